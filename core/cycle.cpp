@@ -1,0 +1,109 @@
+// Reading, grading, scoring and revealing the answers of a question.
+#include "core/cycle.h"
+
+#include "platform/runtime.h"
+#include "ui/main_window.h"
+
+namespace {
+
+constexpr int TimeExercise = 2;
+constexpr int TimeSlot = 9;
+
+}  // namespace
+
+int ChooseFluid(int iExercise)
+{
+    switch (iExercise) {
+    case 1:
+    case 2:
+    case 3:
+    case 5:
+        return Draw(2);
+    default:
+        return 0;
+    }
+}
+
+void ReadTimeAnswer(const QString& text, double& answer)
+{
+    // The shape is judged on the bytes of the UTF-8 text, as a time is typed in plain digits.
+    const QByteArray bytes = text.toUtf8();
+    qsizetype hourDigits = 0;
+    if (bytes.size() == 4 && bytes.at(1) == ':')
+        hourDigits = 1;
+    else if (bytes.size() == 5 && bytes.at(2) == ':')
+        hourDigits = 2;
+    else
+        return;
+    const double minutes = StrToFloat(QString::fromUtf8(bytes.right(2)));
+    const double hours = StrToFloat(QString::fromUtf8(bytes.left(hourDigits)));
+    answer = minutes / 100 + hours;
+}
+
+void ReadAnswers(int iExercise, const TEditArray& edValues, TRealArray& rAnswers)
+{
+    for (int k = 1; k <= SlotCount; ++k) {
+        const TEdit& edit = *edValues[k];
+        if (edit.ReadOnly())
+            continue;
+        if (edit.Text().isEmpty())
+            rAnswers[k] = -1.0;
+        else if (iExercise == TimeExercise && k == TimeSlot)
+            ReadTimeAnswer(edit.Text(), rAnswers[k]);
+        else
+            rAnswers[k] = StrToFloat(edit.Text());
+    }
+}
+
+bool SameDisplayedValue(double answer, double expected)
+{
+    return StrToFloat(FormatValue(answer)) == StrToFloat(FormatValue(expected));
+}
+
+bool CompareAnswers(TEditArray& edValues, const TRealArray& rAnswers, const TRealArray& rValues)
+{
+    bool allRight = true;
+    for (int k = 1; k <= SlotCount; ++k) {
+        TEdit& edit = *edValues[k];
+        if (!edit.Visible() || edit.ReadOnly())
+            continue;
+        if (!SameDisplayedValue(rAnswers[k], rValues[k])) {
+            edit.SetColor(clRed);
+            allRight = false;
+        }
+    }
+    return allRight;
+}
+
+int SuccessRate(int iCorrect, int iQuestions)
+{
+    return int(RoundHalfEven(double(iCorrect) / double(iQuestions) * 100));
+}
+
+void ShowScore(int iQuestions, int iCorrect)
+{
+    TStringGrid& grid = fRivulon2->sgEval;
+    grid.SetCell(1, 0, FormatCount(iQuestions, QString()));
+    grid.SetCell(1, 1, FormatCount(iCorrect, QString()));
+    grid.SetCell(1, 2, FormatCount(iQuestions - iCorrect, QString()));
+    grid.SetCell(1, 3, FormatCount(SuccessRate(iCorrect, iQuestions), u"%"_s));
+}
+
+QString FormatTime(double time)
+{
+    QString text = FloatToStrFixed(time, 2);
+    text = ReplaceFirst(text, u","_s, u":"_s);
+    return ReplaceFirst(text, u"."_s, u":"_s);
+}
+
+void RevealAnswers(int iExercise, TEditArray& edValues, const TRealArray& rValues)
+{
+    for (int k = 1; k <= SlotCount; ++k) {
+        TEdit& edit = *edValues[k];
+        if (edit.Color() != clRed)
+            continue;
+        edit.SetColor(clYellow);
+        const bool time = iExercise == TimeExercise && k == TimeSlot;
+        edit.SetText(time ? FormatTime(rValues[k]) : FormatValue(rValues[k]));
+    }
+}

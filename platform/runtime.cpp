@@ -1,0 +1,234 @@
+// The shared random generator, the regional number format, number texts and conversions.
+#include "platform/runtime.h"
+
+#include <QLocale>
+
+#include <cassert>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <random>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+std::mt19937& Generator()
+{
+    static std::mt19937 generator;  // default-seeded until RandSeed, as a fixed start state
+    return generator;
+}
+
+ScriptedDraws* gScript = nullptr;
+
+}  // namespace
+
+void RandSeed(std::uint32_t seed)
+{
+    Generator().seed(seed);
+}
+
+int Draw(int n)
+{
+    if (n < 1)
+        throw std::invalid_argument("Draw needs a range of at least one value");
+    for (ScriptedDraws* script = gScript; script; script = script->fOuter) {
+        if (script->fNext < script->fValues.size()) {
+            const int value = script->fValues[script->fNext++];
+            if (value < 0 || value >= n)
+                throw std::out_of_range("scripted draw " + std::to_string(value) + " is not below "
+                                        + std::to_string(n));
+            return value;
+        }
+    }
+    const std::uint32_t u = std::uint32_t(Generator()());
+    return int((std::uint64_t(u) * std::uint64_t(n)) >> 32);
+}
+
+ScriptedDraws::ScriptedDraws(std::initializer_list<int> values) : fValues(values), fOuter(gScript)
+{
+    gScript = this;
+}
+
+ScriptedDraws::~ScriptedDraws()
+{
+    gScript = fOuter;
+}
+
+int ScriptedDraws::Remaining() const
+{
+    return int(fValues.size() - fNext);
+}
+
+std::uint32_t GetTickCount32()
+{
+    using namespace std::chrono;
+    return std::uint32_t(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+TFormatSettings DefaultFormatSettings;
+
+void InitFormatSettings()
+{
+    const QLocale locale = QLocale::system();
+    const QString decimal = locale.decimalPoint();
+    const QString group = locale.groupSeparator();
+    DefaultFormatSettings.DecimalSeparator = decimal.size() == 1 ? decimal.at(0) : QChar(u'.');
+    DefaultFormatSettings.ThousandSeparator = group.size() == 1 ? group.at(0) : QChar(u' ');
+}
+
+namespace {
+
+QString WithSeparator(QString text)
+{
+    if (DefaultFormatSettings.DecimalSeparator != u'.')
+        text.replace(u'.', DefaultFormatSettings.DecimalSeparator);
+    return text;
+}
+
+bool IsDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+bool IsBlank(QChar c)
+{
+    return c.unicode() <= 32;
+}
+
+// Checks the shape of a decimal number and writes it in the C form ("-12.5e3") for from_chars.
+// `magnitude` is the decimal exponent of its leading digit, for telling overflow from underflow.
+bool Normalise(QStringView text, std::string& out, long long& magnitude)
+{
+    const QChar separator = DefaultFormatSettings.DecimalSeparator;
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    out.clear();
+    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
+        if (text[i] == u'-')
+            out += '-';
+        ++i;
+    }
+    long long intDigits = 0, leadingFractionZeros = 0;
+    bool nonZeroSeen = false, anyDigit = false;
+    while (i < n && IsDigit(text[i])) {
+        if (text[i] != u'0')
+            nonZeroSeen = true;
+        if (nonZeroSeen)
+            ++intDigits;
+        out += char(text[i].unicode());
+        anyDigit = true;
+        ++i;
+    }
+    if (i < n && text[i] == separator) {
+        out += '.';
+        ++i;
+        while (i < n && IsDigit(text[i])) {
+            if (!nonZeroSeen) {
+                if (text[i] == u'0')
+                    ++leadingFractionZeros;
+                else
+                    nonZeroSeen = true;
+            }
+            out += char(text[i].unicode());
+            anyDigit = true;
+            ++i;
+        }
+    }
+    if (!anyDigit)
+        return false;
+    long long exponent = 0;
+    if (i < n && (text[i] == u'e' || text[i] == u'E')) {
+        out += 'e';
+        ++i;
+        bool negative = false;
+        if (i < n && (text[i] == u'+' || text[i] == u'-')) {
+            negative = text[i] == u'-';
+            out += char(text[i].unicode());
+            ++i;
+        }
+        if (i >= n || !IsDigit(text[i]))
+            return false;
+        while (i < n && IsDigit(text[i])) {
+            if (exponent < 1'000'000'000)
+                exponent = exponent * 10 + (text[i].unicode() - u'0');
+            out += char(text[i].unicode());
+            ++i;
+        }
+        if (negative)
+            exponent = -exponent;
+    }
+    if (i != n)
+        return false;
+    magnitude = (intDigits > 0 ? intDigits : -leadingFractionZeros) + exponent;
+    if (!nonZeroSeen)
+        magnitude = -1;  // zero never overflows
+    return true;
+}
+
+}  // namespace
+
+QString FloatToStrFixed(double value, int digits)
+{
+    return WithSeparator(QString::number(value, 'f', digits));
+}
+
+QString FloatToStr(double value)
+{
+    return WithSeparator(QString::number(value, 'g', 15));
+}
+
+bool TryStrToFloat(const QString& text, double& value)
+{
+    QStringView view(text);
+    while (!view.isEmpty() && IsBlank(view.front()))
+        view = view.mid(1);
+    while (!view.isEmpty() && IsBlank(view.back()))
+        view.chop(1);
+
+    std::string normal;
+    long long magnitude = 0;
+    if (!Normalise(view, normal, magnitude))
+        return false;
+
+    double result = 0.0;
+    const char* first = normal.data();
+    const char* last = normal.data() + normal.size();
+    const auto [end, error] = std::from_chars(first, last, result);
+    if (end != last)
+        return false;
+    if (error == std::errc::result_out_of_range) {
+        if (magnitude > 0)
+            return false;  // overflows to infinity
+        result = normal.front() == '-' ? -0.0 : 0.0;
+    } else if (error != std::errc()) {
+        return false;
+    }
+    if (!std::isfinite(result))
+        return false;
+    value = result;
+    return true;
+}
+
+double StrToFloat(const QString& text)
+{
+    double value = 0.0;
+    if (!TryStrToFloat(text, value))
+        throw EConvertError(u'"' + text + u"\" is an invalid float"_s);
+    return value;
+}
+
+double RoundHalfEven(double value)
+{
+    return std::nearbyint(value);  // the default rounding mode: to nearest, ties to even
+}
+
+QString ReplaceFirst(const QString& text, const QString& from, const QString& to)
+{
+    const qsizetype at = text.indexOf(from, 0, Qt::CaseSensitive);
+    if (at < 0 || from.isEmpty())
+        return text;
+    QString result = text;
+    result.replace(at, from.size(), to);
+    return result;
+}

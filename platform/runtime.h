@@ -1,0 +1,95 @@
+// Runtime pieces the program's code relies on: the shared random generator and its draws,
+// the regional number format, number texts, text-to-double conversion, string helpers and
+// the program's exceptions.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <exception>
+#include <vector>
+
+using namespace Qt::Literals::StringLiterals;
+
+// ---- Exceptions ----------------------------------------------------------------------------
+
+class Exception : public std::exception {
+public:
+    explicit Exception(QString message) : fMessage(std::move(message)), fUtf8(fMessage.toUtf8()) {}
+    const QString& Message() const { return fMessage; }
+    const char* what() const noexcept override { return fUtf8.constData(); }
+
+private:
+    QString fMessage;
+    QByteArray fUtf8;
+};
+
+class EConvertError : public Exception {
+    using Exception::Exception;
+};
+class EFOpenError : public Exception {
+    using Exception::Exception;
+};
+class EInvalidGraphic : public Exception {
+    using Exception::Exception;
+};
+
+// ---- Random numbers -----------------------------------------------------------------------
+
+// Seeds the shared Mersenne Twister (MT19937).
+void RandSeed(std::uint32_t seed);
+// One uniform integer in [0, n-1]: floor(u * n / 2^32) for one 32-bit output u. n >= 1.
+int Draw(int n);
+
+// While alive, the next Draw calls return these values in order (each checked to be below its
+// n); once they are used up, draws come from the shared generator again.
+class ScriptedDraws {
+public:
+    ScriptedDraws(std::initializer_list<int> values);
+    ScriptedDraws(const ScriptedDraws&) = delete;
+    ScriptedDraws& operator=(const ScriptedDraws&) = delete;
+    ~ScriptedDraws();
+    // Draws not taken yet.
+    int Remaining() const;
+
+private:
+    std::vector<int> fValues;
+    std::size_t fNext = 0;
+    ScriptedDraws* fOuter;
+    friend int Draw(int n);
+};
+
+// Milliseconds since the system started, as a 32-bit count.
+std::uint32_t GetTickCount32();
+
+// ---- Number format ----------------------------------------------------------------------
+
+struct TFormatSettings {
+    QChar DecimalSeparator = u'.';
+    QChar ThousandSeparator = u',';
+};
+
+extern TFormatSettings DefaultFormatSettings;
+
+// Reads the separators of the user's regional settings.
+void InitFormatSettings();
+
+// Fixed-point text with exactly `digits` decimals, the regional separator, no grouping.
+QString FloatToStrFixed(double value, int digits);
+// The shortest general text (up to 15 significant digits), the regional separator.
+QString FloatToStr(double value);
+// Converts a text to a double with the regional separator; blanks around it are ignored.
+// Throws EConvertError: "<text in double quotes> is an invalid float".
+double StrToFloat(const QString& text);
+// Same, without the exception: false when the text is not a number.
+bool TryStrToFloat(const QString& text, double& value);
+
+// ---- Numbers and strings -------------------------------------------------------------------
+
+// Rounds to the nearest integer value, halves to the even neighbour.
+double RoundHalfEven(double value);
+// Replaces the first exact, case-sensitive occurrence of `from` (no change when there is none).
+QString ReplaceFirst(const QString& text, const QString& from, const QString& to);
+
+inline constexpr double Pi = 3.141592653589793;
+inline constexpr double DegToRad = 0.017453292519943295;

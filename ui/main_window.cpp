@@ -1,0 +1,354 @@
+// The main window's layout, its creation handler and its event handlers.
+#include "ui/main_window.h"
+
+#include "core/catalogue.h"
+#include "core/cycle.h"
+#include "exercises/exercises.h"
+#include "platform/application.h"
+#include "platform/runtime.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+TfRivulon2* fRivulon2 = nullptr;
+double rGravity = 0.0;
+
+namespace {
+
+const TFont BlueItalic{QString(), 17, false, true, false, clBlue};
+
+}  // namespace
+
+TfRivulon2::TfRivulon2() : fRegistered((fRivulon2 = this, true))
+{
+    LayOut();
+}
+
+TfRivulon2::~TfRivulon2()
+{
+    if (fRivulon2 == this)
+        fRivulon2 = nullptr;
+}
+
+void TfRivulon2::LayOut()
+{
+    SetCaption(u"Dynamique des fluides"_s);
+    SetBounds(25, 47, 1460, 544);
+
+    struct Place {
+        TControl& control;
+        int left, top, width, height, tabOrder;
+    };
+    // Every control in creation order, with its place, size and tab order (-1: none).
+    const Place places[] = {
+        {Shape1, 10, 200, 604, 335, -1},
+        {StaticText1, 10, 10, 649, 38, 7},
+        {edDetails, 10, 61, 1132, 113, 8},
+        {imExercise, 12, 200, 600, 335, -1},
+        {Label1, 632, 204, 55, 23, -1},
+        {edFluidName, 743, 200, 80, 31, 10},
+        {Label2, 898, 204, 78, 23, -1},
+        {edFluidDensity, 1009, 200, 80, 31, 9},
+        {Label3, 1096, 204, 46, 23, -1},
+        {btQuestion, 1353, 507, 94, 28, 0},
+        {laPressure1, 632, 244, 100, 23, -1},
+        {edPressure1, 743, 240, 80, 31, 1},
+        {laUPressure1, 830, 244, 40, 23, -1},
+        {laPressure2, 898, 244, 100, 23, -1},
+        {edPressure2, 1009, 240, 80, 31, 2},
+        {laUPressure2, 1096, 244, 40, 23, -1},
+        {laEntry, 632, 284, 100, 23, -1},
+        {edEntry, 743, 280, 80, 31, 3},
+        {laUEntry, 830, 284, 40, 23, -1},
+        {laSpeed1, 632, 324, 100, 23, -1},
+        {edSpeed1, 743, 320, 80, 31, 4},
+        {laUSpeed1, 830, 324, 40, 23, -1},
+        {laSup1, 1185, 204, 100, 23, -1},
+        {edSup1, 1296, 200, 100, 31, 5},
+        {laUSup1, 1403, 204, 40, 23, -1},
+        {laSup2, 1185, 244, 100, 23, -1},
+        {edSup2, 1296, 240, 100, 31, 6},
+        {laUSup2, 1403, 244, 40, 23, -1},
+        {sgEval, 1185, 61, 158, 124, 11},
+        {Label7, 1185, 10, 88, 23, -1},
+        {imEval, 1295, 507, 28, 28, -1},
+        {Label8, 822, 480, 320, 23, -1},
+        {Label9, 822, 512, 273, 23, -1},
+        {laExit, 898, 284, 100, 23, -1},
+        {edExit, 1009, 280, 80, 31, 12},
+        {laUExit, 1096, 284, 40, 23, -1},
+        {laSpeed2, 898, 324, 100, 23, -1},
+        {edSpeed2, 1009, 320, 80, 31, 13},
+        {laUSpeed2, 1096, 324, 40, 23, -1},
+        {laSup3, 1185, 284, 100, 23, -1},
+        {edSup3, 1296, 280, 100, 31, 14},
+        {laUSup3, 1403, 284, 40, 23, -1},
+        {Label10, 822, 448, 320, 23, -1},
+        {laSup4, 1185, 324, 100, 23, -1},
+        {edSup4, 1296, 320, 100, 31, 15},
+        {laSup5, 1185, 364, 100, 23, -1},
+        {edSup5, 1296, 360, 100, 31, 16},
+        {laUSup5, 1403, 364, 40, 23, -1},
+        {laUSup4, 1403, 324, 30, 23, -1},
+        {btShow, 1353, 464, 94, 31, 17},
+    };
+    for (const Place& p : places) {
+        p.control.SetBounds(p.left, p.top, p.width, p.height);
+        p.control.SetTabOrder(p.tabOrder);
+        Register(p.control);
+    }
+
+    StaticText1.SetCaption(u"Physique: Exercices de dynamique des fluides parfaits."_s);
+    StaticText1.SetFont({QString(), 20, true, false, false, clDefault});
+    StaticText1.SetTabStop(false);
+
+    edDetails.Lines.Add(QString());
+    edDetails.SetColor(clCream);
+    edDetails.SetReadOnly(true);
+    edDetails.SetTabStop(false);
+
+    imExercise.SetCenter(true);
+
+    Label1.SetCaption(u"Liquide"_s);
+    Label2.SetCaption(u"Masse vol."_s);
+    Label3.SetCaption(u"kg/m³"_s);
+    for (TEdit* fluid : {&edFluidName, &edFluidDensity}) {
+        fluid->SetColor(clCream);
+        fluid->SetReadOnly(true);
+        fluid->SetTabStop(false);
+    }
+    edFluidDensity.SetAlignment(TAlignment::RightJustify);
+    edFluidName.SetLabels(&Label1, nullptr);
+    edFluidDensity.SetLabels(&Label2, &Label3);
+
+    btQuestion.SetCaption(u"Question"_s);
+    btQuestion.OnClick = [this](TObject* sender) { btQuestionClick(sender); };
+    btShow.SetCaption(u"Résultat"_s);
+    btShow.SetEnabled(false);
+    btShow.OnClick = [this](TObject* sender) { btShowClick(sender); };
+
+    const struct {
+        TLabel& caption;
+        TEdit& edit;
+        TLabel& unit;
+        const char16_t* captionText;
+        const char16_t* unitText;
+    } slots[] = {
+        {laPressure1, edPressure1, laUPressure1, u"Pression P1", u"bar"},
+        {laPressure2, edPressure2, laUPressure2, u"Pression P2", u"bar"},
+        {laEntry, edEntry, laUEntry, u"Rayon R1", u"mm"},
+        {laExit, edExit, laUExit, u"Rayon R2", u"mm"},
+        {laSpeed1, edSpeed1, laUSpeed1, u"Vitesse V1", u"m/s"},
+        {laSpeed2, edSpeed2, laUSpeed2, u"Vitesse V2", u"m/s"},
+        {laSup1, edSup1, laUSup1, u"Angle α", u"°"},
+        {laSup2, edSup2, laUSup2, u"Longueur l", u"mm"},
+        {laSup3, edSup3, laUSup3, u"Temps t", u"h:mm"},
+        {laSup4, edSup4, laUSup4, u"Rendement η", u"unit"},
+        {laSup5, edSup5, laUSup5, u"Puissance P", u"kW"},
+    };
+    for (const auto& slot : slots) {
+        slot.caption.SetCaption(QString::fromUtf16(slot.captionText));
+        slot.unit.SetCaption(QString::fromUtf16(slot.unitText));
+        slot.edit.SetAlignment(TAlignment::RightJustify);
+        slot.edit.SetLabels(&slot.caption, &slot.unit);
+    }
+
+    sgEval.SetSize(2, 4);
+    sgEval.SetFixedCols(1);
+    sgEval.SetColWidth(0, 94);
+    sgEval.SetColWidth(1, 60);
+    for (int row = 0; row < 4; ++row)
+        sgEval.SetRowHeight(row, 30);
+    sgEval.SetFont({u"Consolas"_s, 17, false, false, false, clDefault});
+    sgEval.SetTabStop(false);
+    sgEval.SetCell(0, 0, u"Questions"_s);
+    sgEval.SetCell(0, 1, u"Correct"_s);
+    sgEval.SetCell(0, 2, u"Faux"_s);
+    sgEval.SetCell(0, 3, u"Réussite"_s);
+
+    Label7.SetCaption(u"Evaluation:"_s);
+    Label7.SetFont({QString(), 17, true, false, true, clDefault});
+    Label8.SetCaption(u"(sauf pour les \"toutes petites\" valeurs). Dans"_s);
+    Label8.SetFont(BlueItalic);
+    Label9.SetCaption(u"les calculs, utiliser les \"vraies\" valeurs."_s);
+    Label9.SetFont(BlueItalic);
+    Label10.SetCaption(u"Résultats  arrondis à  3 positions  décimales"_s);
+    Label10.SetFont(BlueItalic);
+
+    // Main menu.
+    SetMenu(mMenu);
+    mMenu.Add(mExercise);
+    mMenu.Add(mOptions);
+    mMenu.Add(mHelp);
+    for (int n = 1; n <= ExerciseCount; ++n) {
+        TMenuItem& item = ExerciseItem(n);
+        item.SetCaption(ExerciseCaption(n));
+        mExercise.Add(item);
+    }
+    mExercise.Add(mExerciseExit);
+    mOptions.Add(mOptionsG);
+    mOptionsG.Add(mOptionsG980);
+    mOptionsG.Add(mOptionsG981);
+    mOptionsG.Add(mOptionsG100);
+    mOptionsG980.SetChecked(true);
+    mHelp.Add(mHelpAbout);
+
+    mExercise1.OnClick = [this](TObject* sender) { mExercise1Click(sender); };
+    mExercise2.OnClick = [this](TObject* sender) { mExercise2Click(sender); };
+    mExercise3.OnClick = [this](TObject* sender) { mExercise3Click(sender); };
+    mExercise4.OnClick = [this](TObject* sender) { mExercise4Click(sender); };
+    mExercise5.OnClick = [this](TObject* sender) { mExercise5Click(sender); };
+    mExercise6.OnClick = [this](TObject* sender) { mExercise6Click(sender); };
+    mExercise7.OnClick = [this](TObject* sender) { mExercise7Click(sender); };
+    mExerciseExit.OnClick = [this](TObject* sender) { mExerciseExitClick(sender); };
+    mOptionsG980.OnClick = [this](TObject* sender) { mOptionsG980Click(sender); };
+    mOptionsG981.OnClick = [this](TObject* sender) { mOptionsG981Click(sender); };
+    mOptionsG100.OnClick = [this](TObject* sender) { mOptionsG100Click(sender); };
+    mHelpAbout.OnClick = [this](TObject* sender) { mHelpAboutClick(sender); };
+
+    OnCreate = [this](TObject* sender) { FormCreate(sender); };
+}
+
+TfRivulon2::Slot TfRivulon2::SlotControls(int k)
+{
+    switch (k) {
+    case 1: return {&laPressure1, &edPressure1, &laUPressure1};
+    case 2: return {&laPressure2, &edPressure2, &laUPressure2};
+    case 3: return {&laEntry, &edEntry, &laUEntry};
+    case 4: return {&laExit, &edExit, &laUExit};
+    case 5: return {&laSpeed1, &edSpeed1, &laUSpeed1};
+    case 6: return {&laSpeed2, &edSpeed2, &laUSpeed2};
+    case 7: return {&laSup1, &edSup1, &laUSup1};
+    case 8: return {&laSup2, &edSup2, &laUSup2};
+    case 9: return {&laSup3, &edSup3, &laUSup3};
+    case 10: return {&laSup4, &edSup4, &laUSup4};
+    case 11: return {&laSup5, &edSup5, &laUSup5};
+    }
+    throw std::out_of_range("no answer slot " + std::to_string(k));
+}
+
+TMenuItem& TfRivulon2::ExerciseItem(int n)
+{
+    TMenuItem* items[] = {&mExercise1, &mExercise2, &mExercise3, &mExercise4,
+                          &mExercise5, &mExercise6, &mExercise7};
+    return *items[std::clamp(n, 1, ExerciseCount) - 1];
+}
+
+void TfRivulon2::FormCreate(TObject*)
+{
+    edValues = {&edFluidDensity, &edPressure1, &edPressure2, &edEntry, &edExit, &edSpeed1,
+                &edSpeed2, &edSup1, &edSup2, &edSup3, &edSup4, &edSup5};
+    const struct {
+        TLabel& label;
+        const char16_t* digit;
+        const char16_t* subscript;
+    } subscripts[] = {
+        {laPressure1, u"1", u"₁"}, {laPressure2, u"2", u"₂"}, {laEntry, u"1", u"₁"},
+        {laExit, u"2", u"₂"},      {laSpeed1, u"1", u"₁"},    {laSpeed2, u"2", u"₂"},
+    };
+    for (const auto& s : subscripts)
+        s.label.SetCaption(ReplaceFirst(s.label.Caption(), QString::fromUtf16(s.digit), QString::fromUtf16(s.subscript)));
+    rGravity = 9.8;
+    // Seeded before the first exercise starts, so that a failing start cannot leave every run
+    // with the same questions.
+    RandSeed(GetTickCount32());
+    mExercise1.Click();
+}
+
+void TfRivulon2::ChooseExercise(int n)
+{
+    iExercise = n;
+    const QString text = IntroText(iExercise);
+    StartExercise(iExercise, text, edDetails, edValues, rValues, rAnswers, bGiven, iQuestions, iCorrect);
+}
+
+void TfRivulon2::mExercise1Click(TObject*) { ChooseExercise(1); }
+void TfRivulon2::mExercise2Click(TObject*) { ChooseExercise(2); }
+void TfRivulon2::mExercise3Click(TObject*) { ChooseExercise(3); }
+void TfRivulon2::mExercise4Click(TObject*) { ChooseExercise(4); }
+void TfRivulon2::mExercise5Click(TObject*) { ChooseExercise(5); }
+void TfRivulon2::mExercise6Click(TObject*) { ChooseExercise(6); }
+void TfRivulon2::mExercise7Click(TObject*) { ChooseExercise(7); }
+
+void TfRivulon2::btQuestionClick(TObject*)
+{
+    if (btQuestion.Caption() == u"Question")
+        NewQuestion();
+    else
+        GradeAnswers();
+}
+
+void TfRivulon2::NewQuestion()
+{
+    ResetSlots(edValues, rValues, rAnswers, bGiven, false);
+    const TFluid& fluid = aFluids.at(std::size_t(ChooseFluid(iExercise)));
+    edFluidName.SetText(fluid.Name);
+    edFluidDensity.SetText(FloatToStr(fluid.Density));
+    RunGenerator(iExercise, fluid.Density, rGravity, edDetails, rValues, bGiven);
+    ShowGivenValues(bGiven, rValues, edValues);
+    ++iQuestions;
+    btQuestion.SetCaption(u"Réponse"_s);
+    btShow.SetEnabled(false);
+}
+
+void TfRivulon2::GradeAnswers()
+{
+    ReadAnswers(iExercise, edValues, rAnswers);
+    if (CompareAnswers(edValues, rAnswers, rValues)) {
+        imEval.LoadFromFile(u"correct.png"_s);
+        // Counted once the verdict is shown, so a failed load and a second click count it once.
+        ++iCorrect;
+    } else {
+        imEval.LoadFromFile(u"false.png"_s);
+        btShow.SetEnabled(true);
+    }
+    imEval.SetVisible(true);
+    ShowScore(iQuestions, iCorrect);
+    btQuestion.SetCaption(u"Question"_s);
+}
+
+void TfRivulon2::btShowClick(TObject*)
+{
+    RevealAnswers(iExercise, edValues, rValues);
+}
+
+void TfRivulon2::mExerciseExitClick(TObject*)
+{
+    Close();
+}
+
+void TfRivulon2::ChooseGravity(TMenuItem& item, double g)
+{
+    for (TMenuItem* option : {&mOptionsG980, &mOptionsG981, &mOptionsG100})
+        option->SetChecked(option == &item);
+    rGravity = g;
+}
+
+void TfRivulon2::mOptionsG980Click(TObject*) { ChooseGravity(mOptionsG980, 9.8); }
+void TfRivulon2::mOptionsG981Click(TObject*) { ChooseGravity(mOptionsG981, 9.81); }
+void TfRivulon2::mOptionsG100Click(TObject*) { ChooseGravity(mOptionsG100, 10.0); }
+
+QString AboutTitle()
+{
+    return u"Information \"Rivulon2\""_s;
+}
+
+QString AboutText()
+{
+    return u"Physique: Dynamique des fluides.\r\n"_s
+           u"Générateur d'exercices (niveau débutant).\r\n\r\n"_s
+           u"Version 1.0, Rivulon2, générateur libre d'exercices de mécanique des fluides."_s;
+}
+
+void TfRivulon2::mHelpAboutClick(TObject*)
+{
+    Application.MessageBoxInformation(AboutTitle(), AboutText());
+}
+
+std::unique_ptr<TfRivulon2> CreateMainWindow()
+{
+    auto window = std::make_unique<TfRivulon2>();
+    window->DoCreate();
+    return window;
+}

@@ -1,0 +1,163 @@
+// The main window: its controls, the state of the exercise in progress and the event handlers.
+//
+// The flow of one question:
+//  1. A menu item "Exercice" N runs StartExercise: N becomes current, the memo shows its
+//     introductory text, its picture is loaded, the slots are emptied (ResetSlots), slots 1 to 6
+//     are shown and the score is zeroed.
+//  2. "Question" (btQuestionClick while the button reads "Question"): ResetSlots, the fluid is
+//     chosen and shown, the exercise's generator writes the statement, lays out the slots, draws
+//     its data, marks the given slots and writes the expected values rValues; ShowGivenValues
+//     locks the given slots; the button now reads "Réponse".
+//  3. The learner types the asked values.
+//  4. "Réponse": every open slot is read into rAnswers, each visible open slot is compared with
+//     its expected value through FormatValue, wrong ones turn red, the verdict picture and the
+//     score grid are shown; the button reads "Question" again.
+//  5. "Résultat" (btShowClick): red slots turn yellow and show their expected values.
+//
+// The controls are plain objects: with no widget set attached (tests, the sheet command) the
+// whole cycle runs without a display.
+#pragma once
+
+#include "core/slots.h"
+#include "platform/controls.h"
+
+#include <memory>
+
+class TfRivulon2;
+
+// The single main window; set before its controls are built.
+extern TfRivulon2* fRivulon2;
+// The gravitational acceleration in m/s².
+extern double rGravity;
+
+class TfRivulon2 : public TForm {
+private:
+    // Makes the window reachable through fRivulon2 before anything else of it is built.
+    const bool fRegistered;
+
+public:
+    TfRivulon2();
+    ~TfRivulon2() override;
+
+    // Controls, in creation order.
+    TShape Shape1{u"Shape1"_s};
+    TStaticText StaticText1{u"StaticText1"_s};
+    TMemo edDetails{u"edDetails"_s};
+    TImage imExercise{u"imExercise"_s};
+    TLabel Label1{u"Label1"_s};
+    TEdit edFluidName{u"edFluidName"_s};
+    TLabel Label2{u"Label2"_s};
+    TEdit edFluidDensity{u"edFluidDensity"_s};
+    TLabel Label3{u"Label3"_s};
+    TButton btQuestion{u"btQuestion"_s};
+    TLabel laPressure1{u"laPressure1"_s};
+    TEdit edPressure1{u"edPressure1"_s};
+    TLabel laUPressure1{u"laUPressure1"_s};
+    TLabel laPressure2{u"laPressure2"_s};
+    TEdit edPressure2{u"edPressure2"_s};
+    TLabel laUPressure2{u"laUPressure2"_s};
+    TLabel laEntry{u"laEntry"_s};
+    TEdit edEntry{u"edEntry"_s};
+    TLabel laUEntry{u"laUEntry"_s};
+    TLabel laSpeed1{u"laSpeed1"_s};
+    TEdit edSpeed1{u"edSpeed1"_s};
+    TLabel laUSpeed1{u"laUSpeed1"_s};
+    TLabel laSup1{u"laSup1"_s};
+    TEdit edSup1{u"edSup1"_s};
+    TLabel laUSup1{u"laUSup1"_s};
+    TLabel laSup2{u"laSup2"_s};
+    TEdit edSup2{u"edSup2"_s};
+    TLabel laUSup2{u"laUSup2"_s};
+    TStringGrid sgEval{u"sgEval"_s};
+    TLabel Label7{u"Label7"_s};
+    TImage imEval{u"imEval"_s};
+    TLabel Label8{u"Label8"_s};
+    TLabel Label9{u"Label9"_s};
+    TLabel laExit{u"laExit"_s};
+    TEdit edExit{u"edExit"_s};
+    TLabel laUExit{u"laUExit"_s};
+    TLabel laSpeed2{u"laSpeed2"_s};
+    TEdit edSpeed2{u"edSpeed2"_s};
+    TLabel laUSpeed2{u"laUSpeed2"_s};
+    TLabel laSup3{u"laSup3"_s};
+    TEdit edSup3{u"edSup3"_s};
+    TLabel laUSup3{u"laUSup3"_s};
+    TLabel Label10{u"Label10"_s};
+    TLabel laSup4{u"laSup4"_s};
+    TEdit edSup4{u"edSup4"_s};
+    TLabel laSup5{u"laSup5"_s};
+    TEdit edSup5{u"edSup5"_s};
+    TLabel laUSup5{u"laUSup5"_s};
+    TLabel laUSup4{u"laUSup4"_s};
+    TButton btShow{u"btShow"_s};
+
+    // Main menu.
+    TMenuItem mMenu{u"mMenu"_s, QString()};
+    TMenuItem mExercise{u"mExercise"_s, u"Exercice"_s};
+    TMenuItem mExercise1{u"mExercise1"_s, QString()};
+    TMenuItem mExercise2{u"mExercise2"_s, QString()};
+    TMenuItem mExercise3{u"mExercise3"_s, QString()};
+    TMenuItem mExercise4{u"mExercise4"_s, QString()};
+    TMenuItem mExercise5{u"mExercise5"_s, QString()};
+    TMenuItem mExercise6{u"mExercise6"_s, QString()};
+    TMenuItem mExercise7{u"mExercise7"_s, QString()};
+    TMenuItem mExerciseExit{u"mExerciseExit"_s, u"Quitter"_s};
+    TMenuItem mOptions{u"mOptions"_s, u"Options"_s};
+    TMenuItem mOptionsG{u"mOptionsG"_s, u"Acc. pesanteur (g)"_s};
+    TMenuItem mOptionsG980{u"mOptionsG980"_s, u"  9,80"_s};
+    TMenuItem mOptionsG981{u"mOptionsG981"_s, u"  9,81"_s};
+    TMenuItem mOptionsG100{u"mOptionsG100"_s, u"10,00"_s};
+    TMenuItem mHelp{u"mHelp"_s, u"Aide"_s};
+    TMenuItem mHelpAbout{u"mHelpAbout"_s, u"Info programme"_s};
+
+    // State of the exercise in progress.
+    int iExercise = 0;
+    int iQuestions = 0;
+    int iCorrect = 0;
+    TEditArray edValues{};
+    TRealArray rValues{};
+    TRealArray rAnswers{};
+    TBoolArray bGiven{};
+
+    // The three controls of slot k (1 to 11).
+    struct Slot {
+        TLabel* caption;
+        TEdit* edit;
+        TLabel* unit;
+    };
+    Slot SlotControls(int k);
+    // The menu item of exercise n (1 to 7).
+    TMenuItem& ExerciseItem(int n);
+
+    // Event handlers.
+    void FormCreate(TObject* sender);
+    void btQuestionClick(TObject* sender);
+    void btShowClick(TObject* sender);
+    void mExercise1Click(TObject* sender);
+    void mExercise2Click(TObject* sender);
+    void mExercise3Click(TObject* sender);
+    void mExercise4Click(TObject* sender);
+    void mExercise5Click(TObject* sender);
+    void mExercise6Click(TObject* sender);
+    void mExercise7Click(TObject* sender);
+    void mExerciseExitClick(TObject* sender);
+    void mOptionsG980Click(TObject* sender);
+    void mOptionsG981Click(TObject* sender);
+    void mOptionsG100Click(TObject* sender);
+    void mHelpAboutClick(TObject* sender);
+
+private:
+    void LayOut();
+    void ChooseExercise(int n);
+    void NewQuestion();
+    void GradeAnswers();
+    void ChooseGravity(TMenuItem& item, double g);
+};
+
+// Creates the main window from its layout and runs its creation handler, as the application
+// does at start-up. The window is reachable through fRivulon2 until it is destroyed.
+std::unique_ptr<TfRivulon2> CreateMainWindow();
+
+// The title and the text of the information box.
+QString AboutTitle();
+QString AboutText();

@@ -1,0 +1,394 @@
+// The peers that tie each kind of control to its Qt widget, the window and its menu bar,
+// and the real dialogs.
+#include "ui/qt/widget_set.h"
+
+#include "platform/application.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <algorithm>
+
+QColor ToQColor(TColor color)
+{
+    if (color == clDefault)
+        return QColor();
+    return QColor(ColorRed(color), ColorGreen(color), ColorBlue(color));
+}
+
+namespace {
+
+QFont ToQFont(const TFont& font)
+{
+    QFont f;
+    if (!font.Name.isEmpty()) {
+        f.setFamily(font.Name);
+        // Falls back on the system's monospaced face where the named one is missing.
+        f.setStyleHint(QFont::TypeWriter);
+    }
+    f.setPixelSize(font.Height);
+    f.setBold(font.Bold);
+    f.setItalic(font.Italic);
+    f.setUnderline(font.Underline);
+    return f;
+}
+
+template <class Control, class W>
+class Peer : public ControlPeer {
+public:
+    Peer(Control& control, W* widget) : fControl(control), fWidget(widget)
+    {
+        fWidget->setObjectName(control.Name());
+        fDefaultPalette = fWidget->palette();
+        control.SetPeer(this);
+    }
+    ~Peer() override { fControl.SetPeer(nullptr); }
+
+    void SyncAll()
+    {
+        for (TProperty p : {TProperty::Font, TProperty::Bounds, TProperty::Enabled, TProperty::TabStop,
+                            TProperty::Caption, TProperty::Text, TProperty::ReadOnly, TProperty::Color,
+                            TProperty::Alignment, TProperty::AccessibleName, TProperty::Picture,
+                            TProperty::Cells, TProperty::Visible})
+            PropertyChanged(p);
+    }
+
+    void PropertyChanged(TProperty property) override
+    {
+        switch (property) {
+        case TProperty::Visible: fWidget->setVisible(fControl.Visible()); break;
+        case TProperty::Enabled: fWidget->setEnabled(fControl.Enabled()); break;
+        case TProperty::Bounds:
+            fWidget->setGeometry(fControl.Left(), fControl.Top(), fControl.Width(), fControl.Height());
+            break;
+        case TProperty::TabStop:
+            fWidget->setFocusPolicy(fControl.TabStop() ? Qt::StrongFocus : Qt::ClickFocus);
+            break;
+        case TProperty::Font: {
+            const TFont& font = fControl.Font();
+            fWidget->setFont(ToQFont(font));
+            if (font.Color != clDefault) {
+                QPalette palette = fWidget->palette();
+                palette.setColor(QPalette::WindowText, ToQColor(font.Color));
+                palette.setColor(QPalette::Text, ToQColor(font.Color));
+                fWidget->setPalette(palette);
+            }
+            break;
+        }
+        default: Apply(property); break;
+        }
+    }
+
+protected:
+    virtual void Apply(TProperty) {}
+
+    void SetBackground(TColor color)
+    {
+        QPalette palette = fWidget->palette();
+        const QColor base = color == clDefault ? fDefaultPalette.color(QPalette::Base) : ToQColor(color);
+        palette.setColor(QPalette::Base, base);
+        fWidget->setPalette(palette);
+    }
+
+    Control& fControl;
+    W* fWidget;
+    QPalette fDefaultPalette;
+};
+
+class LabelPeer : public Peer<TLabel, QLabel> {
+public:
+    using Peer::Peer;
+    void PropertyChanged(TProperty property) override
+    {
+        Peer::PropertyChanged(property);
+        // A label sizes itself to its text from its top left corner.
+        if (property == TProperty::Bounds || property == TProperty::Font || property == TProperty::Caption)
+            fWidget->adjustSize();
+    }
+
+protected:
+    void Apply(TProperty property) override
+    {
+        if (property == TProperty::Caption)
+            fWidget->setText(fControl.Caption());
+    }
+};
+
+class EditPeer : public Peer<TEdit, QLineEdit> {
+public:
+    EditPeer(TEdit& control, QLineEdit* widget) : Peer(control, widget)
+    {
+        QObject::connect(widget, &QLineEdit::textEdited, widget, [&control](const QString& text) { control.UserTyped(text); });
+    }
+
+protected:
+    void Apply(TProperty property) override
+    {
+        switch (property) {
+        case TProperty::Text:
+            if (fWidget->text() != fControl.Text())
+                fWidget->setText(fControl.Text());
+            break;
+        case TProperty::ReadOnly: fWidget->setReadOnly(fControl.ReadOnly()); break;
+        case TProperty::Color: SetBackground(fControl.Color()); break;
+        case TProperty::Alignment:
+            fWidget->setAlignment(fControl.Alignment() == TAlignment::RightJustify ? Qt::AlignRight | Qt::AlignVCenter
+                                  : fControl.Alignment() == TAlignment::Center     ? Qt::AlignCenter
+                                                                                   : Qt::AlignLeft | Qt::AlignVCenter);
+            break;
+        case TProperty::AccessibleName: fWidget->setAccessibleName(fControl.AccessibleName()); break;
+        default: break;
+        }
+    }
+};
+
+class MemoPeer : public Peer<TMemo, QPlainTextEdit> {
+public:
+    MemoPeer(TMemo& control, QPlainTextEdit* widget) : Peer(control, widget)
+    {
+        widget->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        widget->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        widget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+
+protected:
+    void Apply(TProperty property) override
+    {
+        switch (property) {
+        case TProperty::Text: fWidget->setPlainText(fControl.Text()); break;
+        case TProperty::ReadOnly: fWidget->setReadOnly(fControl.ReadOnly()); break;
+        case TProperty::Color: SetBackground(fControl.Color()); break;
+        default: break;
+        }
+    }
+};
+
+class ImagePeer : public Peer<TImage, QLabel> {
+public:
+    using Peer::Peer;
+
+protected:
+    void Apply(TProperty property) override
+    {
+        if (property != TProperty::Picture)
+            return;
+        fWidget->setAlignment(fControl.Center() ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
+        if (fControl.Picture().isNull())
+            fWidget->clear();
+        else
+            fWidget->setPixmap(QPixmap::fromImage(fControl.Picture()));
+    }
+};
+
+class ButtonPeer : public Peer<TButton, QPushButton> {
+public:
+    ButtonPeer(TButton& control, QPushButton* widget) : Peer(control, widget)
+    {
+        QObject::connect(widget, &QPushButton::clicked, widget, [&control] { control.Click(); });
+    }
+
+protected:
+    void Apply(TProperty property) override
+    {
+        if (property == TProperty::Caption)
+            fWidget->setText(fControl.Caption());
+    }
+};
+
+class ShapePeer : public Peer<TShape, QFrame> {
+public:
+    ShapePeer(TShape& control, QFrame* widget) : Peer(control, widget)
+    {
+        widget->setStyleSheet(u"QFrame { background: white; border: 1px solid black; }"_s);
+    }
+};
+
+class GridPeer : public Peer<TStringGrid, QTableWidget> {
+public:
+    GridPeer(TStringGrid& control, QTableWidget* widget) : Peer(control, widget)
+    {
+        widget->horizontalHeader()->hide();
+        widget->verticalHeader()->hide();
+        widget->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        widget->setSelectionMode(QAbstractItemView::NoSelection);
+        widget->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        widget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+
+    void PropertyChanged(TProperty property) override
+    {
+        Peer::PropertyChanged(property);
+        if (property == TProperty::Bounds) {
+            for (int c = 0; c < fControl.ColCount(); ++c)
+                fWidget->setColumnWidth(c, fControl.ColWidth(c));
+            for (int r = 0; r < fControl.RowCount(); ++r)
+                fWidget->setRowHeight(r, fControl.RowHeight(r));
+        }
+    }
+
+protected:
+    void Apply(TProperty property) override
+    {
+        if (property != TProperty::Cells)
+            return;
+        if (fWidget->columnCount() != fControl.ColCount() || fWidget->rowCount() != fControl.RowCount()) {
+            fWidget->setColumnCount(fControl.ColCount());
+            fWidget->setRowCount(fControl.RowCount());
+        }
+        for (int r = 0; r < fControl.RowCount(); ++r) {
+            for (int c = 0; c < fControl.ColCount(); ++c) {
+                QTableWidgetItem* item = fWidget->item(r, c);
+                if (!item) {
+                    item = new QTableWidgetItem;
+                    item->setFlags(Qt::ItemIsEnabled);
+                    if (c < fControl.FixedCols())
+                        item->setBackground(fWidget->palette().button());
+                    fWidget->setItem(r, c, item);
+                }
+                if (item->text() != fControl.Cell(c, r))
+                    item->setText(fControl.Cell(c, r));
+            }
+        }
+    }
+};
+
+class MenuPeer : public ControlPeer {
+public:
+    MenuPeer(TMenuItem& item, QAction* action) : fItem(item), fAction(action)
+    {
+        item.SetPeer(this);
+        action->setObjectName(item.Name());
+        // The handlers set the check marks themselves: undo Qt's own toggling after each click.
+        QObject::connect(action, &QAction::triggered, action, [this] {
+            fItem.Click();
+            PropertyChanged(TProperty::Checked);
+        });
+        PropertyChanged(TProperty::Checked);
+    }
+    ~MenuPeer() override { fItem.SetPeer(nullptr); }
+    void PropertyChanged(TProperty property) override
+    {
+        if (property == TProperty::Checked && fAction->isCheckable())
+            fAction->setChecked(fItem.Checked());
+    }
+
+private:
+    TMenuItem& fItem;
+    QAction* fAction;
+};
+
+template <class P, class W, class C>
+void Attach(std::vector<std::unique_ptr<ControlPeer>>& peers, C& control, QWidget* parent)
+{
+    auto peer = std::make_unique<P>(control, new W(parent));
+    peer->SyncAll();
+    peers.push_back(std::move(peer));
+}
+
+}  // namespace
+
+WidgetSet::WidgetSet(TForm& form) : fForm(form), fWindow(std::make_unique<QMainWindow>())
+{
+    QMainWindow* window = fWindow.get();
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    window->setWindowTitle(form.Caption());
+    window->setFont(ToQFont(form.Font()));
+
+    // No layout: every control keeps its pixel position when the window is resized.
+    auto* client = new QWidget(window);
+    client->setObjectName(u"client"_s);
+    window->setCentralWidget(client);
+
+    for (TControl* control : form.Controls()) {
+        if (auto* edit = dynamic_cast<TEdit*>(control))
+            Attach<EditPeer, QLineEdit>(fPeers, *edit, client);
+        else if (auto* label = dynamic_cast<TLabel*>(control))
+            Attach<LabelPeer, QLabel>(fPeers, *label, client);
+        else if (auto* memo = dynamic_cast<TMemo*>(control))
+            Attach<MemoPeer, QPlainTextEdit>(fPeers, *memo, client);
+        else if (auto* image = dynamic_cast<TImage*>(control))
+            Attach<ImagePeer, QLabel>(fPeers, *image, client);
+        else if (auto* button = dynamic_cast<TButton*>(control))
+            Attach<ButtonPeer, QPushButton>(fPeers, *button, client);
+        else if (auto* grid = dynamic_cast<TStringGrid*>(control))
+            Attach<GridPeer, QTableWidget>(fPeers, *grid, client);
+        else if (auto* shape = dynamic_cast<TShape*>(control))
+            Attach<ShapePeer, QFrame>(fPeers, *shape, client);
+    }
+    // Widgets are stacked in creation order, so the picture lies above the frame behind it.
+
+    std::vector<TControl*> tabbed;
+    for (TControl* control : form.Controls())
+        if (control->TabOrder() >= 0)
+            tabbed.push_back(control);
+    std::stable_sort(tabbed.begin(), tabbed.end(),
+                     [](const TControl* a, const TControl* b) { return a->TabOrder() < b->TabOrder(); });
+    for (std::size_t i = 1; i < tabbed.size(); ++i)
+        QWidget::setTabOrder(Widget(*tabbed[i - 1]), Widget(*tabbed[i]));
+
+    if (TMenuItem* menu = form.Menu()) {
+        for (TMenuItem* top : menu->Items())
+            BuildMenu(*top, window->menuBar()->addMenu(top->Caption()));
+    }
+
+    form.SetCloseHandler([window] { window->close(); });
+
+    window->move(form.Left(), form.Top());
+    window->resize(form.ClientWidth(), form.ClientHeight() + window->menuBar()->sizeHint().height());
+}
+
+WidgetSet::~WidgetSet()
+{
+    fForm.SetCloseHandler(nullptr);
+    fPeers.clear();
+}
+
+void WidgetSet::BuildMenu(TMenuItem& item, QMenu* into)
+{
+    into->setObjectName(item.Name());
+    const auto& children = item.Items();
+    const bool marks = std::any_of(children.begin(), children.end(), [](TMenuItem* c) { return c->Checked(); });
+    for (TMenuItem* child : children) {
+        if (!child->Items().empty()) {
+            BuildMenu(*child, into->addMenu(child->Caption()));
+            continue;
+        }
+        QAction* action = into->addAction(child->Caption());
+        action->setCheckable(marks);
+        fPeers.push_back(std::make_unique<MenuPeer>(*child, action));
+    }
+}
+
+QWidget* WidgetSet::Widget(const TControl& control) const
+{
+    return fWindow->centralWidget()->findChild<QWidget*>(control.Name(), Qt::FindDirectChildrenOnly);
+}
+
+QAction* WidgetSet::Action(const TMenuItem& item) const
+{
+    return fWindow->findChild<QAction*>(item.Name());
+}
+
+void InstallDialogs(QWidget* parent)
+{
+    Application.OnErrorReport = [parent](const QString& text) {
+        QMessageBox box(QMessageBox::Critical, u"Error"_s, text, QMessageBox::Ok | QMessageBox::Abort, parent);
+        return box.exec() == QMessageBox::Abort ? TReportChoice::Abort : TReportChoice::Ok;
+    };
+    Application.OnInformation = [parent](const QString& title, const QString& text) {
+        QString shown = text;
+        shown.replace(u"\r\n"_s, u"\n"_s);
+        QMessageBox::information(parent, title, shown);
+    };
+}
