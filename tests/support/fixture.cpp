@@ -1,0 +1,124 @@
+// Shared test fixtures.
+#include "tests/support/fixture.h"
+
+#include "core/cycle.h"
+
+#include <QFile>
+#include <QTest>
+
+#include <stdexcept>
+
+PictureFolder::PictureFolder() : fPrevious(QDir::currentPath())
+{
+    if (!fDir.isValid())
+        throw std::runtime_error("no temporary folder");
+    for (const QString& name : PictureNames()) {
+        const QString from = QDir(SourceDir()).filePath(name);
+        if (!QFile::copy(from, fDir.filePath(name)))
+            throw std::runtime_error(("missing rendered picture " + from).toStdString());
+    }
+    QDir::setCurrent(fDir.path());
+}
+
+PictureFolder::~PictureFolder()
+{
+    QDir::setCurrent(fPrevious);
+}
+
+void PictureFolder::Remove(const QString& name) const
+{
+    QFile::remove(fDir.filePath(name));
+}
+
+void PictureFolder::Write(const QString& name, const QByteArray& bytes) const
+{
+    QFile file(fDir.filePath(name));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write test picture");
+}
+
+QStringList PictureFolder::PictureNames()
+{
+    QStringList names;
+    for (int n = 1; n <= 7; ++n)
+        names << u"fluides%1.jpg"_s.arg(n);
+    names << u"correct.png"_s << u"false.png"_s;
+    return names;
+}
+
+QString PictureFolder::SourceDir()
+{
+    return QStringLiteral(RIVULON2_DATA_DIR);
+}
+
+ReportRecorder::ReportRecorder()
+{
+    Application.OnErrorReport = [this](const QString& text) {
+        errors << text;
+        return answer;
+    };
+    Application.OnInformation = [this](const QString& title, const QString& text) {
+        titles << title;
+        informations << text;
+    };
+    Application.OnAbort = [this] { aborted = true; };
+}
+
+ReportRecorder::~ReportRecorder()
+{
+    Application.OnErrorReport = nullptr;
+    Application.OnInformation = nullptr;
+    Application.OnAbort = nullptr;
+}
+
+QString ReportRecorder::LastMessage() const
+{
+    if (errors.isEmpty())
+        return QString();
+    return errors.last().section(u"\n"_s, 0, 0);
+}
+
+SeparatorScope::SeparatorScope(QChar decimal, QChar thousands) : fSaved(DefaultFormatSettings)
+{
+    DefaultFormatSettings.DecimalSeparator = decimal;
+    DefaultFormatSettings.ThousandSeparator = thousands;
+}
+
+SeparatorScope::~SeparatorScope()
+{
+    DefaultFormatSettings = fSaved;
+}
+
+WindowFixture::WindowFixture(QChar decimal, QChar thousands)
+    : separators(decimal, thousands), form(CreateMainWindow())
+{
+}
+
+void WindowFixture::Choose(int n)
+{
+    form->ExerciseItem(n).Click();
+}
+
+void WindowFixture::Ask(std::uint32_t seed)
+{
+    RandSeed(seed);
+    form->btQuestion.Click();
+}
+
+QString ExpectedText(int exercise, int k, double value)
+{
+    if (exercise == 2 && k == 9)
+        return FormatTime(value);
+    return FormatValue(value);
+}
+
+void WindowFixture::AnswerRight()
+{
+    TfRivulon2& w = *form;
+    for (int k = 1; k <= SlotCount; ++k) {
+        TEdit& edit = *w.edValues[k];
+        if (edit.Visible() && !edit.ReadOnly())
+            edit.UserTyped(ExpectedText(w.iExercise, k, w.rValues[k]));
+    }
+    w.btQuestion.Click();
+}
