@@ -1,11 +1,191 @@
-// Placeholder suite, filled in with its subject.
+// The shared random generator, number texts and the text-to-double conversion.
+#include "platform/application.h"
+#include "platform/runtime.h"
+#include "tests/support/fixture.h"
+
 #include <QTest>
 
-class TestPlaceholder : public QObject {
+#include <cmath>
+#include <limits>
+#include <random>
+
+class TestRuntime : public QObject {
     Q_OBJECT
+
 private Q_SLOTS:
-    void builds() { QVERIFY(true); }
+    void drawIsTheScaledMersenneOutput()
+    {
+        std::mt19937 reference(12345u);
+        RandSeed(12345u);
+        for (int n : {1, 2, 3, 6, 11, 101, 901, 1 << 30}) {
+            const std::uint32_t u = std::uint32_t(reference());
+            QCOMPARE(Draw(n), int((std::uint64_t(u) * std::uint64_t(n)) >> 32));
+        }
+    }
+
+    void drawStaysInRange()
+    {
+        RandSeed(7u);
+        for (int i = 0; i < 10000; ++i) {
+            const int v = Draw(3);
+            QVERIFY(v >= 0 && v < 3);
+        }
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, Draw(0));
+    }
+
+    void sameSeedSameSequence()
+    {
+        RandSeed(99u);
+        const int a[] = {Draw(1000), Draw(1000), Draw(1000)};
+        RandSeed(99u);
+        const int b[] = {Draw(1000), Draw(1000), Draw(1000)};
+        QVERIFY(std::equal(std::begin(a), std::end(a), std::begin(b)));
+    }
+
+    void scriptedDrawsComeFirstThenTheGenerator()
+    {
+        RandSeed(5u);
+        const int first = Draw(50);
+        RandSeed(5u);
+        {
+            ScriptedDraws draws{2, 49};
+            QCOMPARE(Draw(3), 2);
+            QCOMPARE(Draw(50), 49);
+            QCOMPARE(draws.Remaining(), 0);
+            QCOMPARE(Draw(50), first);
+        }
+        {
+            ScriptedDraws draws{3};
+            QVERIFY_THROWS_EXCEPTION(std::out_of_range, Draw(3));
+        }
+    }
+
+    void strToFloat_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+        QTest::newRow("integer") << u"42"_s << 42.0;
+        QTest::newRow("comma") << u"2,718"_s << 2.718;
+        QTest::newRow("blanks around") << u"  0,25 \t"_s << 0.25;
+        QTest::newRow("negative") << u"-3,5"_s << -3.5;
+        QTest::newRow("plus sign") << u"+7"_s << 7.0;
+        QTest::newRow("no fraction digits") << u"5,"_s << 5.0;
+        QTest::newRow("no integer digits") << u",5"_s << 0.5;
+        QTest::newRow("exponent") << u"1e-3"_s << 0.001;
+        QTest::newRow("exponent with fraction") << u"2,5E+2"_s << 250.0;
+        QTest::newRow("tiny underflows to zero") << u"1e-400"_s << 0.0;
+        QTest::newRow("long zeros") << QString(5000, u'0') + u"1"_s << 1.0;
+        QTest::newRow("huge exponent of zero") << u"0e999999999999999999"_s << 0.0;
+    }
+    void strToFloat()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        SeparatorScope comma(u',', u' ');
+        QCOMPARE(StrToFloat(text), value);
+    }
+
+    void strToFloatRefuses_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("point with a comma locale") << u"1.5"_s;
+        QTest::newRow("thousands separator") << u"1 000"_s;
+        QTest::newRow("empty") << QString();
+        QTest::newRow("blank") << u"   "_s;
+        QTest::newRow("sign only") << u"-"_s;
+        QTest::newRow("separator only") << u","_s;
+        QTest::newRow("letters") << u"abc"_s;
+        QTest::newRow("trailing garbage") << u"12x"_s;
+        QTest::newRow("two separators") << u"1,2,3"_s;
+        QTest::newRow("exponent without digits") << u"1e"_s;
+        QTest::newRow("overflow") << u"1e400"_s;
+        QTest::newRow("long overflow") << u"9"_s.repeated(400);
+        QTest::newRow("infinity word") << u"inf"_s;
+        QTest::newRow("nan word") << u"nan"_s;
+        QTest::newRow("hex") << u"0x10"_s;
+        QTest::newRow("NUL inside") << QString::fromUtf16(u"1\u0000" u"2", 3);
+        QTest::newRow("arabic digits") << u"١٢"_s;
+        QTest::newRow("double sign") << u"--1"_s;
+    }
+    void strToFloatRefuses()
+    {
+        QFETCH(QString, text);
+        SeparatorScope comma(u',', u' ');
+        double value = 123;
+        QVERIFY(!TryStrToFloat(text, value));
+        QCOMPARE(value, 123.0);
+        try {
+            StrToFloat(text);
+            QFAIL("no error raised");
+        } catch (const EConvertError& e) {
+            QCOMPARE(e.Message(), u'"' + text + u"\" is an invalid float"_s);
+        }
+    }
+
+    void strToFloatWithPointSeparator()
+    {
+        SeparatorScope point(u'.', u',');
+        QCOMPARE(StrToFloat(u"1.5"_s), 1.5);
+        QVERIFY_THROWS_EXCEPTION(EConvertError, StrToFloat(u"1,5"_s));
+    }
+
+    void floatTexts()
+    {
+        SeparatorScope comma(u',', u' ');
+        QCOMPARE(FloatToStr(1000), u"1000"_s);
+        QCOMPARE(FloatToStr(700), u"700"_s);
+        QCOMPARE(FloatToStr(0.1), u"0,1"_s);
+        QCOMPARE(FloatToStrFixed(1.5, 2), u"1,50"_s);
+        QCOMPARE(FloatToStrFixed(-0.004, 2), u"-0,00"_s);
+    }
+
+    void roundHalfEven_data()
+    {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("rounded");
+        QTest::newRow("12.5") << 12.5 << 12.0;
+        QTest::newRow("13.5") << 13.5 << 14.0;
+        QTest::newRow("37.5") << 37.5 << 38.0;
+        QTest::newRow("-2.5") << -2.5 << -2.0;
+        QTest::newRow("66.67") << 66.666666 << 67.0;
+    }
+    void roundHalfEven()
+    {
+        QFETCH(double, x);
+        QFETCH(double, rounded);
+        QCOMPARE(RoundHalfEven(x), rounded);
+    }
+
+    void replaceFirst()
+    {
+        QCOMPARE(ReplaceFirst(u"par 4 et par 4"_s, u"par 4"_s, u"par 2"_s), u"par 2 et par 4"_s);
+        QCOMPARE(ReplaceFirst(u"Pression P1"_s, u"1"_s, u"₁"_s), u"Pression P₁"_s);
+        QCOMPARE(ReplaceFirst(u"abc"_s, u"B"_s, u"x"_s), u"abc"_s);
+        QCOMPARE(ReplaceFirst(u"abc"_s, QString(), u"x"_s), u"abc"_s);
+    }
+
+    void errorReportText()
+    {
+        QCOMPARE(ErrorReportText(u"\"1.5\" is an invalid float"_s),
+                 u"\"1.5\" is an invalid float.\n\nPress OK to ignore and risk data corruption.\nPress Abort to kill the program."_s);
+        QVERIFY(ErrorReportText(u"Done."_s).startsWith(u"Done.\n\n"_s));
+    }
+
+    void dispatchReportsAndContinues()
+    {
+        ReportRecorder reports;
+        bool after = false;
+        Application.Dispatch([] { throw EConvertError(u"bad"_s); });
+        Application.Dispatch([] { throw std::runtime_error("plain"); });
+        Application.Dispatch([&] { after = true; });
+        QVERIFY(after);
+        QCOMPARE(reports.errors.size(), 2);
+        QCOMPARE(reports.LastMessage(), u"plain."_s);
+        reports.answer = TReportChoice::Abort;
+        Application.Dispatch([] { throw EConvertError(u"x"_s); });
+        QVERIFY(reports.aborted);
+    }
 };
 
-QTEST_GUILESS_MAIN(TestPlaceholder)
+QTEST_GUILESS_MAIN(TestRuntime)
 #include "tst_runtime.moc"

@@ -1,11 +1,195 @@
-// Placeholder suite, filled in with its subject.
+// The main window as built and started: layout, start-up state, the exercise menu and the
+// failure of a missing picture.
+#include "core/catalogue.h"
+#include "tests/support/fixture.h"
+
 #include <QTest>
 
-class TestPlaceholder : public QObject {
+namespace {
+
+const QStringList PlainCaptions = {u"Angle α"_s, u"Longueur l"_s, u"Temps t"_s, u"Rendement η"_s, u"Puissance P"_s};
+
+void VerifyDefaultSlots(TfRivulon2& f)
+{
+    for (int k = 1; k <= SlotCount; ++k) {
+        const auto slot = f.SlotControls(k);
+        const bool shown = k <= 6;
+        QCOMPARE(slot.caption->Visible(), shown);
+        QCOMPARE(slot.edit->Visible(), shown);
+        QCOMPARE(slot.unit->Visible(), shown);
+        QCOMPARE(slot.edit->Text(), QString());
+        QCOMPARE(slot.edit->Color(), clDefault);
+        QVERIFY(!slot.edit->ReadOnly());
+        QCOMPARE(f.rValues[k], -1.0);
+    }
+    for (int row = 0; row < 4; ++row)
+        QCOMPARE(f.sgEval.Cell(1, row), QString());
+    QCOMPARE(f.iQuestions, 0);
+    QCOMPARE(f.iCorrect, 0);
+    QCOMPARE(f.btQuestion.Caption(), u"Question"_s);
+}
+
+}  // namespace
+
+class TestWindowModel : public QObject {
     Q_OBJECT
+
 private Q_SLOTS:
-    void builds() { QVERIFY(true); }
+    void stateAfterStartUp()
+    {
+        WindowFixture w;
+        TfRivulon2& f = w.f();
+        QVERIFY(w.reports.errors.isEmpty());
+        QCOMPARE(fRivulon2, &f);
+        QCOMPARE(f.Caption(), u"Dynamique des fluides"_s);
+        QCOMPARE(f.iExercise, 1);
+        QCOMPARE(f.edDetails.Lines.Count(), 1);
+        QCOMPARE(f.edDetails.Text(), IntroText(1));
+        QVERIFY(!f.imExercise.Picture().isNull());
+        QCOMPARE(rGravity, 9.8);
+        QVERIFY(f.mOptionsG980.Checked());
+        QVERIFY(!f.mOptionsG981.Checked());
+        QVERIFY(!f.mOptionsG100.Checked());
+        QVERIFY(f.btQuestion.Enabled());
+        QVERIFY(!f.btShow.Enabled());
+        QCOMPARE(f.edFluidName.Text(), QString());
+        QCOMPARE(f.edFluidDensity.Text(), QString());
+        const QStringList subscripted = {u"Pression P₁"_s, u"Pression P₂"_s, u"Rayon R₁"_s,
+                                         u"Rayon R₂"_s,    u"Vitesse V₁"_s,  u"Vitesse V₂"_s};
+        for (int k = 1; k <= 6; ++k)
+            QCOMPARE(f.SlotControls(k).caption->Caption(), subscripted[k - 1]);
+        for (int k = 7; k <= 11; ++k)
+            QCOMPARE(f.SlotControls(k).caption->Caption(), PlainCaptions[k - 7]);
+        const QStringList grid = {u"Questions"_s, u"Correct"_s, u"Faux"_s, u"Réussite"_s};
+        for (int row = 0; row < 4; ++row)
+            QCOMPARE(f.sgEval.Cell(0, row), grid[row]);
+        VerifyDefaultSlots(f);
+        QCOMPARE(f.edValues[0], &f.edFluidDensity);
+        QCOMPARE(f.edValues[11], &f.edSup5);
+    }
+
+    void menuCaptions()
+    {
+        WindowFixture w;
+        TfRivulon2& f = w.f();
+        QCOMPARE(f.mExercise.Items().size(), std::size_t(8));
+        QCOMPARE(f.mExercise1.Caption(), u"Circulation d\u2019un fluide dans une conduite"_s);
+        QCOMPARE(f.mExercise7.Caption(), u"Mesure du débit d'un fluide: Tube de Venturi vertical"_s);
+        QCOMPARE(f.mExerciseExit.Caption(), u"Quitter"_s);
+        QCOMPARE(f.mOptionsG.Items().size(), std::size_t(3));
+        QCOMPARE(f.mOptionsG980.Caption(), u"  9,80"_s);
+        QCOMPARE(f.mOptionsG100.Caption(), u"10,00"_s);
+        QCOMPARE(f.mHelpAbout.Caption(), u"Info programme"_s);
+    }
+
+    void introTexts_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("3") << 3
+                           << u"Un siphon de diamètre d est alimenté par un réservoir de grandes dimensions par rapport à d "
+                              u"(le niveau du fluide dans le réservoir variant très lentement) et contenant un fluide, supposé parfait."_s;
+        QTest::newRow("4") << 4
+                           << u"Un bassin est rempli en pompant de d'eau (supposé fluide parfait) à travers une conduite de "
+                              u"diamètre d à partir d'un lac."_s;
+        QTest::newRow("6") << 6
+                           << u"Mesure de la vitesse d'écoulement d'un fluide, supposé parfait, dans un tube de Venturi, "
+                              u"constitué d' une conduite principale A de diamètre D et subissant un étranglement de diamètre d en B."_s;
+    }
+    void introTexts()
+    {
+        QFETCH(int, n);
+        QFETCH(QString, text);
+        WindowFixture w;
+        w.Choose(n);
+        QCOMPARE(w.f().edDetails.Text(), text);
+        QVERIFY(IntroText(1).endsWith(u"horizontale. "_s));
+        QVERIFY(IntroText(2).endsWith(u"base. "_s));
+    }
+
+    void everyExerciseStartsInTheDefaultLayout()
+    {
+        WindowFixture w;
+        TfRivulon2& f = w.f();
+        for (int n = 1; n <= ExerciseCount; ++n) {
+            f.laSup2.SetVisible(true);
+            f.laPressure1.SetCaption(u"autre"_s);
+            f.laEntry.SetCaption(u"Diamètre D"_s);
+            w.Choose(n);
+            QCOMPARE(f.iExercise, n);
+            QCOMPARE(f.edDetails.Text(), IntroText(n));
+            QCOMPARE(f.laPressure1.Caption(), u"Pression P₁"_s);
+            QCOMPARE(f.laEntry.Caption(), u"Diamètre D"_s);  // left as an earlier question set it
+            VerifyDefaultSlots(f);
+        }
+        QVERIFY(w.reports.errors.isEmpty());
+    }
+
+    void choosingAnExerciseDropsTheQuestionAndScore()
+    {
+        WindowFixture w;
+        TfRivulon2& f = w.f();
+        f.iQuestions = 4;
+        f.iCorrect = 2;
+        f.sgEval.SetCell(1, 0, u"    4"_s);
+        f.btQuestion.SetCaption(u"Réponse"_s);
+        f.rValues[3] = 12;
+        f.btShow.SetEnabled(true);
+        w.Choose(1);  // the current exercise starts again
+        VerifyDefaultSlots(f);
+        QVERIFY(f.btShow.Enabled());
+    }
+
+    void missingPictureAtAnExerciseChange()
+    {
+        WindowFixture w;
+        TfRivulon2& f = w.f();
+        f.iQuestions = 3;
+        f.iCorrect = 1;
+        f.laSup1.SetVisible(true);
+        const QImage before = f.imExercise.Picture();
+        w.folder.Remove(u"fluides3.jpg"_s);
+        w.Choose(3);
+        QCOMPARE(w.reports.errors.size(), 1);
+        QCOMPARE(w.reports.LastMessage(), u"Unable to open file \"fluides3.jpg\"."_s);
+        QVERIFY(w.reports.errors.last().endsWith(u"\n\nPress OK to ignore and risk data corruption.\nPress Abort to kill the program."_s));
+        QCOMPARE(f.iExercise, 3);
+        QCOMPARE(f.edDetails.Text(), IntroText(3));
+        QCOMPARE(f.imExercise.Picture(), before);
+        QCOMPARE(f.iQuestions, 3);
+        QCOMPARE(f.iCorrect, 1);
+        QVERIFY(f.laSup1.Visible());
+    }
+
+    void missingPictureAtStartUp()
+    {
+        PictureFolder folder;
+        SeparatorScope comma(u',', u' ');
+        ReportRecorder reports;
+        folder.Remove(u"fluides1.jpg"_s);
+        auto form = CreateMainWindow();
+        TfRivulon2& f = *form;
+        QCOMPARE(reports.errors.size(), 1);
+        QCOMPARE(reports.LastMessage(), u"Unable to open file \"fluides1.jpg\"."_s);
+        QCOMPARE(f.iExercise, 1);
+        QCOMPARE(f.edDetails.Text(), IntroText(1));
+        QVERIFY(f.imExercise.Picture().isNull());
+        for (int k = 1; k <= SlotCount; ++k)
+            QVERIFY(f.SlotControls(k).edit->Visible());
+        QCOMPARE(f.laPressure1.Caption(), u"Pression P₁"_s);
+        QCOMPARE(rGravity, 9.8);
+    }
+
+    void slotFieldsAreNamedForAssistiveTechnology()
+    {
+        WindowFixture w;
+        TfRivulon2& f = w.f();
+        QCOMPARE(f.edPressure1.AccessibleName(), u"Pression P₁ (bar)"_s);
+        f.laSup3.SetCaption(u"Débit Q₂"_s);
+        f.laUSup3.SetCaption(u"L/s"_s);
+        QCOMPARE(f.edSup3.AccessibleName(), u"Débit Q₂ (L/s)"_s);
+    }
 };
 
-QTEST_GUILESS_MAIN(TestPlaceholder)
+QTEST_GUILESS_MAIN(TestWindowModel)
 #include "tst_window_model.moc"

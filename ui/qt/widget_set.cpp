@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -32,9 +33,12 @@ QFont ToQFont(const TFont& font)
 {
     QFont f;
     if (!font.Name.isEmpty()) {
-        f.setFamily(font.Name);
-        // Falls back on the system's monospaced face where the named one is missing.
-        f.setStyleHint(QFont::TypeWriter);
+        // The only named face is a monospaced one: where it is missing, the system's own
+        // monospaced face keeps the grid's columns aligned.
+        if (QFontDatabase::hasFamily(font.Name))
+            f.setFamily(font.Name);
+        else
+            f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     }
     f.setPixelSize(font.Height);
     f.setBold(font.Bold);

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs Rivulon2 on Debian 12.
+#   ./build.sh run    installs what is missing, builds, and opens the window
+#   ./build.sh test   installs what is missing, builds, and runs every test
+set -euo pipefail
+cd "$(dirname "$0")"
+
+packages=(cmake g++ make qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core)
+test_packages=(xvfb xauth poppler-utils desktop-file-utils appstream libbenchmark-dev clang libclang-rt-14-dev)
+
+install_missing() {
+    local missing=()
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+build() {
+    [ -f build/dev/CMakeCache.txt ] || cmake --preset dev >/dev/null
+    cmake --build --preset dev -j "$(nproc)"
+}
+
+case "${1:-}" in
+run)
+    install_missing "${packages[@]}"
+    build
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+        echo "No display available: run this from a desktop session (DISPLAY or WAYLAND_DISPLAY unset)." >&2
+        exit 1
+    fi
+    cd build/dev/data
+    exec ../ui/rivulon2
+    ;;
+test)
+    install_missing "${packages[@]}" "${test_packages[@]}"
+    build
+    ctest --preset dev -j "$(nproc)"
+    ;;
+*)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac
