@@ -10,19 +10,25 @@ namespace {
 
 // Asks a question of exercise n, then turns it into one asked slot k expecting `expected`,
 // every other slot hidden, as a generator could lay it out.
-void AskOneSlot(WindowFixture& w, int n, int k, double expected)
+void KeepOneSlot(TfRivulon2& f, int k, double expected)
 {
-    w.Choose(n);
-    w.Ask(1u);
-    TfRivulon2& f = w.f();
     for (int j = 1; j <= SlotCount; ++j) {
         TEdit& edit = *f.SlotControls(j).edit;
         edit.SetVisible(j == k);
         edit.SetReadOnly(false);
+        edit.SetColor(clDefault);
         edit.SetText(QString());
         f.rValues[j] = -1;
+        f.bGiven[j] = false;
     }
     f.rValues[k] = expected;
+}
+
+void AskOneSlot(WindowFixture& w, int n, int k, double expected)
+{
+    w.Choose(n);
+    w.Ask(1u);
+    KeepOneSlot(w.f(), k, expected);
 }
 
 void Type(TEdit& edit, const QString& text)
@@ -326,9 +332,7 @@ private Q_SLOTS:
         const bool answers[] = {true, false, true, true, false, false, true, false};
         for (bool right : answers) {
             w.Ask(5u);
-            for (int k = 1; k <= SlotCount; ++k)
-                f.rValues[k] = -1;
-            f.rValues[5] = 2.0;
+            KeepOneSlot(f, 5, 2.0);
             Type(f.edSpeed1, right ? u"2"_s : u"1"_s);
             f.btQuestion.Click();
         }

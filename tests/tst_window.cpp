@@ -149,7 +149,10 @@ private Q_SLOTS:
             box->button(QMessageBox::Ok)->click();
         });
         g.click(g.f().btQuestion);
-        g.type(1, u"1.5"_s);
+        int open = 1;
+        while (g.f().edValues[open]->ReadOnly())
+            ++open;
+        g.type(open, u"1.5"_s);
         g.click(g.f().btQuestion);
         QCOMPARE(shown, u"\"1.5\" is an invalid float.\n\nPress OK to ignore and risk data corruption.\nPress Abort to kill the program."_s);
         QCOMPARE(buttons.size(), 2);
