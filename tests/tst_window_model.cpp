@@ -180,6 +180,87 @@ private Q_SLOTS:
         QCOMPARE(rGravity, 9.8);
     }
 
+    void gravityMarks_data()
+    {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<double>("g");
+        QTest::newRow("10,00") << 2 << 10.0;
+        QTest::newRow("9,81") << 1 << 9.81;
+        QTest::newRow("9,80") << 0 << 9.8;
+    }
+    void gravityMarks()
+    {
+        QFETCH(int, option);
+        QFETCH(double, g);
+        WindowFixture w;
+        TfRivulon2& f = w.f();
+        TMenuItem* items[] = {&f.mOptionsG980, &f.mOptionsG981, &f.mOptionsG100};
+        for (TMenuItem* first : items) {
+            first->Click();
+            items[option]->Click();
+            QCOMPARE(rGravity, g);
+            for (int i = 0; i < 3; ++i)
+                QCOMPARE(items[i]->Checked(), i == option);
+        }
+    }
+
+    void gravityAppliesFromTheNextQuestion()
+    {
+        WindowFixture w;
+        TfRivulon2& f = w.f();
+        w.Choose(2);
+        w.Ask(42u);
+        const TRealArray asked = f.rValues;
+        f.mOptionsG100.Click();
+        QCOMPARE(f.rValues, asked);  // the question on screen keeps its values
+        w.AnswerRight();
+        QCOMPARE(f.iCorrect, 1);
+
+        w.Ask(42u);
+        QVERIFY(f.rValues != asked);  // same draws, other g
+        w.Choose(2);
+        f.mOptionsG980.Click();
+        w.Ask(42u);
+        QCOMPARE(f.rValues, asked);
+
+        // Exercise 1 takes no g.
+        w.Choose(1);
+        w.Ask(7u);
+        const TRealArray pipe = f.rValues;
+        f.mOptionsG981.Click();
+        w.Choose(1);
+        w.Ask(7u);
+        QCOMPARE(f.rValues, pipe);
+    }
+
+    void aboutBoxChangesNothing()
+    {
+        WindowFixture w;
+        TfRivulon2& f = w.f();
+        w.Ask(3u);
+        const QString statement = f.edDetails.Text();
+        const TRealArray values = f.rValues;
+        f.mHelpAbout.Click();
+        QCOMPARE(w.reports.titles, QStringList{u"Information \"Rivulon2\""_s});
+        QCOMPARE(w.reports.titles.first().size(), 22);
+        const QString text = w.reports.informations.first();
+        QVERIFY(text.startsWith(u"Physique: Dynamique des fluides.\r\nGénérateur d'exercices (niveau débutant).\r\n\r\nVersion 1.0,"_s));
+        QVERIFY(text.endsWith(u'.'));
+        QCOMPARE(text.count(u"\r\n"_s), 3);
+        QCOMPARE(f.edDetails.Text(), statement);
+        QCOMPARE(f.rValues, values);
+        QCOMPARE(f.btQuestion.Caption(), u"Réponse"_s);
+    }
+
+    void quitClosesTheWindowWithAQuestionWaiting()
+    {
+        WindowFixture w;
+        w.Ask(3u);
+        w.f().mExerciseExit.Click();
+        QVERIFY(w.f().Closed());
+        QVERIFY(w.reports.errors.isEmpty());
+    }
+
     void slotFieldsAreNamedForAssistiveTechnology()
     {
         WindowFixture w;
