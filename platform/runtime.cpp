@@ -45,7 +45,9 @@ int Draw(int n)
     return int((std::uint64_t(u) * std::uint64_t(n)) >> 32);
 }
 
-ScriptedDraws::ScriptedDraws(std::initializer_list<int> values) : fValues(values), fOuter(gScript)
+ScriptedDraws::ScriptedDraws(std::initializer_list<int> values) : ScriptedDraws(std::vector<int>(values)) {}
+
+ScriptedDraws::ScriptedDraws(std::vector<int> values) : fValues(std::move(values)), fOuter(gScript)
 {
     gScript = this;
 }

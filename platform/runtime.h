@@ -46,6 +46,7 @@ int Draw(int n);
 class ScriptedDraws {
 public:
     ScriptedDraws(std::initializer_list<int> values);
+    explicit ScriptedDraws(std::vector<int> values);
     ScriptedDraws(const ScriptedDraws&) = delete;
     ScriptedDraws& operator=(const ScriptedDraws&) = delete;
     ~ScriptedDraws();
