@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary root, validates the desktop entry and the metainfo, starts
+# the installed window from the entry's working folder under Xvfb and checks that it opens with
+# no error report, then runs the installed sheet command from another folder.
+set -euo pipefail
+build=$1
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+
+DESTDIR=$root cmake --install "$build" >/dev/null
+
+desktop=$(find "$root" -path '*/share/applications/*.desktop')
+metainfo=$(find "$root" -path '*/share/metainfo/*.metainfo.xml')
+[ -n "$desktop" ] && [ -n "$metainfo" ] || { echo "desktop entry or metainfo not installed"; exit 1; }
+find "$root" -path '*/icons/hicolor/scalable/apps/*.svg' | grep -q . || { echo "icon not installed"; exit 1; }
+
+desktop-file-validate "$desktop"
+appstreamcli validate --no-net "$metainfo" >/dev/null || appstreamcli validate --no-net "$metainfo"
+
+entry() { sed -n "s/^$1=//p" "$desktop" | head -n 1; }
+folder=$root$(entry Path)
+program=$root$(entry Exec)
+for picture in fluides1.jpg fluides2.jpg fluides3.jpg fluides4.jpg fluides5.jpg fluides6.jpg fluides7.jpg \
+               correct.png false.png; do
+    [ -s "$folder/$picture" ] || { echo "missing picture $picture in $folder"; exit 1; }
+done
+[ -x "$program" ] || { echo "program $program not installed"; exit 1; }
+
+# The window must open, and no error report may appear (a missing picture would raise one).
+xvfb-run -a -s "-screen 0 1600x700x24" bash -c '
+    cd "$1" && "$2" >/dev/null 2>&1 &
+    pid=$!
+    for _ in $(seq 50); do
+        xdotool search --name "^Dynamique des fluides$" >/dev/null 2>&1 && break
+        sleep 0.2
+    done
+    sleep 1
+    status=0
+    xdotool search --name "^Dynamique des fluides$" >/dev/null 2>&1 || { echo "the window did not open"; status=1; }
+    if xdotool search --name "^Error$" >/dev/null 2>&1; then echo "an error was reported at start-up"; status=1; fi
+    kill "$pid" 2>/dev/null || true
+    exit $status
+' _ "$folder" "$program"
+
+sheet=$(dirname "$program")/rivulon2-sheet
+if [ -x "$sheet" ]; then
+    lines=$(cd / && "$sheet" --seed 7 --count 1 --format jsonl | wc -l)
+    [ "$lines" -eq 7 ] || { echo "the installed sheet command wrote $lines questions, not 7"; exit 1; }
+fi
+echo "installed program starts with its pictures"
