@@ -32,17 +32,17 @@ QString IntroText(int n)
         return u"Un réservoir cylindrique contient un fluide, supposé parfait, qui s'écoule par un petit orifice, situé à sa base. "_s;
     case 3:
         return u"Un siphon de diamètre d est alimenté par un réservoir de grandes dimensions par rapport à d (le niveau du fluide dans le réservoir "_s
-               + u"variant très lentement) et contenant un fluide, supposé parfait."_s;
+            + u"variant très lentement) et contenant un fluide, supposé parfait."_s;
     case 4:
         return u"Un bassin est rempli en pompant de d'eau (supposé fluide parfait) à travers une conduite de diamètre d à partir d'un lac."_s;
     case 5:
         return u"Mesure de la vitesse d'écoulement d'un fluide, supposé parfait, dans une conduite à l'aide de deux tubes plongeant dans le liquide."_s;
     case 6:
         return u"Mesure de la vitesse d'écoulement d'un fluide, supposé parfait, dans un tube de Venturi, constitué d' une conduite principale A de "_s
-               + u"diamètre D et subissant un étranglement de diamètre d en B."_s;
+            + u"diamètre D et subissant un étranglement de diamètre d en B."_s;
     case 7:
         return u"Mesure de la vitesse d'écoulement d'un fluide, supposé parfait, dans un tube de Venturi vertical, constitué d' une conduite "_s
-               + u"principale A de diamètre D et subissant un étranglement de diamètre d en B."_s;
+            + u"principale A de diamètre D et subissant un étranglement de diamètre d en B."_s;
     }
     return QString();
 }
@@ -53,7 +53,7 @@ QString ExercisePictureName(int n)
 }
 
 void StartExercise(int iExercise, const QString& text, TMemo& edDetails, TEditArray& edValues, TRealArray& rValues,
-                   TRealArray& rAnswers, TBoolArray& bGiven, int& iQuestions, int& iCorrect)
+    TRealArray& rAnswers, TBoolArray& bGiven, int& iQuestions, int& iCorrect)
 {
     TfRivulon2& form = *fRivulon2;
     edDetails.Lines.Clear();

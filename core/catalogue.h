@@ -22,4 +22,4 @@ QString ExercisePictureName(int n);
 
 // Shows the exercise's text and picture, resets the slots, the default slot layout and the score.
 void StartExercise(int iExercise, const QString& text, TMemo& edDetails, TEditArray& edValues, TRealArray& rValues,
-                   TRealArray& rAnswers, TBoolArray& bGiven, int& iQuestions, int& iCorrect);
+    TRealArray& rAnswers, TBoolArray& bGiven, int& iQuestions, int& iCorrect);

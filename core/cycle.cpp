@@ -17,10 +17,8 @@ int ChooseFluid(int iExercise)
     case 1:
     case 2:
     case 3:
-    case 5:
-        return Draw(2);
-    default:
-        return 0;
+    case 5: return Draw(2);
+    default: return 0;
     }
 }
 

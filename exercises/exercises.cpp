@@ -1,7 +1,8 @@
 // Which generator each exercise runs, with which inputs.
 #include "exercises/exercises.h"
 
-void RunGenerator(int iExercise, double density, [[maybe_unused]] double g, TMemo& edDetails, TRealArray& rValues, TBoolArray& bGiven)
+void RunGenerator(
+    int iExercise, double density, [[maybe_unused]] double g, TMemo& edDetails, TRealArray& rValues, TBoolArray& bGiven)
 {
     switch (iExercise) {
     case 1: ExercisePipe(density, edDetails, rValues, bGiven); break;

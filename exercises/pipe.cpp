@@ -70,8 +70,8 @@ void ExercisePipe(double rho, TMemo& edDetails, TRealArray& rValues, TBoolArray&
         const int k = Draw(4) + 2;
         v2 = k * v1;
         for (int i = 2; i <= 5; ++i)
-            edDetails.SetText(ReplaceFirst(edDetails.Text(), u"par "_s + QString::number(i),
-                                           u"par "_s + QString::number(k)));
+            edDetails.SetText(
+                ReplaceFirst(edDetails.Text(), u"par "_s + QString::number(i), u"par "_s + QString::number(k)));
         const int sizeForm = Draw(3);
         if (sizeForm != 0) {
             SetSizeCaptions(u"Rayon R₁"_s, u"Rayon R₂"_s, u"mm"_s);

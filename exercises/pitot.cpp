@@ -23,8 +23,8 @@ void ExercisePitot(double rho, double g, TMemo& edDetails, TRealArray& rValues, 
 {
     TfRivulon2& form = *fRivulon2;
 
-    const QString statement =
-        u"Mesure de la vitesse d'écoulement d'un fluide, supposé parfait, dans une conduite à l'aide de deux tubes de diamètre d "_s
+    const QString statement
+        = u"Mesure de la vitesse d'écoulement d'un fluide, supposé parfait, dans une conduite à l'aide de deux tubes de diamètre d "_s
         + u"plongeant dans le liquide. Le tube débouchant en A est orienté face au courant, celui débouchant en B le long des lignes de courant. "_s
         + u"C'est d'après ce principe que fonctionne le tube de Pitot. En supposant que l'écoulement est permanent, "_s
         + u"calculer la vitesse d'écoulement en A et en B, ainsi que le débit volumique et massique du fluide"_s;

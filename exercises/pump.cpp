@@ -15,13 +15,16 @@ constexpr int RowHeight = 40;
 
 QString Statement(int variant)
 {
-    QString text = u"Un bassin est rempli en pompant de l'eau (supposé fluide parfait) à travers une conduite de diamètre d à partir d'un lac. "_s
-                   + u"On suppose que la vitesse d’aspiration est égale à la vitesse de refoulement. "_s;
+    QString text
+        = u"Un bassin est rempli en pompant de l'eau (supposé fluide parfait) à travers une conduite de diamètre d à partir d'un lac. "_s
+        + u"On suppose que la vitesse d’aspiration est égale à la vitesse de refoulement. "_s;
     if (variant == 0)
-        text += u"On veut déterminer la vitesse d'écoulement V₂ et, en négligeant toutes les pertes de charge, la puissance "_s
-                + u"électrique de la pompe."_s;
+        text
+            += u"On veut déterminer la vitesse d'écoulement V₂ et, en négligeant toutes les pertes de charge, la puissance "_s
+            + u"électrique de la pompe."_s;
     else
-        text += u"On veut déterminer le débit volumique Q₂  et, en négligeant toutes les pertes de charge, la puissance utile de la pompe."_s;
+        text
+            += u"On veut déterminer le débit volumique Q₂  et, en négligeant toutes les pertes de charge, la puissance utile de la pompe."_s;
     return text;
 }
 

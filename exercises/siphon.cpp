@@ -32,14 +32,17 @@ void ExerciseSiphon(double rho, double g, TMemo& edDetails, TRealArray& rValues,
 
     const int v = Draw(2);
 
-    QString statement = u"Un siphon de diamètre d est alimenté par un réservoir de grandes dimensions par rapport à d (le niveau du fluide dans le réservoir "_s
-                        + u"variant très lentement) et contenant un fluide, supposé parfait. Le réservoir et le siphon sont supposés ouverts à l’atmosphère. "_s;
+    QString statement
+        = u"Un siphon de diamètre d est alimenté par un réservoir de grandes dimensions par rapport à d (le niveau du fluide dans le réservoir "_s
+        + u"variant très lentement) et contenant un fluide, supposé parfait. Le réservoir et le siphon sont supposés ouverts à l’atmosphère. "_s;
     if (v == 0)
-        statement += u"On veut déterminer la vitesse d'écoulement V₂ et le débit volumique Q₂ en sortie du siphon. Quelle est "_s
-                     + u"la pression P₃ au point B?"_s;
+        statement
+            += u"On veut déterminer la vitesse d'écoulement V₂ et le débit volumique Q₂ en sortie du siphon. Quelle est "_s
+            + u"la pression P₃ au point B?"_s;
     else
-        statement += u"Connaissant le débit volumique Q₂ en sortie, on veut déterminer à quelle hauteur H de la surface du fluide se trouve "_s
-                     + u"la sortie du siphon. Quelle est la valeur maximale que peut prendre la hauteur h?"_s;
+        statement
+            += u"Connaissant le débit volumique Q₂ en sortie, on veut déterminer à quelle hauteur H de la surface du fluide se trouve "_s
+            + u"la sortie du siphon. Quelle est la valeur maximale que peut prendre la hauteur h?"_s;
     edDetails.Lines.Clear();
     edDetails.Lines.Add(statement);
 

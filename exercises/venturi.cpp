@@ -31,10 +31,12 @@ void ExerciseVenturi(double g, TMemo& edDetails, TRealArray& rValues, TBoolArray
     TfRivulon2& f = *fRivulon2;
     const int variant = Draw(2);
 
-    QString statement = u"Mesure de la vitesse d'écoulement d'un fluide, supposé parfait, dans un tube de Venturi, constitué d' une conduite principale A de "_s
+    QString statement
+        = u"Mesure de la vitesse d'écoulement d'un fluide, supposé parfait, dans un tube de Venturi, constitué d' une conduite principale A de "_s
         + u"diamètre D et subissant un étranglement de diamètre d en B. Deux tubes plongent dans la conduite ayant leur extrémité dans A resp. dans B. "_s;
     if (variant == 1)
-        statement += u"Sachant que la section de la conduite A vaut #alpha# fois celle de l'étranglement B et lisant le dénivellation h, "_s;
+        statement
+            += u"Sachant que la section de la conduite A vaut #alpha# fois celle de l'étranglement B et lisant le dénivellation h, "_s;
     else
         statement += u"Lisant le dénivellation h, "_s;
     statement += u"calculer la vitesse du fluide dans les parties A et B du tube et le débit volumique du fluide."_s;

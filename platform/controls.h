@@ -37,14 +37,23 @@ enum TColor : std::uint32_t {
 };
 
 // Red, green and blue of a colour value other than clDefault.
-constexpr int ColorRed(TColor c) { return int(c & 0xFF); }
-constexpr int ColorGreen(TColor c) { return int((c >> 8) & 0xFF); }
-constexpr int ColorBlue(TColor c) { return int((c >> 16) & 0xFF); }
+constexpr int ColorRed(TColor c)
+{
+    return int(c & 0xFF);
+}
+constexpr int ColorGreen(TColor c)
+{
+    return int((c >> 8) & 0xFF);
+}
+constexpr int ColorBlue(TColor c)
+{
+    return int((c >> 16) & 0xFF);
+}
 
 enum class TAlignment { LeftJustify, RightJustify, Center };
 
 struct TFont {
-    QString Name;  // empty: the platform's default family
+    QString Name;     // empty: the platform's default family
     int Height = 17;  // character height in pixels
     bool Bold = false;
     bool Italic = false;
@@ -81,7 +90,7 @@ public:
 
 class TControl : public TObject {
 public:
-    explicit TControl(QString name) : fName(std::move(name)) {}
+    explicit TControl(QString name) : fName(std::move(name)) { }
 
     const QString& Name() const { return fName; }
 
@@ -184,7 +193,7 @@ private:
 class TMemo;
 class TStrings {
 public:
-    explicit TStrings(TMemo& owner) : fOwner(owner) {}
+    explicit TStrings(TMemo& owner) : fOwner(owner) { }
     void Clear();
     void Add(const QString& line);
     int Count() const { return int(fLines.size()); }
@@ -199,15 +208,23 @@ private:
 
 class TMemo : public TControl {
 public:
-    explicit TMemo(QString name) : TControl(std::move(name)), Lines(*this) {}
+    explicit TMemo(QString name) : TControl(std::move(name)), Lines(*this) { }
     TStrings Lines;
     // The whole text: the lines joined by line breaks.
     QString Text() const { return Lines.fLines.join(u'\n'); }
     void SetText(const QString& text);
     bool ReadOnly() const { return fReadOnly; }
-    void SetReadOnly(bool readOnly) { fReadOnly = readOnly; Changed(TProperty::ReadOnly); }
+    void SetReadOnly(bool readOnly)
+    {
+        fReadOnly = readOnly;
+        Changed(TProperty::ReadOnly);
+    }
     TColor Color() const { return fColor; }
-    void SetColor(TColor color) { fColor = color; Changed(TProperty::Color); }
+    void SetColor(TColor color)
+    {
+        fColor = color;
+        Changed(TProperty::Color);
+    }
 
 private:
     friend class TStrings;
@@ -226,7 +243,11 @@ public:
     void Clear();
     const QImage& Picture() const { return fPicture; }
     bool Center() const { return fCenter; }
-    void SetCenter(bool center) { fCenter = center; Changed(TProperty::Picture); }
+    void SetCenter(bool center)
+    {
+        fCenter = center;
+        Changed(TProperty::Picture);
+    }
 
 private:
     QImage fPicture;
@@ -258,7 +279,11 @@ public:
     int ColCount() const { return fColCount; }
     int RowCount() const { return fRowCount; }
     int FixedCols() const { return fFixedCols; }
-    void SetFixedCols(int fixedCols) { fFixedCols = fixedCols; Changed(TProperty::Cells); }
+    void SetFixedCols(int fixedCols)
+    {
+        fFixedCols = fixedCols;
+        Changed(TProperty::Cells);
+    }
     const QString& Cell(int col, int row) const;
     void SetCell(int col, int row, const QString& text);
     int ColWidth(int col) const { return fColWidths.at(col); }
@@ -274,7 +299,7 @@ private:
 
 class TMenuItem : public TObject {
 public:
-    TMenuItem(QString name, QString caption) : fName(std::move(name)), fCaption(std::move(caption)) {}
+    TMenuItem(QString name, QString caption) : fName(std::move(name)), fCaption(std::move(caption)) { }
     const QString& Name() const { return fName; }
     const QString& Caption() const { return fCaption; }
     void SetCaption(const QString& caption) { fCaption = caption; }

@@ -36,8 +36,8 @@ int Draw(int n)
         if (script->fNext < script->fValues.size()) {
             const int value = script->fValues[script->fNext++];
             if (value < 0 || value >= n)
-                throw std::out_of_range("scripted draw " + std::to_string(value) + " is not below "
-                                        + std::to_string(n));
+                throw std::out_of_range(
+                    "scripted draw " + std::to_string(value) + " is not below " + std::to_string(n));
             return value;
         }
     }
@@ -45,7 +45,7 @@ int Draw(int n)
     return int((std::uint64_t(u) * std::uint64_t(n)) >> 32);
 }
 
-ScriptedDraws::ScriptedDraws(std::initializer_list<int> values) : ScriptedDraws(std::vector<int>(values)) {}
+ScriptedDraws::ScriptedDraws(std::initializer_list<int> values) : ScriptedDraws(std::vector<int>(values)) { }
 
 ScriptedDraws::ScriptedDraws(std::vector<int> values) : fValues(std::move(values)), fOuter(gScript)
 {

@@ -15,7 +15,7 @@ using namespace Qt::Literals::StringLiterals;
 
 class Exception : public std::exception {
 public:
-    explicit Exception(QString message) : fMessage(std::move(message)), fUtf8(fMessage.toUtf8()) {}
+    explicit Exception(QString message) : fMessage(std::move(message)), fUtf8(fMessage.toUtf8()) { }
     const QString& Message() const { return fMessage; }
     const char* what() const noexcept override { return fUtf8.constData(); }
 

@@ -93,16 +93,25 @@ private Q_SLOTS:
         QTest::addColumn<double>("H");
         QTest::addColumn<double>("time");
         // D = draw + 2 m, d = draw + 10 mm, H = (draw + 2) / 2 m.
-        QTest::newRow("steady, H 4 m") << 9.8 << 0 << 0 << 0 << 10 << 6 << 0.0 << 8.85437745 << 2.78168471 << 4.0 << 1.15;
-        QTest::newRow("steady, fluid plays no part") << 9.8 << 1 << 0 << 0 << 10 << 6 << 0.0 << 8.85437745 << 2.78168471 << 4.0 << 1.15;
-        QTest::newRow("flow given, H 4 m drawn") << 9.8 << 0 << 1 << 0 << 10 << 6 << 0.0 << 9.54929659 << 3.0 << 4.65250333 << 1.21;
-        QTest::newRow("flow given, g 10") << 10.0 << 0 << 1 << 0 << 10 << 6 << 0.0 << 9.54929659 << 3.0 << 4.55945326 << 1.20;
-        QTest::newRow("Bernoulli, H 4 m") << 9.8 << 0 << 2 << 0 << 10 << 6 << 0.000885437749 << 8.85437749 << 2.78168473 << 4.0 << 1.15;
-        QTest::newRow("Bernoulli, g 10") << 10.0 << 0 << 2 << 0 << 10 << 6 << 0.000894427195 << 8.94427195 << 2.80992591 << 4.0 << 1.15;
-        QTest::newRow("steady, g 9.81") << 9.81 << 0 << 0 << 0 << 10 << 6 << 0.0 << 8.85889384 << 2.78310358 << 4.0 << 1.15;
+        QTest::newRow("steady, H 4 m") << 9.8 << 0 << 0 << 0 << 10 << 6 << 0.0 << 8.85437745 << 2.78168471 << 4.0
+                                       << 1.15;
+        QTest::newRow("steady, fluid plays no part")
+            << 9.8 << 1 << 0 << 0 << 10 << 6 << 0.0 << 8.85437745 << 2.78168471 << 4.0 << 1.15;
+        QTest::newRow("flow given, H 4 m drawn")
+            << 9.8 << 0 << 1 << 0 << 10 << 6 << 0.0 << 9.54929659 << 3.0 << 4.65250333 << 1.21;
+        QTest::newRow("flow given, g 10")
+            << 10.0 << 0 << 1 << 0 << 10 << 6 << 0.0 << 9.54929659 << 3.0 << 4.55945326 << 1.20;
+        QTest::newRow("Bernoulli, H 4 m")
+            << 9.8 << 0 << 2 << 0 << 10 << 6 << 0.000885437749 << 8.85437749 << 2.78168473 << 4.0 << 1.15;
+        QTest::newRow("Bernoulli, g 10") << 10.0 << 0 << 2 << 0 << 10 << 6 << 0.000894427195 << 8.94427195 << 2.80992591
+                                         << 4.0 << 1.15;
+        QTest::newRow("steady, g 9.81") << 9.81 << 0 << 0 << 0 << 10 << 6 << 0.0 << 8.85889384 << 2.78310358 << 4.0
+                                        << 1.15;
         // 59.52 min and 1 h 59.79 min: the minutes carry into the hour.
-        QTest::newRow("steady, H 2.5 m, 0 h 60 min is 1 h") << 9.8 << 0 << 0 << 0 << 10 << 3 << 0.0 << 7.0 << 2.19911486 << 2.5 << 1.0;
-        QTest::newRow("steady, D 3 m, 1 h 60 min is 2 h") << 9.8 << 0 << 0 << 1 << 10 << 2 << 0.0 << 6.26099034 << 1.96694812 << 2.0 << 2.0;
+        QTest::newRow("steady, H 2.5 m, 0 h 60 min is 1 h")
+            << 9.8 << 0 << 0 << 0 << 10 << 3 << 0.0 << 7.0 << 2.19911486 << 2.5 << 1.0;
+        QTest::newRow("steady, D 3 m, 1 h 60 min is 2 h")
+            << 9.8 << 0 << 0 << 1 << 10 << 2 << 0.0 << 6.26099034 << 1.96694812 << 2.0 << 2.0;
     }
     void workedExamples()
     {
@@ -202,10 +211,14 @@ private Q_SLOTS:
             int k;
             QString caption, unit;
         } labels[] = {
-            {1, u"Pression P₁"_s, u"bar"_s},   {2, u"Pression P₂"_s, u"bar"_s},
-            {3, u"Diamètre D"_s, u"m"_s},      {4, u"Diamètre d"_s, u"mm"_s},
-            {5, u"Vitesse V₁"_s, u"m/s"_s},    {6, u"Vitesse V₂"_s, u"m/s"_s},
-            {7, u"Hauteur H"_s, u"m"_s},       {8, u"Débit Q₂"_s, u"L/s"_s},
+            {1, u"Pression P₁"_s, u"bar"_s},
+            {2, u"Pression P₂"_s, u"bar"_s},
+            {3, u"Diamètre D"_s, u"m"_s},
+            {4, u"Diamètre d"_s, u"mm"_s},
+            {5, u"Vitesse V₁"_s, u"m/s"_s},
+            {6, u"Vitesse V₂"_s, u"m/s"_s},
+            {7, u"Hauteur H"_s, u"m"_s},
+            {8, u"Débit Q₂"_s, u"L/s"_s},
             {9, variant == 1 ? u"Longueur x"_s : u"Temps t"_s, variant == 1 ? u"cm"_s : u"hh:mm"_s},
         };
         for (const auto& label : labels) {

@@ -9,19 +9,18 @@
 
 namespace {
 
-const QString Intro =
-    u"Un fluide, supposé parfait et à une pression donnée, est acheminé dans une conduite en position horizontale. "_s;
+const QString Intro
+    = u"Un fluide, supposé parfait et à une pression donnée, est acheminé dans une conduite en position horizontale. "_s;
 
-const QString ExitSpeedStatement =
-    Intro
+const QString ExitSpeedStatement = Intro
     + u"La vitesse du fluide est augmenté par la présence d'un convergent avec des section d'entrée et de sortie de "
       u"rayon connu. Calculez la vitesse du fluide à la sortie de la conduite."_s;
 
 QString LengthStatement(int k)
 {
     return Intro
-           + u"On veut accélérer le fluide de sorte que sa vitesse soit multipliée par %1. Pour cela, la conduite "
-             u"comporte un convergent caractérisé par l’angle α. Calculer la longueur du convergent."_s.arg(k);
+        + u"On veut accélérer le fluide de sorte que sa vitesse soit multipliée par %1. Pour cela, la conduite "
+          u"comporte un convergent caractérisé par l’angle α. Calculer la longueur du convergent."_s.arg(k);
 }
 
 bool Near(double value, double expected)
@@ -81,8 +80,7 @@ private Q_SLOTS:
         QTest::addColumn<double>("v2");
         QTest::newRow("water, variant 1") << 0 << 1 << 10 << 8.593378488473196 << 19.33510159906469;
         // The speed drawn before the radii is replaced by V2 / r.
-        QTest::newRow("water, variant 2, other speed drawn") << 0 << 2 << 30 << 8.593378488473196
-                                                               << 19.33510159906469;
+        QTest::newRow("water, variant 2, other speed drawn") << 0 << 2 << 30 << 8.593378488473196 << 19.33510159906469;
         QTest::newRow("petrol") << 1 << 1 << 0 << 10.27105182026191 << 23.1098665955893;
     }
     void exitSpeed()
@@ -234,8 +232,8 @@ private Q_SLOTS:
                                        << 45.370254556941674;
         QTest::newRow("radius form 2") << 2 << 6 << u"Rayon R₁"_s << u"Rayon R₂"_s << u"mm"_s << 16.0 << 8.0
                                        << 45.370254556941674;
-        QTest::newRow("section form") << 0 << 50 << u"Section S₁"_s << u"Section S₂"_s << u"mm²"_s << 800.0
-                                      << 200.0 << 45.25028203834951;
+        QTest::newRow("section form") << 0 << 50 << u"Section S₁"_s << u"Section S₂"_s << u"mm²"_s << 800.0 << 200.0
+                                      << 45.25028203834951;
     }
     void convergentLength()
     {
@@ -422,8 +420,7 @@ private Q_SLOTS:
                 QVERIFY2(r[8] > 0, qPrintable(s));
                 if (f.laEntry.Caption() == u"Section S₁"_s) {
                     ++section;
-                    QVERIFY2(f.laExit.Caption() == u"Section S₂"_s && f.laUEntry.Caption() == u"mm²"_s,
-                             qPrintable(s));
+                    QVERIFY2(f.laExit.Caption() == u"Section S₂"_s && f.laUEntry.Caption() == u"mm²"_s, qPrintable(s));
                     QVERIFY2(IsWhole(r[3] / 10) && r[3] >= 300 && r[3] <= 1200, qPrintable(s));
                     QVERIFY2(Near(r[4] * k, r[3]), qPrintable(s));
                 } else {

@@ -10,11 +10,13 @@
 
 namespace {
 
-const QString Statement =
-    u"Mesure de la vitesse d'écoulement d'un fluide, supposé parfait, dans une conduite à l'aide de deux tubes de diamètre d "
-    u"plongeant dans le liquide. Le tube débouchant en A est orienté face au courant, celui débouchant en B le long des lignes de courant. "
-    u"C'est d'après ce principe que fonctionne le tube de Pitot. En supposant que l'écoulement est permanent, "
-    u"calculer la vitesse d'écoulement en A et en B, ainsi que le débit volumique et massique du fluide"_s;
+const QString Statement
+    = u"Mesure de la vitesse d'écoulement d'un fluide, supposé parfait, dans une conduite à l'aide de deux tubes de "
+      u"diamètre d "
+      u"plongeant dans le liquide. Le tube débouchant en A est orienté face au courant, celui débouchant en B le long "
+      u"des lignes de courant. "
+      u"C'est d'après ce principe que fonctionne le tube de Pitot. En supposant que l'écoulement est permanent, "
+      u"calculer la vitesse d'écoulement en A et en B, ainsi que le débit volumique et massique du fluide"_s;
 
 // Chooses g through the menu, as the learner does.
 void ChooseGravity(TfRivulon2& f, double g)
@@ -66,15 +68,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("volumeFlow");
         QTest::addColumn<QString>("massFlow");
 
-        QTest::newRow("water, g 9.81, h 45.3, d 40")
-            << 9.81 << 0 << 353 << 15 << u"eau"_s << u"1000"_s << 45.3 << 40.0 << u"45,3"_s
-            << u"0.942754"_s << u"1.1847"_s << u"1.1847"_s;
+        QTest::newRow("water, g 9.81, h 45.3, d 40") << 9.81 << 0 << 353 << 15 << u"eau"_s << u"1000"_s << 45.3 << 40.0
+                                                     << u"45,3"_s << u"0.942754"_s << u"1.1847"_s << u"1.1847"_s;
         QTest::newRow("petrol, g 10, highest h 100.0, widest d 75")
-            << 10.0 << 1 << 900 << 50 << u"essence"_s << u"700"_s << 100.0 << 75.0 << u"100"_s
-            << u"1.41421"_s << u"6.2478"_s << u"4.37346"_s;
+            << 10.0 << 1 << 900 << 50 << u"essence"_s << u"700"_s << 100.0 << 75.0 << u"100"_s << u"1.41421"_s
+            << u"6.2478"_s << u"4.37346"_s;
         QTest::newRow("petrol, g 9.8, lowest h 10.0, narrowest d 25")
-            << 9.8 << 1 << 0 << 0 << u"essence"_s << u"700"_s << 10.0 << 25.0 << u"10"_s
-            << u"0.442719"_s << u"0.217319"_s << u"0.152123"_s;
+            << 9.8 << 1 << 0 << 0 << u"essence"_s << u"700"_s << 10.0 << 25.0 << u"10"_s << u"0.442719"_s
+            << u"0.217319"_s << u"0.152123"_s;
     }
     void workedExamples()
     {
@@ -236,8 +237,8 @@ private Q_SLOTS:
             ScriptedDraws draws{n, 0};
             ExercisePitot(1000, 9.8, f.edDetails, f.rValues, f.bGiven);
             const int tenths = n + 100;
-            const QString expected = tenths % 10 == 0 ? QString::number(tenths / 10)
-                                                      : u"%1,%2"_s.arg(tenths / 10).arg(tenths % 10);
+            const QString expected
+                = tenths % 10 == 0 ? QString::number(tenths / 10) : u"%1,%2"_s.arg(tenths / 10).arg(tenths % 10);
             QVERIFY2(FormatValue(f.rValues[7]) == expected, qPrintable(u"height draw %1"_s.arg(n)));
         }
     }
@@ -327,10 +328,11 @@ private Q_SLOTS:
             w.Ask(seed);
             const double h = f.rValues[7];
             const double d = f.rValues[3];
-            QVERIFY2(h >= 10 && h <= 100 && d >= 25 && d <= 75 && d == std::trunc(d),
-                     qPrintable(u"seed %1"_s.arg(seed)));
+            QVERIFY2(
+                h >= 10 && h <= 100 && d >= 25 && d <= 75 && d == std::trunc(d), qPrintable(u"seed %1"_s.arg(seed)));
             w.AnswerRight();
-            QVERIFY2(w.reports.errors.isEmpty(), qPrintable(u"seed %1: %2"_s.arg(seed).arg(w.reports.errors.join(u"; "_s))));
+            QVERIFY2(
+                w.reports.errors.isEmpty(), qPrintable(u"seed %1: %2"_s.arg(seed).arg(w.reports.errors.join(u"; "_s))));
             QVERIFY2(f.iQuestions == 1 && f.iCorrect == 1, qPrintable(u"seed %1"_s.arg(seed)));
             for (int k = 1; k <= SlotCount; ++k)
                 QVERIFY2(f.edValues[k]->Color() != clRed, qPrintable(u"seed %1, slot %2"_s.arg(seed).arg(k)));

@@ -14,12 +14,13 @@
 
 namespace {
 
-const QString Opening = u"Un bassin est rempli en pompant de l'eau (supposé fluide parfait) à travers une conduite de diamètre d à partir d'un lac. "_s
-                        + u"On suppose que la vitesse d’aspiration est égale à la vitesse de refoulement. "_s;
+const QString Opening
+    = u"Un bassin est rempli en pompant de l'eau (supposé fluide parfait) à travers une conduite de diamètre d à partir d'un lac. "_s
+    + u"On suppose que la vitesse d’aspiration est égale à la vitesse de refoulement. "_s;
 const QString Statement0 = Opening
-                           + u"On veut déterminer la vitesse d'écoulement V₂ et, en négligeant toutes les pertes de charge, la puissance électrique de la pompe."_s;
+    + u"On veut déterminer la vitesse d'écoulement V₂ et, en négligeant toutes les pertes de charge, la puissance électrique de la pompe."_s;
 const QString Statement1 = Opening
-                           + u"On veut déterminer le débit volumique Q₂  et, en négligeant toutes les pertes de charge, la puissance utile de la pompe."_s;
+    + u"On veut déterminer le débit volumique Q₂  et, en négligeant toutes les pertes de charge, la puissance utile de la pompe."_s;
 
 // Draws that give an accepted pair at once: the worked examples' data.
 const std::initializer_list<int> Variant0Draws = {0, 13, 7, 25, 30, 5};
@@ -56,7 +57,7 @@ private:
 
 // What a question of exercise 4 shows in slot k.
 struct SlotLook {
-    bool caption, edit, unit;  // visibility of the three controls
+    bool caption, edit, unit;       // visibility of the three controls
     QString captionText, unitText;  // null: not checked (hidden, or left as it was)
 };
 
@@ -115,7 +116,7 @@ private Q_SLOTS:
         QTest::addColumn<double>("g");
         QTest::addColumn<int>("variant");
         QTest::addColumn<QList<double>>("values");  // slots 1 to 11, -1 where nothing is written
-        QTest::addColumn<QStringList>("texts");  // slots 1 to 11 as shown, empty where asked or hidden
+        QTest::addColumn<QStringList>("texts");     // slots 1 to 11 as shown, empty where asked or hidden
 
         // Expected values written out from the worked data, with the arithmetic in its documented order.
         QTest::newRow("variant 0, Z1 -6.3, Z2 27, Q 6.5 L/s, d 180, eta 0.8")
@@ -136,7 +137,8 @@ private Q_SLOTS:
             << QStringList{u"1"_s, u"1"_s, u"160"_s, {}, {}, {}, u"-7,5"_s, u"40"_s, u"10"_s, u"0,85"_s, {}};
         QTest::newRow("variant 0, flow 8.2 L/s divided by 10 then by 1000")
             << QList<int>{0, 13, 7, 42, 50, 5} << 9.81 << 0
-            << QList<double>{1, 1, 200, -1, 0.2610141066707083, 0.2610141066707083, -6.3, 27, 8.2, 0.8, 3.3483982499999994}
+            << QList<double>{1, 1, 200, -1, 0.2610141066707083, 0.2610141066707083, -6.3, 27, 8.2, 0.8,
+                   3.3483982499999994}
             << QStringList{u"1"_s, u"1"_s, u"200"_s, {}, {}, {}, u"-6,3"_s, u"27"_s, u"8,2"_s, u"0,8"_s, {}};
         QTest::newRow("variant 1, lowest draws")
             << QList<int>{1, 0, 0, 0, 0} << 9.8 << 1
@@ -198,7 +200,7 @@ private Q_SLOTS:
         for (int k = 1; k <= SlotCount; ++k) {
             const QString slot = u"slot %1"_s.arg(k);
             QVERIFY2(f.rValues[k] == values[k - 1],
-                     qPrintable(slot + u": "_s + Exact(f.rValues[k]) + u" instead of "_s + Exact(values[k - 1])));
+                qPrintable(slot + u": "_s + Exact(f.rValues[k]) + u" instead of "_s + Exact(values[k - 1])));
             QVERIFY2(f.bGiven[k] == given[std::size_t(k - 1)], qPrintable(slot));
             QCOMPARE(f.edValues[k]->Text(), texts[k - 1]);
             QVERIFY2(f.edValues[k]->ReadOnly() == given[std::size_t(k - 1)], qPrintable(slot));
@@ -359,7 +361,8 @@ private Q_SLOTS:
                     f.btQuestion.Click();
                 }
                 const int tenths = lake + 50;
-                const QString lakeText = tenths % 10 == 0 ? u"-%1"_s.arg(tenths / 10) : u"-%1,%2"_s.arg(tenths / 10).arg(tenths % 10);
+                const QString lakeText
+                    = tenths % 10 == 0 ? u"-%1"_s.arg(tenths / 10) : u"-%1,%2"_s.arg(tenths / 10).arg(tenths % 10);
                 QCOMPARE(f.edSup1.Text(), lakeText);
                 QCOMPARE(f.edSup2.Text(), QString::number(basin + 20));
                 QVERIFY(f.bGiven[7] && f.bGiven[8]);

@@ -103,7 +103,9 @@ private Q_SLOTS:
         QTest::newRow("infinity word") << u"inf"_s;
         QTest::newRow("nan word") << u"nan"_s;
         QTest::newRow("hex") << u"0x10"_s;
-        QTest::newRow("NUL inside") << QString::fromUtf16(u"1\u0000" u"2", 3);
+        QTest::newRow("NUL inside") << QString::fromUtf16(u"1\u0000"
+                                                          u"2",
+            3);
         QTest::newRow("arabic digits") << u"١٢"_s;
         QTest::newRow("double sign") << u"--1"_s;
     }
@@ -167,7 +169,7 @@ private Q_SLOTS:
     void errorReportText()
     {
         QCOMPARE(ErrorReportText(u"\"1.5\" is an invalid float"_s),
-                 u"\"1.5\" is an invalid float.\n\nPress OK to ignore and risk data corruption.\nPress Abort to kill the program."_s);
+            u"\"1.5\" is an invalid float.\n\nPress OK to ignore and risk data corruption.\nPress Abort to kill the program."_s);
         QVERIFY(ErrorReportText(u"Done."_s).startsWith(u"Done.\n\n"_s));
     }
 

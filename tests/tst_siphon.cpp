@@ -37,14 +37,15 @@ QString Mismatch(double actual, double expected)
     return u"got %1, expected %2"_s.arg(actual, 0, 'g', 17).arg(expected, 0, 'g', 17);
 }
 
-const QString Opening =
-    u"Un siphon de diamètre d est alimenté par un réservoir de grandes dimensions par rapport à d (le niveau du fluide dans le réservoir "
-    u"variant très lentement) et contenant un fluide, supposé parfait. Le réservoir et le siphon sont supposés ouverts à l\u2019atmosphère. "_s;
-const QString StatementSpeed =
-    Opening + u"On veut déterminer la vitesse d'écoulement V₂ et le débit volumique Q₂ en sortie du siphon. Quelle est la pression P₃ au point B?"_s;
-const QString StatementHeight =
-    Opening
-    + u"Connaissant le débit volumique Q₂ en sortie, on veut déterminer à quelle hauteur H de la surface du fluide se trouve la sortie du siphon. "
+const QString Opening
+    = u"Un siphon de diamètre d est alimenté par un réservoir de grandes dimensions par rapport à d (le niveau du "
+      u"fluide dans le réservoir "
+      u"variant très lentement) et contenant un fluide, supposé parfait. Le réservoir et le siphon sont supposés ouverts à l\u2019atmosphère. "_s;
+const QString StatementSpeed = Opening
+    + u"On veut déterminer la vitesse d'écoulement V₂ et le débit volumique Q₂ en sortie du siphon. Quelle est la pression P₃ au point B?"_s;
+const QString StatementHeight = Opening
+    + u"Connaissant le débit volumique Q₂ en sortie, on veut déterminer à quelle hauteur H de la surface du fluide se "
+      u"trouve la sortie du siphon. "
       u"Quelle est la valeur maximale que peut prendre la hauteur h?"_s;
 
 bool AnyRed(TfRivulon2& f)
@@ -72,11 +73,14 @@ private Q_SLOTS:
         QTest::addColumn<double>("height");  // h in variant 0, h max in variant 1
         QTest::addColumn<double>("flow");
         QTest::newRow("water g 9.8 variant 0") << 0 << 9.8 << 0 << 0.6766 << 7.668115805 << 3.0 << 0.3 << 2.409009628;
-        QTest::newRow("water g 9.8 variant 1") << 0 << 9.8 << 1 << 1.0 << 6.366197724 << 2.067779258 << 8.136302375 << 2.0;
+        QTest::newRow("water g 9.8 variant 1")
+            << 0 << 9.8 << 1 << 1.0 << 6.366197724 << 2.067779258 << 8.136302375 << 2.0;
         QTest::newRow("petrol g 9.8 variant 0") << 1 << 9.8 << 0 << 0.77362 << 7.668115805 << 3.0 << 0.3 << 2.409009628;
-        QTest::newRow("petrol g 9.8 variant 1") << 1 << 9.8 << 1 << 1.0 << 6.366197724 << 2.067779258 << 12.50948022 << 2.0;
+        QTest::newRow("petrol g 9.8 variant 1")
+            << 1 << 9.8 << 1 << 1.0 << 6.366197724 << 2.067779258 << 12.50948022 << 2.0;
         QTest::newRow("water g 10 variant 0") << 0 << 10.0 << 0 << 0.67 << 7.745966692 << 3.0 << 0.3 << 2.433467206;
-        QTest::newRow("water g 9.81 variant 1") << 0 << 9.81 << 1 << 1.0 << 6.366197724 << 2.06567143 << 8.128008488 << 2.0;
+        QTest::newRow("water g 9.81 variant 1")
+            << 0 << 9.81 << 1 << 1.0 << 6.366197724 << 2.06567143 << 8.128008488 << 2.0;
     }
     void workedExamples()
     {
@@ -116,25 +120,27 @@ private Q_SLOTS:
         QTest::addColumn<int>("variant");
         QTest::addColumn<QString>("statement");
         QTest::addColumn<QStringList>("captions");  // slots 1 to 9
-        QTest::addColumn<QList<bool>>("shown");  // slots 1 to 11
-        QTest::addColumn<QList<bool>>("given");  // slots 1 to 11
-        QTest::addColumn<QStringList>("texts");  // what slots 1 to 9 show before any answer
+        QTest::addColumn<QList<bool>>("shown");     // slots 1 to 11
+        QTest::addColumn<QList<bool>>("given");     // slots 1 to 11
+        QTest::addColumn<QStringList>("texts");     // what slots 1 to 9 show before any answer
 
         const QStringList common{u"Diamètre D"_s, u"Diamètre d"_s, u"Vitesse V₁"_s, u"Vitesse V₂"_s, u"Hauteur H"_s};
-        QTest::newRow("variant 0")
-            << 0 << StatementSpeed
-            << QStringList{u"Pression P₂"_s, u"Pression P₃"_s, common[0], common[1], common[2], common[3], common[4],
-                           u"Hauteur h"_s, u"Débit Q₂"_s}
-            << QList<bool>{true, true, true, true, true, true, true, true, true, false, false}
-            << QList<bool>{false, false, true, true, false, false, true, true, false, false, false}
-            << QStringList{QString(), QString(), u"4"_s, u"20"_s, QString(), QString(), u"3"_s, u"0,3"_s, QString()};
-        QTest::newRow("variant 1")
-            << 1 << StatementHeight
-            << QStringList{u"Pression P₁"_s, u"Pression P₂"_s, common[0], common[1], common[2], common[3], common[4],
-                           u"h maximal"_s, u"Débit Q₂"_s}
-            << QList<bool>{true, true, true, true, false, false, true, true, true, false, false}
-            << QList<bool>{false, false, true, true, false, false, false, false, true, false, false}
-            << QStringList{QString(), QString(), u"4"_s, u"20"_s, QString(), QString(), QString(), QString(), u"2"_s};
+        QTest::newRow("variant 0") << 0 << StatementSpeed
+                                   << QStringList{u"Pression P₂"_s, u"Pression P₃"_s, common[0], common[1], common[2],
+                                          common[3], common[4], u"Hauteur h"_s, u"Débit Q₂"_s}
+                                   << QList<bool>{true, true, true, true, true, true, true, true, true, false, false}
+                                   << QList<bool>{false, false, true, true, false, false, true, true, false, false,
+                                          false}
+                                   << QStringList{QString(), QString(), u"4"_s, u"20"_s, QString(), QString(), u"3"_s,
+                                          u"0,3"_s, QString()};
+        QTest::newRow("variant 1") << 1 << StatementHeight
+                                   << QStringList{u"Pression P₁"_s, u"Pression P₂"_s, common[0], common[1], common[2],
+                                          common[3], common[4], u"h maximal"_s, u"Débit Q₂"_s}
+                                   << QList<bool>{true, true, true, true, false, false, true, true, true, false, false}
+                                   << QList<bool>{false, false, true, true, false, false, false, false, true, false,
+                                          false}
+                                   << QStringList{QString(), QString(), u"4"_s, u"20"_s, QString(), QString(),
+                                          QString(), QString(), u"2"_s};
     }
     void layoutOfEachVariant()
     {
@@ -299,8 +305,8 @@ private Q_SLOTS:
                     QVERIFY2(flow == 1.0 || flow == 2.0 || flow == 3.0, qPrintable(where));
                     QVERIFY2(f.rValues[2] == 1.0, qPrintable(where));
                     QVERIFY2(f.rValues[8] > 0.5, qPrintable(where));
-                    QVERIFY2(f.edSup3.Text() == FormatValue(flow) && !f.edSup3.Text().contains(u','),
-                             qPrintable(where));
+                    QVERIFY2(
+                        f.edSup3.Text() == FormatValue(flow) && !f.edSup3.Text().contains(u','), qPrintable(where));
                 }
             }
         }

@@ -8,8 +8,10 @@
 
 namespace {
 
-const QString Opening = u"Mesure de la vitesse d'écoulement d'un fluide, supposé parfait, dans un tube de Venturi, constitué d' une conduite principale A de diamètre D et subissant un étranglement de diamètre d en B. Deux tubes plongent dans la conduite ayant leur extrémité dans A resp. dans B. "_s;
-const QString Closing = u"calculer la vitesse du fluide dans les parties A et B du tube et le débit volumique du fluide."_s;
+const QString Opening
+    = u"Mesure de la vitesse d'écoulement d'un fluide, supposé parfait, dans un tube de Venturi, constitué d' une conduite principale A de diamètre D et subissant un étranglement de diamètre d en B. Deux tubes plongent dans la conduite ayant leur extrémité dans A resp. dans B. "_s;
+const QString Closing
+    = u"calculer la vitesse du fluide dans les parties A et B du tube et le débit volumique du fluide."_s;
 
 QString StatementWithRatio(const QString& ratio)
 {
@@ -62,12 +64,12 @@ private Q_SLOTS:
         QTest::addColumn<double>("vB");
         QTest::addColumn<double>("flow");
         // 75/30 is exactly 6.25 and is stated truncated as 6.2; the throat follows the 6.2.
-        QTest::newRow("ratio 6.25 stated 6.2") << 9.81 << 1 << 353 << 50 << 5 << 45.3 << 75.0 << 30.1207
-                                               << 0.154074 << 0.955262 << 0.68068;
-        QTest::newRow("ratio 2.25 stated 2.2") << 9.81 << 1 << 353 << 35 << 15 << 45.3 << 60.0 << 40.452
-                                               << 0.481097 << 1.05841 << 1.36027;
-        QTest::newRow("throat given") << 9.8 << 0 << 400 << 35 << 5 << 50.0 << 60.0 << 30.0 << 0.255604
-                                      << 1.02242 << 0.722703;
+        QTest::newRow("ratio 6.25 stated 6.2")
+            << 9.81 << 1 << 353 << 50 << 5 << 45.3 << 75.0 << 30.1207 << 0.154074 << 0.955262 << 0.68068;
+        QTest::newRow("ratio 2.25 stated 2.2")
+            << 9.81 << 1 << 353 << 35 << 15 << 45.3 << 60.0 << 40.452 << 0.481097 << 1.05841 << 1.36027;
+        QTest::newRow("throat given") << 9.8 << 0 << 400 << 35 << 5 << 50.0 << 60.0 << 30.0 << 0.255604 << 1.02242
+                                      << 0.722703;
     }
     void workedExamples()
     {
@@ -177,7 +179,7 @@ private Q_SLOTS:
         QVERIFY2(w.reports.errors.isEmpty(), qPrintable(w.reports.errors.join(u'\n')));
 
         const QStringList captions{u"Pression P₁"_s, u"Pression P₂"_s, u"Diamètre D"_s, u"Diamètre d"_s,
-                                   u"Vitesse en A"_s, u"Vitesse en B"_s, u"Hauteur h"_s, u"Débit Q"_s};
+            u"Vitesse en A"_s, u"Vitesse en B"_s, u"Hauteur h"_s, u"Débit Q"_s};
         const QStringList units{u"bar"_s, u"bar"_s, u"mm"_s, u"mm"_s, u"m/s"_s, u"m/s"_s, u"mm"_s, u"L/s"_s};
         for (int k = 1; k <= SlotCount; ++k) {
             const TfRivulon2::Slot slot = f.SlotControls(k);
@@ -326,26 +328,26 @@ private Q_SLOTS:
             ++variants[ratioStated ? 1 : 0];
             QVERIFY2(w.reports.errors.isEmpty(), qPrintable(u"seed %1"_s.arg(seed)));
             QVERIFY2(f.edDetails.Lines.Count() == 1 && text.startsWith(Opening) && text.endsWith(Closing),
-                     qPrintable(u"seed %1"_s.arg(seed)));
+                qPrintable(u"seed %1"_s.arg(seed)));
             QVERIFY2(r[3] == std::trunc(r[3]) && r[3] >= 38 && r[3] <= 75, qPrintable(u"seed %1"_s.arg(seed)));
             QVERIFY2(r[7] >= 10 && r[7] <= 100 && f.edSup1.Text().size() <= 4, qPrintable(u"seed %1"_s.arg(seed)));
             if (ratioStated) {
                 const qsizetype from = text.indexOf(u"vaut "_s) + 5;
                 double alpha = 0;
-                QVERIFY2(TryStrToFloat(text.mid(from, text.indexOf(u" fois"_s) - from), alpha)
-                             && alpha >= 2.2 && !text.contains(u"#alpha#"_s),
-                         qPrintable(u"seed %1"_s.arg(seed)));
+                QVERIFY2(TryStrToFloat(text.mid(from, text.indexOf(u" fois"_s) - from), alpha) && alpha >= 2.2
+                        && !text.contains(u"#alpha#"_s),
+                    qPrintable(u"seed %1"_s.arg(seed)));
                 const double ratio = (r[3] * r[3]) / (r[4] * r[4]);
                 QVERIFY2(std::abs(ratio - alpha) < 1e-9, qPrintable(u"seed %1"_s.arg(seed)));
             } else {
                 QVERIFY2(text == StatementWithoutRatio(), qPrintable(u"seed %1"_s.arg(seed)));
                 QVERIFY2(r[4] == std::trunc(r[4]) && r[4] >= 25 && r[4] <= 50 && 1.5 * r[4] <= r[3],
-                         qPrintable(u"seed %1"_s.arg(seed)));
+                    qPrintable(u"seed %1"_s.arg(seed)));
             }
             const double flowA = Area(r[3]) * r[5] * 1000;
             const double flowB = Area(r[4]) * r[6] * 1000;
             QVERIFY2(std::abs(flowA - r[8]) < 1e-9 * r[8] && std::abs(flowB - r[8]) < 1e-9 * r[8],
-                     qPrintable(u"seed %1"_s.arg(seed)));
+                qPrintable(u"seed %1"_s.arg(seed)));
             const double head = (r[6] * r[6] - r[5] * r[5]) / (2 * g);
             QVERIFY2(std::abs(head * 1000 - r[7]) < 1e-9 * r[7], qPrintable(u"seed %1"_s.arg(seed)));
             w.f().btQuestion.Click();  // grades the empty answers, ready for the next question

@@ -31,11 +31,7 @@ struct Gui {
         (void)QTest::qWaitForWindowActive(set.Window());
     }
     TfRivulon2& f() { return w.f(); }
-    template <class W>
-    W* widget(const TControl& control)
-    {
-        return qobject_cast<W*>(set.Widget(control));
-    }
+    template <class W> W* widget(const TControl& control) { return qobject_cast<W*>(set.Widget(control)); }
     QLineEdit* edit(int k) { return widget<QLineEdit>(*f().edValues[k]); }
     void click(const TButton& button) { QTest::mouseClick(widget<QPushButton>(button), Qt::LeftButton); }
     void trigger(const TMenuItem& item) { set.Action(item)->trigger(); }
@@ -72,11 +68,16 @@ private Q_SLOTS:
             const TControl& control;
             QRect rect;
         } fixed[] = {
-            {g.f().edDetails, {10, 61, 1132, 113}},  {g.f().imExercise, {12, 200, 600, 335}},
-            {g.f().edFluidName, {743, 200, 80, 31}}, {g.f().edPressure1, {743, 240, 80, 31}},
-            {g.f().edExit, {1009, 280, 80, 31}},     {g.f().edSup5, {1296, 360, 100, 31}},
-            {g.f().sgEval, {1185, 61, 158, 124}},    {g.f().btQuestion, {1353, 507, 94, 28}},
-            {g.f().btShow, {1353, 464, 94, 31}},     {g.f().imEval, {1295, 507, 28, 28}},
+            {g.f().edDetails, {10, 61, 1132, 113}},
+            {g.f().imExercise, {12, 200, 600, 335}},
+            {g.f().edFluidName, {743, 200, 80, 31}},
+            {g.f().edPressure1, {743, 240, 80, 31}},
+            {g.f().edExit, {1009, 280, 80, 31}},
+            {g.f().edSup5, {1296, 360, 100, 31}},
+            {g.f().sgEval, {1185, 61, 158, 124}},
+            {g.f().btQuestion, {1353, 507, 94, 28}},
+            {g.f().btShow, {1353, 464, 94, 31}},
+            {g.f().imEval, {1295, 507, 28, 28}},
         };
         for (const auto& c : fixed)
             QCOMPARE(g.set.Widget(c.control)->geometry(), c.rect);
@@ -154,7 +155,8 @@ private Q_SLOTS:
             ++open;
         g.type(open, u"1.5"_s);
         g.click(g.f().btQuestion);
-        QCOMPARE(shown, u"\"1.5\" is an invalid float.\n\nPress OK to ignore and risk data corruption.\nPress Abort to kill the program."_s);
+        QCOMPARE(shown,
+            u"\"1.5\" is an invalid float.\n\nPress OK to ignore and risk data corruption.\nPress Abort to kill the program."_s);
         QCOMPARE(buttons.size(), 2);
         QVERIFY(buttons.contains(u"OK"_s));
         QVERIFY(buttons.contains(u"Abort"_s));

@@ -54,8 +54,8 @@ private Q_SLOTS:
         QVERIFY(!f.btShow.Enabled());
         QCOMPARE(f.edFluidName.Text(), QString());
         QCOMPARE(f.edFluidDensity.Text(), QString());
-        const QStringList subscripted = {u"Pression P₁"_s, u"Pression P₂"_s, u"Rayon R₁"_s,
-                                         u"Rayon R₂"_s,    u"Vitesse V₁"_s,  u"Vitesse V₂"_s};
+        const QStringList subscripted
+            = {u"Pression P₁"_s, u"Pression P₂"_s, u"Rayon R₁"_s, u"Rayon R₂"_s, u"Vitesse V₁"_s, u"Vitesse V₂"_s};
         for (int k = 1; k <= 6; ++k)
             QCOMPARE(f.SlotControls(k).caption->Caption(), subscripted[k - 1]);
         for (int k = 7; k <= 11; ++k)
@@ -86,15 +86,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("n");
         QTest::addColumn<QString>("text");
-        QTest::newRow("3") << 3
-                           << u"Un siphon de diamètre d est alimenté par un réservoir de grandes dimensions par rapport à d "
-                              u"(le niveau du fluide dans le réservoir variant très lentement) et contenant un fluide, supposé parfait."_s;
-        QTest::newRow("4") << 4
-                           << u"Un bassin est rempli en pompant de d'eau (supposé fluide parfait) à travers une conduite de "
-                              u"diamètre d à partir d'un lac."_s;
-        QTest::newRow("6") << 6
-                           << u"Mesure de la vitesse d'écoulement d'un fluide, supposé parfait, dans un tube de Venturi, "
-                              u"constitué d' une conduite principale A de diamètre D et subissant un étranglement de diamètre d en B."_s;
+        QTest::newRow("3")
+            << 3
+            << u"Un siphon de diamètre d est alimenté par un réservoir de grandes dimensions par rapport à d "
+               u"(le niveau du fluide dans le réservoir variant très lentement) et contenant un fluide, supposé parfait."_s;
+        QTest::newRow("4")
+            << 4
+            << u"Un bassin est rempli en pompant de d'eau (supposé fluide parfait) à travers une conduite de "
+               u"diamètre d à partir d'un lac."_s;
+        QTest::newRow("6")
+            << 6
+            << u"Mesure de la vitesse d'écoulement d'un fluide, supposé parfait, dans un tube de Venturi, "
+               u"constitué d' une conduite principale A de diamètre D et subissant un étranglement de diamètre d en B."_s;
     }
     void introTexts()
     {
@@ -152,7 +155,8 @@ private Q_SLOTS:
         w.Choose(3);
         QCOMPARE(w.reports.errors.size(), 1);
         QCOMPARE(w.reports.LastMessage(), u"Unable to open file \"fluides3.jpg\"."_s);
-        QVERIFY(w.reports.errors.last().endsWith(u"\n\nPress OK to ignore and risk data corruption.\nPress Abort to kill the program."_s));
+        QVERIFY(w.reports.errors.last().endsWith(
+            u"\n\nPress OK to ignore and risk data corruption.\nPress Abort to kill the program."_s));
         QCOMPARE(f.iExercise, 3);
         QCOMPARE(f.edDetails.Text(), IntroText(3));
         QCOMPARE(f.imExercise.Picture(), before);
@@ -244,7 +248,8 @@ private Q_SLOTS:
         QCOMPARE(w.reports.titles, QStringList{u"Information \"Rivulon2\""_s});
         QCOMPARE(w.reports.titles.first().size(), 22);
         const QString text = w.reports.informations.first();
-        QVERIFY(text.startsWith(u"Physique: Dynamique des fluides.\r\nGénérateur d'exercices (niveau débutant).\r\n\r\nVersion 1.0,"_s));
+        QVERIFY(text.startsWith(
+            u"Physique: Dynamique des fluides.\r\nGénérateur d'exercices (niveau débutant).\r\n\r\nVersion 1.0,"_s));
         QVERIFY(text.endsWith(u'.'));
         QCOMPARE(text.count(u"\r\n"_s), 3);
         QCOMPARE(f.edDetails.Text(), statement);

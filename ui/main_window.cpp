@@ -230,25 +230,29 @@ TfRivulon2::Slot TfRivulon2::SlotControls(int k)
 
 TMenuItem& TfRivulon2::ExerciseItem(int n)
 {
-    TMenuItem* items[] = {&mExercise1, &mExercise2, &mExercise3, &mExercise4,
-                          &mExercise5, &mExercise6, &mExercise7};
+    TMenuItem* items[] = {&mExercise1, &mExercise2, &mExercise3, &mExercise4, &mExercise5, &mExercise6, &mExercise7};
     return *items[std::clamp(n, 1, ExerciseCount) - 1];
 }
 
 void TfRivulon2::FormCreate(TObject*)
 {
-    edValues = {&edFluidDensity, &edPressure1, &edPressure2, &edEntry, &edExit, &edSpeed1,
-                &edSpeed2, &edSup1, &edSup2, &edSup3, &edSup4, &edSup5};
+    edValues = {&edFluidDensity, &edPressure1, &edPressure2, &edEntry, &edExit, &edSpeed1, &edSpeed2, &edSup1, &edSup2,
+        &edSup3, &edSup4, &edSup5};
     const struct {
         TLabel& label;
         const char16_t* digit;
         const char16_t* subscript;
     } subscripts[] = {
-        {laPressure1, u"1", u"₁"}, {laPressure2, u"2", u"₂"}, {laEntry, u"1", u"₁"},
-        {laExit, u"2", u"₂"},      {laSpeed1, u"1", u"₁"},    {laSpeed2, u"2", u"₂"},
+        {laPressure1, u"1", u"₁"},
+        {laPressure2, u"2", u"₂"},
+        {laEntry, u"1", u"₁"},
+        {laExit, u"2", u"₂"},
+        {laSpeed1, u"1", u"₁"},
+        {laSpeed2, u"2", u"₂"},
     };
     for (const auto& s : subscripts)
-        s.label.SetCaption(ReplaceFirst(s.label.Caption(), QString::fromUtf16(s.digit), QString::fromUtf16(s.subscript)));
+        s.label.SetCaption(
+            ReplaceFirst(s.label.Caption(), QString::fromUtf16(s.digit), QString::fromUtf16(s.subscript)));
     rGravity = 9.8;
     // Seeded before the first exercise starts, so that a failing start cannot leave every run
     // with the same questions.
@@ -263,13 +267,34 @@ void TfRivulon2::ChooseExercise(int n)
     StartExercise(iExercise, text, edDetails, edValues, rValues, rAnswers, bGiven, iQuestions, iCorrect);
 }
 
-void TfRivulon2::mExercise1Click(TObject*) { ChooseExercise(1); }
-void TfRivulon2::mExercise2Click(TObject*) { ChooseExercise(2); }
-void TfRivulon2::mExercise3Click(TObject*) { ChooseExercise(3); }
-void TfRivulon2::mExercise4Click(TObject*) { ChooseExercise(4); }
-void TfRivulon2::mExercise5Click(TObject*) { ChooseExercise(5); }
-void TfRivulon2::mExercise6Click(TObject*) { ChooseExercise(6); }
-void TfRivulon2::mExercise7Click(TObject*) { ChooseExercise(7); }
+void TfRivulon2::mExercise1Click(TObject*)
+{
+    ChooseExercise(1);
+}
+void TfRivulon2::mExercise2Click(TObject*)
+{
+    ChooseExercise(2);
+}
+void TfRivulon2::mExercise3Click(TObject*)
+{
+    ChooseExercise(3);
+}
+void TfRivulon2::mExercise4Click(TObject*)
+{
+    ChooseExercise(4);
+}
+void TfRivulon2::mExercise5Click(TObject*)
+{
+    ChooseExercise(5);
+}
+void TfRivulon2::mExercise6Click(TObject*)
+{
+    ChooseExercise(6);
+}
+void TfRivulon2::mExercise7Click(TObject*)
+{
+    ChooseExercise(7);
+}
 
 void TfRivulon2::btQuestionClick(TObject*)
 {
@@ -325,9 +350,18 @@ void TfRivulon2::ChooseGravity(TMenuItem& item, double g)
     rGravity = g;
 }
 
-void TfRivulon2::mOptionsG980Click(TObject*) { ChooseGravity(mOptionsG980, 9.8); }
-void TfRivulon2::mOptionsG981Click(TObject*) { ChooseGravity(mOptionsG981, 9.81); }
-void TfRivulon2::mOptionsG100Click(TObject*) { ChooseGravity(mOptionsG100, 10.0); }
+void TfRivulon2::mOptionsG980Click(TObject*)
+{
+    ChooseGravity(mOptionsG980, 9.8);
+}
+void TfRivulon2::mOptionsG981Click(TObject*)
+{
+    ChooseGravity(mOptionsG981, 9.81);
+}
+void TfRivulon2::mOptionsG100Click(TObject*)
+{
+    ChooseGravity(mOptionsG100, 10.0);
+}
 
 QString AboutTitle()
 {

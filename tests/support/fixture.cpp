@@ -89,8 +89,7 @@ SeparatorScope::~SeparatorScope()
     DefaultFormatSettings = fSaved;
 }
 
-WindowFixture::WindowFixture(QChar decimal, QChar thousands)
-    : separators(decimal, thousands), form(CreateMainWindow())
+WindowFixture::WindowFixture(QChar decimal, QChar thousands) : separators(decimal, thousands), form(CreateMainWindow())
 {
 }
 

@@ -37,7 +37,7 @@ enum class Messages { Drop, Collect, Print };
 Messages g_messages = Messages::Drop;
 QStringList g_qtMessages;
 
-void messageHandler(QtMsgType type, const QMessageLogContext &, const QString &msg)
+void messageHandler(QtMsgType type, const QMessageLogContext&, const QString& msg)
 {
     const bool serious = type == QtCriticalMsg || type == QtFatalMsg;
     if (g_messages == Messages::Collect && !serious) {
@@ -49,22 +49,22 @@ void messageHandler(QtMsgType type, const QMessageLogContext &, const QString &m
     std::fprintf(stderr, "rivulon2-render: %s\n", qPrintable(msg.simplified()));
 }
 
-int fail(const QString &message)
+int fail(const QString& message)
 {
     std::fprintf(stderr, "rivulon2-render: %s\n", qPrintable(message.simplified()));
     return 1;
 }
 
-bool parseSide(const QString &text, int &value)
+bool parseSide(const QString& text, int& value)
 {
     bool ok = false;
     value = text.toInt(&ok);
     return ok && value > 0 && value <= kMaxSide;
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     // Rendering text needs a QGuiApplication, and a build machine may have no
     // display at all.
@@ -84,7 +84,8 @@ int main(int argc, char **argv)
     int height = 0;
     if (!parseSide(args.at(3), width) || !parseSide(args.at(4), height))
         return fail(QStringLiteral("WIDTH and HEIGHT must be whole numbers from 1 to %1, got \"%2\" \"%3\"")
-                        .arg(kMaxSide).arg(args.at(3), args.at(4)));
+                        .arg(kMaxSide)
+                        .arg(args.at(3), args.at(4)));
 
     const QString suffix = QFileInfo(output).suffix().toLower();
     QByteArray format;
@@ -102,14 +103,14 @@ int main(int argc, char **argv)
     QSvgRenderer svg(input);
     g_messages = Messages::Print;
     if (!svg.isValid()) {
-        QString why = g_qtMessages.isEmpty() ? QStringLiteral("not a valid SVG document")
-                                             : QStringLiteral("not a valid SVG document (%1)")
-                                                   .arg(g_qtMessages.first());
+        QString why = g_qtMessages.isEmpty()
+            ? QStringLiteral("not a valid SVG document")
+            : QStringLiteral("not a valid SVG document (%1)").arg(g_qtMessages.first());
         return fail(QStringLiteral("%1: %2").arg(input, why));
     }
     // A document that loads but uses something the renderer ignores is still
     // worth telling its author about.
-    for (const QString &msg : std::as_const(g_qtMessages))
+    for (const QString& msg : std::as_const(g_qtMessages))
         std::fprintf(stderr, "rivulon2-render: %s: %s\n", qPrintable(input), qPrintable(msg));
 
     const bool opaque = format == "jpeg";
@@ -119,8 +120,7 @@ int main(int argc, char **argv)
     image.fill(opaque ? QColor(Qt::white) : QColor(Qt::transparent));
     {
         QPainter painter(&image);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
-                               | QPainter::SmoothPixmapTransform);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
         svg.render(&painter, QRectF(0, 0, width, height));
     }
 

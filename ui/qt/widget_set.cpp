@@ -47,8 +47,7 @@ QFont ToQFont(const TFont& font)
     return f;
 }
 
-template <class Control, class W>
-class Peer : public ControlPeer {
+template <class Control, class W> class Peer : public ControlPeer {
 public:
     Peer(Control& control, W* widget) : fControl(control), fWidget(widget)
     {
@@ -61,9 +60,8 @@ public:
     void SyncAll()
     {
         for (TProperty p : {TProperty::Font, TProperty::Bounds, TProperty::Enabled, TProperty::TabStop,
-                            TProperty::Caption, TProperty::Text, TProperty::ReadOnly, TProperty::Color,
-                            TProperty::Alignment, TProperty::AccessibleName, TProperty::Picture,
-                            TProperty::Cells, TProperty::Visible})
+                 TProperty::Caption, TProperty::Text, TProperty::ReadOnly, TProperty::Color, TProperty::Alignment,
+                 TProperty::AccessibleName, TProperty::Picture, TProperty::Cells, TProperty::Visible})
             PropertyChanged(p);
     }
 
@@ -75,9 +73,7 @@ public:
         case TProperty::Bounds:
             fWidget->setGeometry(fControl.Left(), fControl.Top(), fControl.Width(), fControl.Height());
             break;
-        case TProperty::TabStop:
-            fWidget->setFocusPolicy(fControl.TabStop() ? Qt::StrongFocus : Qt::ClickFocus);
-            break;
+        case TProperty::TabStop: fWidget->setFocusPolicy(fControl.TabStop() ? Qt::StrongFocus : Qt::ClickFocus); break;
         case TProperty::Font: {
             const TFont& font = fControl.Font();
             fWidget->setFont(ToQFont(font));
@@ -94,7 +90,7 @@ public:
     }
 
 protected:
-    virtual void Apply(TProperty) {}
+    virtual void Apply(TProperty) { }
 
     void SetBackground(TColor color)
     {
@@ -132,7 +128,8 @@ class EditPeer : public Peer<TEdit, QLineEdit> {
 public:
     EditPeer(TEdit& control, QLineEdit* widget) : Peer(control, widget)
     {
-        QObject::connect(widget, &QLineEdit::textEdited, widget, [&control](const QString& text) { control.UserTyped(text); });
+        QObject::connect(
+            widget, &QLineEdit::textEdited, widget, [&control](const QString& text) { control.UserTyped(text); });
     }
 
 protected:
@@ -147,7 +144,7 @@ protected:
         case TProperty::Color: SetBackground(fControl.Color()); break;
         case TProperty::Alignment:
             fWidget->setAlignment(fControl.Alignment() == TAlignment::RightJustify ? Qt::AlignRight | Qt::AlignVCenter
-                                  : fControl.Alignment() == TAlignment::Center     ? Qt::AlignCenter
+                    : fControl.Alignment() == TAlignment::Center                   ? Qt::AlignCenter
                                                                                    : Qt::AlignLeft | Qt::AlignVCenter);
             break;
         case TProperty::AccessibleName: fWidget->setAccessibleName(fControl.AccessibleName()); break;
@@ -305,7 +302,7 @@ WidgetSet::WidgetSet(TForm& form) : fForm(form), fWindow(std::make_unique<QMainW
 {
     QMainWindow* window = fWindow.get();
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     window->setWindowTitle(form.Caption());
     window->setFont(ToQFont(form.Font()));
 
@@ -337,7 +334,7 @@ WidgetSet::WidgetSet(TForm& form) : fForm(form), fWindow(std::make_unique<QMainW
         if (control->TabOrder() >= 0)
             tabbed.push_back(control);
     std::stable_sort(tabbed.begin(), tabbed.end(),
-                     [](const TControl* a, const TControl* b) { return a->TabOrder() < b->TabOrder(); });
+        [](const TControl* a, const TControl* b) { return a->TabOrder() < b->TabOrder(); });
     for (std::size_t i = 1; i < tabbed.size(); ++i)
         QWidget::setTabOrder(Widget(*tabbed[i - 1]), Widget(*tabbed[i]));
 
