@@ -1,8 +1,7 @@
 // Which generator each exercise runs, with which inputs.
 #include "exercises/exercises.h"
 
-void RunGenerator(
-    int iExercise, double density, [[maybe_unused]] double g, TMemo& edDetails, TRealArray& rValues, TBoolArray& bGiven)
+void RunGenerator(int iExercise, double density, double g, TMemo& edDetails, TRealArray& rValues, TBoolArray& bGiven)
 {
     switch (iExercise) {
     case 1: ExercisePipe(density, edDetails, rValues, bGiven); break;

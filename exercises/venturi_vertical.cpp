@@ -33,16 +33,16 @@ void SetCaption(int k, const QString& caption, const QString& unit)
 
 void ExerciseVenturiVertical(double rho, double g, TMemo& edDetails, TRealArray& rValues, TBoolArray& bGiven)
 {
-    const QString statement =
-        u"Mesure de la vitesse d'écoulement d'un fluide, supposé parfait, dans un tube de Venturi vertical, "
-        u"constitué d' une conduite "_s
-        u"principale A de diamètre D et subissant un étranglement de diamètre d en B. Deux tubes plongent dans "
-        u"la conduite ayant leur extrémité "_s
-        u"dans A resp. dans B. Supposant que le fluide circule de bas en haut et que la pression au niveau des "
-        u"surfaces libres est égale à Patm. "_s
-        u"Mesurant les niveaux Z dans les tubes piézimétriques gradués, calculer la pression aux points A et B, "
-        u"ainsi que la vitesse "_s
-        u"d'écoulement dans les partie A et B du tube."_s;
+    const QString statement
+        = u"Mesure de la vitesse d'écoulement d'un fluide, supposé parfait, dans un tube de Venturi vertical, "
+          u"constitué d' une conduite "_s
+          u"principale A de diamètre D et subissant un étranglement de diamètre d en B. Deux tubes plongent dans "
+          u"la conduite ayant leur extrémité "_s
+          u"dans A resp. dans B. Supposant que le fluide circule de bas en haut et que la pression au niveau des "
+          u"surfaces libres est égale à Patm. "_s
+          u"Mesurant les niveaux Z dans les tubes piézimétriques gradués, calculer la pression aux points A et B, "
+          u"ainsi que la vitesse "_s
+          u"d'écoulement dans les partie A et B du tube."_s;
     edDetails.Lines.Clear();
     edDetails.Lines.Add(statement);
 

@@ -9,13 +9,13 @@
 
 namespace {
 
-const QString Statement =
-    u"Mesure de la vitesse d'écoulement d'un fluide, supposé parfait, dans un tube de Venturi vertical, "
-    u"constitué d' une conduite principale A de diamètre D et subissant un étranglement de diamètre d en B. "
-    u"Deux tubes plongent dans la conduite ayant leur extrémité dans A resp. dans B. Supposant que le fluide "
-    u"circule de bas en haut et que la pression au niveau des surfaces libres est égale à Patm. Mesurant les "
-    u"niveaux Z dans les tubes piézimétriques gradués, calculer la pression aux points A et B, ainsi que la "
-    u"vitesse d'écoulement dans les partie A et B du tube."_s;
+const QString Statement
+    = u"Mesure de la vitesse d'écoulement d'un fluide, supposé parfait, dans un tube de Venturi vertical, "
+      u"constitué d' une conduite principale A de diamètre D et subissant un étranglement de diamètre d en B. "
+      u"Deux tubes plongent dans la conduite ayant leur extrémité dans A resp. dans B. Supposant que le fluide "
+      u"circule de bas en haut et que la pression au niveau des surfaces libres est égale à Patm. Mesurant les "
+      u"niveaux Z dans les tubes piézimétriques gradués, calculer la pression aux points A et B, ainsi que la "
+      u"vitesse d'écoulement dans les partie A et B du tube."_s;
 
 // Picks g from the menu "Options", as the learner does.
 void ChooseGravity(WindowFixture& w, double g)
@@ -40,9 +40,18 @@ bool Near(double actual, double expected, double relative)
 }
 
 // The draws that give a level ZB, a level ZA' or ZB' (both in centimetres) and a diameter in mm.
-int ZBDraw(int zbCm) { return zbCm - 25; }
-int LevelDraw(int levelCm) { return levelCm - 200; }
-int DiameterDraw(int mm) { return mm - 25; }
+int ZBDraw(int zbCm)
+{
+    return zbCm - 25;
+}
+int LevelDraw(int levelCm)
+{
+    return levelCm - 200;
+}
+int DiameterDraw(int mm)
+{
+    return mm - 25;
+}
 
 }  // namespace
 
@@ -62,8 +71,8 @@ private Q_SLOTS:
         QTest::addColumn<double>("pb");
         QTest::addColumn<double>("va");
         QTest::addColumn<double>("vb");
-        QTest::newRow("alpha 4, g 9.81")
-            << 9.81 << 30 << 320 << 250 << 60 << 30 << 1.31392 << 1.21582 << 0.95687 << 3.82748;
+        QTest::newRow("alpha 4, g 9.81") << 9.81 << 30 << 320 << 250 << 60 << 30 << 1.31392 << 1.21582 << 0.95687
+                                         << 3.82748;
         QTest::newRow("smallest level difference, D = 1.5 d, g 9.8")
             << 9.8 << 25 << 400 << 350 << 75 << 50 << 1.392 << 1.3185 << 1.55316 << 3.49461;
     }
@@ -191,8 +200,8 @@ private Q_SLOTS:
             }
             if (za2 >= 49) {
                 // 0.49 m is drawn again: the second pass (ZB 0.40, ZA' 4.00, ZB' 2.00) is the one kept.
-                ScriptedDraws draws{zb, za2, za2 - 49, ZBDraw(40), LevelDraw(400), LevelDraw(200),
-                                    DiameterDraw(60), DiameterDraw(30)};
+                ScriptedDraws draws{
+                    zb, za2, za2 - 49, ZBDraw(40), LevelDraw(400), LevelDraw(200), DiameterDraw(60), DiameterDraw(30)};
                 NextQuestion(w);
                 QVERIFY2(draws.Remaining() == 0, qPrintable(where));
                 QCOMPARE(f.rValues[8], 0.4);
