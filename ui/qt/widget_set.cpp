@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -111,9 +112,26 @@ public:
     void PropertyChanged(TProperty property) override
     {
         Peer::PropertyChanged(property);
-        // A label sizes itself to its text from its top left corner.
         if (property == TProperty::Bounds || property == TProperty::Font || property == TProperty::Caption)
-            fWidget->adjustSize();
+            FitText();
+    }
+
+private:
+    // A label sizes itself to its text from its top left corner. Where the user's font is wider
+    // than the one the window was designed with, the text is condensed rather than let it run
+    // under the field beside it.
+    void FitText()
+    {
+        QFont font = ToQFont(fControl.Font());
+        const int room = fControl.Width();
+        const QString text = fControl.Caption();
+        for (int stretch = 100; stretch > 60; stretch -= 5) {
+            font.setStretch(stretch);
+            if (QFontMetrics(font).horizontalAdvance(text) <= room)
+                break;
+        }
+        fWidget->setFont(font);
+        fWidget->adjustSize();
     }
 
 protected:
@@ -358,6 +376,7 @@ WidgetSet::~WidgetSet()
 void WidgetSet::BuildMenu(TMenuItem& item, QMenu* into)
 {
     into->setObjectName(item.Name());
+    into->setFont(fWindow->font());  // a popup is a window of its own and inherits nothing
     const auto& children = item.Items();
     const bool marks = std::any_of(children.begin(), children.end(), [](TMenuItem* c) { return c->Checked(); });
     for (TMenuItem* child : children) {
