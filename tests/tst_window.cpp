@@ -187,7 +187,9 @@ private Q_SLOTS:
             for (int k = 1; k <= SlotCount; ++k) {
                 QLineEdit* e = g.edit(k);
                 QCOMPARE(e->isVisible(), f.edValues[k]->Visible());
-                QCOMPARE(g.set.Widget(*f.SlotControls(k).caption)->isVisible(), f.SlotControls(k).caption->Visible());
+                QWidget* caption = g.set.Widget(*f.SlotControls(k).caption);
+                QCOMPARE(caption->isVisible(), f.SlotControls(k).caption->Visible());
+                QVERIFY2(caption->geometry().right() < e->geometry().left(), "the caption stays clear of its field");
                 if (f.bGiven[k]) {
                     QVERIFY(e->isReadOnly());
                     QCOMPARE(e->text(), FormatValue(f.rValues[k]));
