@@ -65,11 +65,7 @@ void StartExercise(int iExercise, const QString& text, TMemo& edDetails, TEditAr
     form.laSpeed1.SetCaption(u"Vitesse V₁"_s);
     form.laSpeed2.SetCaption(u"Vitesse V₂"_s);
     for (int k = 1; k <= SlotCount; ++k) {
-        const bool visible = k <= 6;
-        const TfRivulon2::Slot slot = form.SlotControls(k);
-        slot.caption->SetVisible(visible);
-        slot.edit->SetVisible(visible);
-        slot.unit->SetVisible(visible);
+        form.SlotControls(k).SetVisible(k <= 6);
     }
     iQuestions = 0;
     iCorrect = 0;

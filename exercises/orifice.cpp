@@ -15,21 +15,6 @@ constexpr double LongestTime = 18000;
 // Smallest flow a question may have, in m³/s (1 L/s).
 constexpr double SmallestFlow = 0.001;
 
-void ShowSlot(int k, bool visible)
-{
-    const TfRivulon2::Slot slot = fRivulon2->SlotControls(k);
-    slot.caption->SetVisible(visible);
-    slot.edit->SetVisible(visible);
-    slot.unit->SetVisible(visible);
-}
-
-void LabelSlot(int k, const QString& caption, const QString& unit)
-{
-    const TfRivulon2::Slot slot = fRivulon2->SlotControls(k);
-    slot.caption->SetCaption(caption);
-    slot.unit->SetCaption(unit);
-}
-
 // Seconds as whole hours plus minutes / 100, the minutes rounded to whole minutes. Minutes that
 // round up to 60 carry into the hour: 1 h 59.7 min is 2.00, never 1.60, which no learner could
 // type as the time the reveal would show ("1:60").
@@ -65,14 +50,14 @@ void ExerciseOrifice(double g, TMemo& edDetails, TRealArray& rValues, TBoolArray
     edDetails.Lines.Clear();
     edDetails.Lines.Add(statement);
 
-    ShowSlot(7, true);
-    ShowSlot(8, true);
+    fRivulon2->SlotControls(7).SetVisible(true);
+    fRivulon2->SlotControls(8).SetVisible(true);
     if (v == 1) {
         // The time is not asked; its captions stay as they were.
-        ShowSlot(9, false);
+        fRivulon2->SlotControls(9).SetVisible(false);
     } else {
-        ShowSlot(9, true);
-        LabelSlot(9, u"Temps t"_s, u"hh:mm"_s);
+        fRivulon2->SlotControls(9).SetVisible(true);
+        fRivulon2->SlotControls(9).SetCaptions(u"Temps t"_s, u"hh:mm"_s);
     }
 
     const double P1 = 100000;
@@ -107,10 +92,10 @@ void ExerciseOrifice(double g, TMemo& edDetails, TRealArray& rValues, TBoolArray
             T = (((R * R) * Pi) * H) / Q;
     } while (!(T <= LongestTime && Q >= SmallestFlow));
 
-    LabelSlot(3, u"Diamètre D"_s, u"m"_s);
-    LabelSlot(4, u"Diamètre d"_s, u"mm"_s);
-    LabelSlot(7, u"Hauteur H"_s, u"m"_s);
-    LabelSlot(8, u"Débit Q₂"_s, u"L/s"_s);
+    fRivulon2->SlotControls(3).SetCaptions(u"Diamètre D"_s, u"m"_s);
+    fRivulon2->SlotControls(4).SetCaptions(u"Diamètre d"_s, u"mm"_s);
+    fRivulon2->SlotControls(7).SetCaptions(u"Hauteur H"_s, u"m"_s);
+    fRivulon2->SlotControls(8).SetCaptions(u"Débit Q₂"_s, u"L/s"_s);
 
     if (v == 1)
         SetGivenFlags({false, false, true, true, false, false, false, true, false, false, false}, bGiven);

@@ -9,13 +9,6 @@
 
 namespace {
 
-void SetSlotVisible(TfRivulon2::Slot slot, bool visible)
-{
-    slot.caption->SetVisible(visible);
-    slot.edit->SetVisible(visible);
-    slot.unit->SetVisible(visible);
-}
-
 void SetSizeCaptions(const QString& entry, const QString& exit, const QString& unit)
 {
     fRivulon2->laEntry.SetCaption(entry);
@@ -46,8 +39,8 @@ void ExercisePipe(double rho, TMemo& edDetails, TRealArray& rValues, TBoolArray&
 
     const TfRivulon2::Slot angle = form.SlotControls(7);
     const TfRivulon2::Slot length = form.SlotControls(8);
-    SetSlotVisible(angle, lengthQuestion);
-    SetSlotVisible(length, lengthQuestion);
+    angle.SetVisible(lengthQuestion);
+    length.SetVisible(lengthQuestion);
     if (lengthQuestion) {
         angle.caption->SetCaption(u"Angle α"_s);
         angle.unit->SetCaption(u"°"_s);

@@ -7,18 +7,6 @@
 
 #include <cmath>
 
-namespace {
-
-void ShowSlot(TfRivulon2& form, int k, bool visible)
-{
-    const TfRivulon2::Slot slot = form.SlotControls(k);
-    slot.caption->SetVisible(visible);
-    slot.edit->SetVisible(visible);
-    slot.unit->SetVisible(visible);
-}
-
-}  // namespace
-
 void ExercisePitot(double rho, double g, TMemo& edDetails, TRealArray& rValues, TBoolArray& bGiven)
 {
     TfRivulon2& form = *fRivulon2;
@@ -32,7 +20,7 @@ void ExercisePitot(double rho, double g, TMemo& edDetails, TRealArray& rValues, 
     edDetails.Lines.Add(statement);
 
     for (int k = 7; k <= 9; ++k)
-        ShowSlot(form, k, true);
+        form.SlotControls(k).SetVisible(true);
 
     const double p1 = 100000;
     const double p2 = 100000;
@@ -48,7 +36,7 @@ void ExercisePitot(double rho, double g, TMemo& edDetails, TRealArray& rValues, 
     form.laEntry.SetCaption(u"Diamètre d"_s);
     form.laUEntry.SetCaption(u"mm"_s);
 
-    ShowSlot(form, 4, false);
+    form.SlotControls(4).SetVisible(false);
 
     form.laSup1.SetCaption(u"Hauteur h"_s);
     form.laUSup1.SetCaption(u"mm"_s);

@@ -28,13 +28,6 @@ QString Statement(int variant)
     return text;
 }
 
-void ShowSlot(const TfRivulon2::Slot& slot, bool visible)
-{
-    slot.caption->SetVisible(visible);
-    slot.edit->SetVisible(visible);
-    slot.unit->SetVisible(visible);
-}
-
 }  // namespace
 
 void ExercisePump(double rho, double g, TMemo& edDetails, TRealArray& rValues, TBoolArray& bGiven)
@@ -46,14 +39,14 @@ void ExercisePump(double rho, double g, TMemo& edDetails, TRealArray& rValues, T
     edDetails.Lines.Clear();
     edDetails.Lines.Add(Statement(variant));
 
-    ShowSlot(form.SlotControls(4), false);
+    form.SlotControls(4).SetVisible(false);
     for (int k = 7; k <= 9; ++k)
-        ShowSlot(form.SlotControls(k), true);
+        form.SlotControls(k).SetVisible(true);
     const int offset = variant == 0 ? RowHeight : 0;
     // The efficiency has no unit: its unit label stays hidden in both variants.
     form.laSup4.SetVisible(variant == 0);
     form.edSup4.SetVisible(variant == 0);
-    ShowSlot(form.SlotControls(11), true);
+    form.SlotControls(11).SetVisible(true);
 
     form.laSup5.SetTop(form.laSpeed1.Top() + offset);
     form.edSup5.SetTop(form.edSpeed1.Top() + offset);

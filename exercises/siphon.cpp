@@ -7,25 +7,6 @@
 
 #include <cmath>
 
-namespace {
-
-void ShowSlot(int k, bool visible)
-{
-    const TfRivulon2::Slot slot = fRivulon2->SlotControls(k);
-    slot.caption->SetVisible(visible);
-    slot.edit->SetVisible(visible);
-    slot.unit->SetVisible(visible);
-}
-
-void LabelSlot(int k, const QString& caption, const QString& unit)
-{
-    const TfRivulon2::Slot slot = fRivulon2->SlotControls(k);
-    slot.caption->SetCaption(caption);
-    slot.unit->SetCaption(unit);
-}
-
-}  // namespace
-
 void ExerciseSiphon(double rho, double g, TMemo& edDetails, TRealArray& rValues, TBoolArray& bGiven)
 {
     TfRivulon2& form = *fRivulon2;
@@ -47,10 +28,10 @@ void ExerciseSiphon(double rho, double g, TMemo& edDetails, TRealArray& rValues,
     edDetails.Lines.Add(statement);
 
     // Variant 1 gives the flow, so the speeds are neither asked nor shown.
-    ShowSlot(5, v == 0);
-    ShowSlot(6, v == 0);
+    fRivulon2->SlotControls(5).SetVisible(v == 0);
+    fRivulon2->SlotControls(6).SetVisible(v == 0);
     for (int k = 7; k <= 9; ++k)
-        ShowSlot(k, true);
+        fRivulon2->SlotControls(k).SetVisible(true);
 
     const double P1 = 100000;
     const double P2 = 100000;
@@ -82,11 +63,11 @@ void ExerciseSiphon(double rho, double g, TMemo& edDetails, TRealArray& rValues,
             break;
     }
 
-    LabelSlot(3, u"Diamètre D"_s, u"m"_s);
-    LabelSlot(4, u"Diamètre d"_s, u"mm"_s);
-    LabelSlot(7, u"Hauteur H"_s, u"m"_s);
+    fRivulon2->SlotControls(3).SetCaptions(u"Diamètre D"_s, u"m"_s);
+    fRivulon2->SlotControls(4).SetCaptions(u"Diamètre d"_s, u"mm"_s);
+    fRivulon2->SlotControls(7).SetCaptions(u"Hauteur H"_s, u"m"_s);
     form.laUSup2.SetCaption(u"m"_s);
-    LabelSlot(9, u"Débit Q₂"_s, u"L/s"_s);
+    fRivulon2->SlotControls(9).SetCaptions(u"Débit Q₂"_s, u"L/s"_s);
     if (v == 0) {
         form.laPressure1.SetCaption(u"Pression P₂"_s);
         form.laPressure2.SetCaption(u"Pression P₃"_s);

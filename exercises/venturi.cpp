@@ -16,14 +16,6 @@ double Section(double x)
     return metres * metres * Pi * 0.25;
 }
 
-void ShowSlot(int k)
-{
-    const TfRivulon2::Slot slot = fRivulon2->SlotControls(k);
-    slot.caption->SetVisible(true);
-    slot.edit->SetVisible(true);
-    slot.unit->SetVisible(true);
-}
-
 }  // namespace
 
 void ExerciseVenturi(double g, TMemo& edDetails, TRealArray& rValues, TBoolArray& bGiven)
@@ -43,8 +35,8 @@ void ExerciseVenturi(double g, TMemo& edDetails, TRealArray& rValues, TBoolArray
     edDetails.Lines.Clear();
     edDetails.Lines.Add(statement);
 
-    ShowSlot(7);
-    ShowSlot(8);
+    fRivulon2->SlotControls(7).SetVisible(true);
+    fRivulon2->SlotControls(8).SetVisible(true);
 
     const double p1 = 100000;
     const double p2 = 100000;

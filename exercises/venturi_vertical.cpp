@@ -7,30 +7,6 @@
 
 #include <cmath>
 
-namespace {
-
-void ShowSlot(int k, bool visible)
-{
-    const TfRivulon2::Slot slot = fRivulon2->SlotControls(k);
-    slot.caption->SetVisible(visible);
-    slot.edit->SetVisible(visible);
-    slot.unit->SetVisible(visible);
-}
-
-void SetCaption(int k, const QString& caption)
-{
-    fRivulon2->SlotControls(k).caption->SetCaption(caption);
-}
-
-void SetCaption(int k, const QString& caption, const QString& unit)
-{
-    const TfRivulon2::Slot slot = fRivulon2->SlotControls(k);
-    slot.caption->SetCaption(caption);
-    slot.unit->SetCaption(unit);
-}
-
-}  // namespace
-
 void ExerciseVenturiVertical(double rho, double g, TMemo& edDetails, TRealArray& rValues, TBoolArray& bGiven)
 {
     const QString statement
@@ -47,7 +23,7 @@ void ExerciseVenturiVertical(double rho, double g, TMemo& edDetails, TRealArray&
     edDetails.Lines.Add(statement);
 
     for (int k = 7; k <= 10; ++k)
-        ShowSlot(k, true);
+        fRivulon2->SlotControls(k).SetVisible(true);
 
     // Each piezometric tube is open to the atmosphere at its free surface.
     const double rPatmA = 100000;
@@ -80,16 +56,16 @@ void ExerciseVenturiVertical(double rho, double g, TMemo& edDetails, TRealArray&
     const double rVB = std::sqrt(rDelta * ((rAlpha * rAlpha * 2) / (rAlpha * rAlpha - 1)));
     const double rVA = (1 / rAlpha) * rVB;
 
-    SetCaption(1, u"Pression en A"_s);
-    SetCaption(2, u"Pression en B"_s);
-    SetCaption(5, u"Vitesse en A"_s);
-    SetCaption(6, u"Vitesse en B"_s);
-    SetCaption(3, u"Diamètre D"_s, u"mm"_s);
-    SetCaption(4, u"Diamètre d"_s, u"mm"_s);
-    SetCaption(7, u"Niveau ZA"_s, u"m"_s);
-    SetCaption(8, u"Niveau ZB"_s, u"m"_s);
-    SetCaption(9, u"Niveau ZA'"_s, u"m"_s);
-    SetCaption(10, u"Niveau ZB'"_s, u"m"_s);
+    fRivulon2->SlotControls(1).caption->SetCaption(u"Pression en A"_s);
+    fRivulon2->SlotControls(2).caption->SetCaption(u"Pression en B"_s);
+    fRivulon2->SlotControls(5).caption->SetCaption(u"Vitesse en A"_s);
+    fRivulon2->SlotControls(6).caption->SetCaption(u"Vitesse en B"_s);
+    fRivulon2->SlotControls(3).SetCaptions(u"Diamètre D"_s, u"mm"_s);
+    fRivulon2->SlotControls(4).SetCaptions(u"Diamètre d"_s, u"mm"_s);
+    fRivulon2->SlotControls(7).SetCaptions(u"Niveau ZA"_s, u"m"_s);
+    fRivulon2->SlotControls(8).SetCaptions(u"Niveau ZB"_s, u"m"_s);
+    fRivulon2->SlotControls(9).SetCaptions(u"Niveau ZA'"_s, u"m"_s);
+    fRivulon2->SlotControls(10).SetCaptions(u"Niveau ZB'"_s, u"m"_s);
 
     SetGivenFlags({false, false, true, true, false, false, true, true, true, true, false}, bGiven);
 

@@ -124,6 +124,18 @@ public:
         TLabel* caption;
         TEdit* edit;
         TLabel* unit;
+        // Shows or hides the caption, the field and the unit, in that order.
+        void SetVisible(bool visible) const
+        {
+            caption->SetVisible(visible);
+            edit->SetVisible(visible);
+            unit->SetVisible(visible);
+        }
+        void SetCaptions(const QString& captionText, const QString& unitText) const
+        {
+            caption->SetCaption(captionText);
+            unit->SetCaption(unitText);
+        }
     };
     Slot SlotControls(int k);
     // The menu item of exercise n (1 to 7).
