@@ -231,6 +231,43 @@ private Q_SLOTS:
         }
     }
 
+    void timeAnsweredAndRevealedAsHoursAndMinutes()
+    {
+        Gui g;
+        TfRivulon2& f = g.f();
+        g.trigger(f.ExerciseItem(2));
+        std::uint32_t seed = 1;
+        for (;; ++seed) {  // a question that asks the emptying time
+            RandSeed(seed);
+            g.click(f.btQuestion);
+            if (g.edit(9)->isVisible())
+                break;
+            g.click(f.btQuestion);
+        }
+        const QString expected = FormatTime(f.rValues[9]);
+        QVERIFY(expected.contains(u':'));
+        for (int k = 1; k <= SlotCount; ++k)
+            if (g.edit(k)->isVisible() && !g.edit(k)->isReadOnly())
+                g.type(k, ExpectedText(2, k, f.rValues[k]));
+        g.type(9, expected == u"9:59"_s ? u"9:58"_s : u"9:59"_s);
+        g.click(f.btQuestion);
+        QCOMPARE(g.background(9), QColor(255, 0, 0));
+        QCOMPARE(f.iCorrect, 0);
+        g.click(f.btShow);
+        QCOMPARE(g.edit(9)->text(), expected);
+        QCOMPARE(g.background(9), QColor(255, 255, 0));
+
+        RandSeed(seed);
+        g.click(f.btQuestion);
+        for (int k = 1; k <= SlotCount; ++k)
+            if (g.edit(k)->isVisible() && !g.edit(k)->isReadOnly())
+                g.type(k, ExpectedText(2, k, f.rValues[k]));
+        QCOMPARE(g.edit(9)->text(), expected);
+        g.click(f.btQuestion);
+        QCOMPARE(f.iCorrect, 1);
+        QVERIFY(g.w.reports.errors.isEmpty());
+    }
+
     void gravityMarksAndAboutBox()
     {
         Gui g;
