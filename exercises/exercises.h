@@ -13,5 +13,9 @@ void ExercisePitot(double rho, double g, TMemo& edDetails, TRealArray& rValues, 
 void ExerciseVenturi(double g, TMemo& edDetails, TRealArray& rValues, TBoolArray& bGiven);
 void ExerciseVenturiVertical(double rho, double g, TMemo& edDetails, TRealArray& rValues, TBoolArray& bGiven);
 
+// An emptying time in seconds coded as whole hours plus minutes / 100, the minutes rounded to
+// whole minutes and carried into the hour when they reach 60.
+double EmptyingTimeCode(double seconds);
+
 // Calls the generator of exercise `iExercise` (none for a number outside 1 to 7).
 void RunGenerator(int iExercise, double density, double g, TMemo& edDetails, TRealArray& rValues, TBoolArray& bGiven);

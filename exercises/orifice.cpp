@@ -15,10 +15,12 @@ constexpr double LongestTime = 18000;
 // Smallest flow a question may have, in m³/s (1 L/s).
 constexpr double SmallestFlow = 0.001;
 
+}  // namespace
+
 // Seconds as whole hours plus minutes / 100, the minutes rounded to whole minutes. Minutes that
 // round up to 60 carry into the hour: 1 h 59.7 min is 2.00, never 1.60, which no learner could
 // type as the time the reveal would show ("1:60").
-double TimeCode(double seconds)
+double EmptyingTimeCode(double seconds)
 {
     const double t = seconds / 3600;
     const double i = std::trunc(t);
@@ -28,8 +30,6 @@ double TimeCode(double seconds)
         hundredths = (i + 1) * 100;
     return hundredths / 100;
 }
-
-}  // namespace
 
 void ExerciseOrifice(double g, TMemo& edDetails, TRealArray& rValues, TBoolArray& bGiven)
 {
@@ -111,5 +111,5 @@ void ExerciseOrifice(double g, TMemo& edDetails, TRealArray& rValues, TBoolArray
     rValues[7] = H;
     rValues[8] = 1000 * Q;
     // Written for every kind of question, though the steady-flow one neither shows nor grades it.
-    rValues[9] = TimeCode(T);
+    rValues[9] = EmptyingTimeCode(T);
 }

@@ -6,6 +6,7 @@
 #include "core/catalogue.h"
 #include "core/cycle.h"
 #include "core/slots.h"
+#include "exercises/exercises.h"
 #include "platform/runtime.h"
 #include "ui/main_window.h"
 
@@ -101,19 +102,6 @@ QString StatementPiece(const TfRivulon2& f, const QString& before, const QString
     const qsizetype from = start + before.size();
     const qsizetype end = text.indexOf(after, from);
     return text.mid(from, end < 0 ? -1 : end - from);
-}
-
-// The emptying time coded as hours + minutes / 100, as exercise 2 writes it: whole minutes,
-// carried into the hour when they round up to 60.
-double TimeCode(double seconds)
-{
-    const double t = seconds / 3600;
-    const double i = std::trunc(t);
-    const double m = ((t - i) * 60) / 100;
-    double hundredths = RoundHalfEven((i + m) * 100);
-    if (hundredths - i * 100 >= 60)
-        hundredths = (i + 1) * 100;
-    return hundredths / 100;
 }
 
 // ---- Exercise 1: pipe with a convergent ------------------------------------------------------
@@ -227,7 +215,7 @@ void SolveOrifice(const TfRivulon2& f, double g, TSolution& s)
     s.Add(QString(), {u"S = π·D²/4"_s, Fill(u"π × %1² / 4"_s, {N(D)}), WithUnit(N(S), u"m²"_s)});
     s.Add(QString(),
         {u"t = S·H/Q₂"_s, Fill(u"%1 × %2 / (%3)"_s, {N(S), N(H), Milli(1000 * Q)}), WithUnit(N(T), u"s"_s),
-            WithUnit(N(T / 3600), u"h"_s), FormatTime(TimeCode(T))},
+            WithUnit(N(T / 3600), u"h"_s), FormatTime(EmptyingTimeCode(T))},
         {9});
 }
 
