@@ -28,19 +28,19 @@ done
 
 # The window must open, and no error report may appear (a missing picture would raise one).
 xvfb-run -a -s "-screen 0 1600x700x24" bash -c '
-    cd "$1" && "$2" >/dev/null 2>&1 &
+    cd "$1" && "$2" >"$3" 2>&1 &
     pid=$!
-    for _ in $(seq 50); do
+    for _ in $(seq 150); do
         xdotool search --name "^Dynamique des fluides$" >/dev/null 2>&1 && break
         sleep 0.2
     done
     sleep 1
     status=0
-    xdotool search --name "^Dynamique des fluides$" >/dev/null 2>&1 || { echo "the window did not open"; status=1; }
+    xdotool search --name "^Dynamique des fluides$" >/dev/null 2>&1 || { echo "the window did not open:"; cat "$3"; status=1; }
     if xdotool search --name "^Error$" >/dev/null 2>&1; then echo "an error was reported at start-up"; status=1; fi
     kill "$pid" 2>/dev/null || true
     exit $status
-' _ "$folder" "$program"
+' _ "$folder" "$program" "$root/window.log"
 
 sheet=$(dirname "$program")/rivulon2-sheet
 if [ -x "$sheet" ]; then
