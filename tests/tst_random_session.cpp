@@ -3,7 +3,7 @@
 // information box) with the window's invariants checked after every action; and a session
 // that shows the working folder untouched, with no file opened but the nine pictures.
 //
-// RIVULON2_SESSION_ACTIONS sets the number of actions (3000 by default), or
+// RIVULON2_SESSION_ACTIONS sets the number of actions (5000 by default), or
 // RIVULON2_SESSION_QUESTIONS the number of questions to draw; RIVULON2_SESSION_SEED replays
 // a session (by default the seed comes from the clock and is printed).
 #include "core/catalogue.h"
@@ -603,7 +603,7 @@ private Q_SLOTS:
     {
         const std::uint32_t seed = SessionSeed();
         const auto wantedQuestions = EnvNumber("RIVULON2_SESSION_QUESTIONS", 0);
-        const auto wantedActions = EnvNumber("RIVULON2_SESSION_ACTIONS", 3000);
+        const auto wantedActions = EnvNumber("RIVULON2_SESSION_ACTIONS", 5000);
         qInfo("session seed %u (replay with RIVULON2_SESSION_SEED=%u)", seed, seed);
         Session s(seed, false);
         const qint64 startKiB = ResidentKiB();
