@@ -117,7 +117,6 @@ private:
 };
 
 constexpr QColor kCream(255, 251, 240);
-constexpr QColor kRed(255, 0, 0);
 constexpr QColor kYellow(255, 255, 0);
 
 // One learner's session in the real window.
@@ -186,6 +185,8 @@ public:
             broken = PressTab();
         else
             broken = AnswerAllRight();
+        // The event loop runs between two actions of the learner: repaints, deferred events.
+        QCoreApplication::processEvents();
         if (watch)
             watch->Drain();
         return broken.isEmpty() ? Invariants() : broken;
@@ -587,6 +588,19 @@ private:
     QImage fCorrect;
 };
 
+// AddressSanitizer holds freed memory back for a while: resident memory then says nothing.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kMemoryMeasurable = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kMemoryMeasurable = false;
+#else
+constexpr bool kMemoryMeasurable = true;
+#endif
+#else
+constexpr bool kMemoryMeasurable = true;
+#endif
+
 std::uint32_t SessionSeed()
 {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
@@ -597,6 +611,16 @@ std::uint32_t SessionSeed()
 
 class TestRandomSession : public QObject {
     Q_OBJECT
+
+public:
+    TestRandomSession()
+    {
+        // QtTest stops a test function after five minutes; a long session may take hours.
+        if (EnvNumber("RIVULON2_SESSION_QUESTIONS", 0) || EnvNumber("RIVULON2_SESSION_ACTIONS", 0) > 20000) {
+            if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+                qputenv("QTEST_FUNCTION_TIMEOUT", "86400000");
+        }
+    }
 
 private Q_SLOTS:
     void randomSession()
@@ -628,7 +652,7 @@ private Q_SLOTS:
             endKiB);
         QVERIFY2(s.gradings > 0 && s.rightGradings > 0 && s.conversionErrors > 0, qPrintable(u"seed %1"_s.arg(seed)));
         // Nothing is allocated per question: past the first 100 000 actions memory stays flat.
-        if (midKiB > 0)
+        if (kMemoryMeasurable && midKiB > 0)
             QVERIFY2(endKiB - midKiB < 16 * 1024,
                 qPrintable(u"seed %1: resident memory grew from %2 to %3 KiB"_s.arg(seed).arg(midKiB).arg(endKiB)));
     }
