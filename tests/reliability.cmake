@@ -1,0 +1,9 @@
+# Reliability checks: the long random session and the damaged pictures in the real window,
+# the working folder left untouched, and the fuzz target's corpus replayed with every check.
+rivulon2_add_test(tst_random_session SOURCES tst_random_session.cpp GUI)
+rivulon2_add_test(tst_damaged_pictures SOURCES tst_damaged_pictures.cpp GUI)
+
+# The fuzz target's checks over its committed corpus, with any compiler (libFuzzer not needed).
+add_executable(tst_reliability_corpus ${PROJECT_SOURCE_DIR}/fuzz/answer_text.cpp ${PROJECT_SOURCE_DIR}/fuzz/replay_main.cpp)
+target_link_libraries(tst_reliability_corpus PRIVATE rivulon2_ui)
+add_test(NAME tst_reliability_corpus COMMAND tst_reliability_corpus ${PROJECT_SOURCE_DIR}/fuzz/corpus/answer_text)
