@@ -22,7 +22,6 @@
 namespace {
 
 constexpr int PictureWidth = 300;  // CSS pixels: half the window's picture, beside the values
-const QString Blank = u"________________"_s;
 
 QString Esc(const QString& text)
 {
@@ -93,7 +92,6 @@ table.values td { padding: 1pt 4pt; border-bottom: 1px solid #ddd; }
 table.values td.number { text-align: right; }
 table.given td { background: #fffbf0; }
 table.asked td { height: 1.9em; vertical-align: bottom; }
-table.list td { padding: 0 8pt 0 0; }
 .key { margin: 3pt 0; }
 )";
 
@@ -126,16 +124,16 @@ bool WorksheetSink::BeginCopy(int copy, std::uint32_t seed, TfRivulon2& form)
     m += u"<p class=\"version\"><b>"_s + Esc(VersionText()) + u"</b> — g = "_s + Esc(FloatToStrFixed(rGravity, 2))
         + u" m/s²</p>"_s;
     m += u"<p class=\"learner\">Nom : ________________________  Classe : ____________  Date : ____________</p>"_s;
-    m += u"<table class=\"list\" cellspacing=\"0\" cellpadding=\"1\">"_s;
+    m += u"<p class=\"list\">"_s;
     for (std::size_t entry = 0; entry < fPlan.exercises.size(); ++entry) {
         const int n = fPlan.exercises[entry];
         const int first = int(entry) * count + 1;
         const QString questions
             = count == 1 ? u"question %1"_s.arg(first) : u"questions %1 à %2"_s.arg(first).arg(first + count - 1);
-        m += u"<tr><td>Exercice "_s + QString::number(n) + u"</td><td>"_s + Esc(form.ExerciseItem(n).Caption())
-            + u"</td><td>"_s + questions + u"</td></tr>"_s;
+        m += (entry > 0 ? u"<br>Exercice "_s : u"Exercice "_s) + QString::number(n) + u" — "_s
+            + Esc(form.ExerciseItem(n).Caption()) + u" : "_s + questions;
     }
-    m += u"</table>"_s;
+    m += u"</p>"_s;
     // The window's own advice on rounding, which the key follows.
     m += u"<p class=\"note\">"_s
         + Esc(form.Label10.Caption() + u' ' + form.Label8.Caption() + u' ' + form.Label9.Caption()) + u"</p>"_s;
@@ -161,7 +159,7 @@ bool WorksheetSink::Question(const QuestionPlace& place, TfRivulon2& form)
         if (given[k])
             fGiven.push_back({slot.caption->Caption(), slot.edit->Text(), slot.unit->Caption()});
         if (asked[k])
-            fAsked.push_back({slot.caption->Caption(), Blank, slot.unit->Caption()});
+            fAsked.push_back({slot.caption->Caption(), QString(), slot.unit->Caption()});
     }
 
     QString& m = fMarkup;
@@ -271,8 +269,8 @@ void HtmlWorksheet::AppendValues(QString& m, Values kind, const std::vector<Valu
     m += given ? u"<table class=\"values given\"><tr><th colspan=\"3\">Données</th></tr>"_s
                : u"<table class=\"values asked\"><tr><th colspan=\"3\">À calculer</th></tr>"_s;
     for (const Value& v : values)
-        m += u"<tr><td>"_s + Esc(v.caption) + u"</td><td class=\"number\">"_s + Esc(v.text) + u"</td><td>"_s
-            + Esc(v.unit) + u"</td></tr>"_s;
+        m += u"<tr><td>"_s + Esc(v.caption) + u"</td><td class=\"number\">"_s
+            + (given ? Esc(v.text) : u"________________"_s) + u"</td><td>"_s + Esc(v.unit) + u"</td></tr>"_s;
     if (values.empty())
         m += u"<tr><td colspan=\"3\">—</td></tr>"_s;
     m += u"</table>"_s;
@@ -394,15 +392,17 @@ void PdfWorksheet::AppendValues(QString& m, Values kind, const std::vector<Value
     const bool given = kind == Values::Given;
     m += given ? u"<p class=\"part\"><b>Données</b></p><p class=\"given\">"_s
                : u"<p class=\"part\"><b>À calculer</b></p><p class=\"asked\">"_s;
-    // The given values come first and start the question's columns; the blanks share them.
+    // The given values come first and start the question's columns; the blanks share them. A
+    // blank is a line under a few wide spaces: a row of underscores would be as many glyphs to lay out.
+    static const QString space(6, QChar(0x2003));
     const QFontMetricsF metrics(fDocument.defaultFont(), &fWriter);
     if (given)
-        fColumn = 0;
+        fColumn = metrics.horizontalAdvance(space);
     for (std::size_t i = 0; i < values.size(); ++i) {
         const Value& v = values[i];
         if (i > 0)
             m += u"<br>"_s;
-        m += Esc(v.caption) + u'\t' + Esc(v.text) + u'\t' + Esc(v.unit);
+        m += Esc(v.caption) + u'\t' + (given ? Esc(v.text) : u"<u>"_s + space + u"</u>"_s) + u'\t' + Esc(v.unit);
         fColumn = std::max({fColumn, metrics.horizontalAdvance(v.caption), metrics.horizontalAdvance(v.text)});
     }
     if (values.empty())

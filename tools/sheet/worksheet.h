@@ -25,7 +25,7 @@ public:
 
 protected:
     enum class Part { Heading, Question, KeyHeading, KeyLines };
-    // A value beside the picture, or a blank to fill in.
+    // A value beside the picture, or a blank to fill in (its text empty).
     struct Value {
         QString caption, text, unit;
     };
