@@ -1,0 +1,5 @@
+# The worksheet command's suite: it runs the built rivulon2-sheet, reads its output back and
+# drives the real window offscreen to compare.
+rivulon2_add_test(tst_sheet SOURCES tst_sheet.cpp GUI LIBRARIES rivulon2_sheet)
+target_compile_definitions(tst_sheet PRIVATE RIVULON2_SHEET="$<TARGET_FILE:rivulon2-sheet>")
+add_dependencies(tst_sheet rivulon2-sheet)

@@ -1,0 +1,190 @@
+// Writing each question as one line of JSON, straight from the window model's controls and arrays.
+#include "tools/sheet/jsonl_sheet.h"
+
+#include "core/catalogue.h"
+#include "core/slots.h"
+#include "platform/runtime.h"
+#include "ui/main_window.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+constexpr qsizetype FlushSize = 1 << 20;
+
+void AppendAscii(std::string& out, std::string_view text)
+{
+    out.append(text);
+}
+
+template <class Integer> void AppendInteger(std::string& out, Integer value)
+{
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end - digits);
+}
+
+void AppendBool(std::string& out, bool value)
+{
+    out.append(value ? "true" : "false");
+}
+
+// The density of the fluid the window shows, as the catalogue holds it.
+long long ShownDensity(const TfRivulon2& form)
+{
+    for (const TFluid& fluid : aFluids)
+        if (fluid.Name == form.edFluidName.Text())
+            return std::llround(fluid.Density);
+    double density = 0.0;
+    TryStrToFloat(form.edFluidDensity.Text(), density);
+    return std::llround(density);
+}
+
+}  // namespace
+
+void AppendJsonString(std::string& out, QStringView text)
+{
+    static const char hex[] = "0123456789abcdef";
+    auto escape16 = [&](char16_t u) {
+        const char e[] = {'\\', 'u', hex[(u >> 12) & 15], hex[(u >> 8) & 15], hex[(u >> 4) & 15], hex[u & 15]};
+        out.append(e, sizeof e);
+    };
+    out.push_back('"');
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = text[i].unicode();
+        if (u < 0x80) {
+            switch (u) {
+            case u'"': out.append("\\\""); break;
+            case u'\\': out.append("\\\\"); break;
+            case u'\n': out.append("\\n"); break;
+            case u'\r': out.append("\\r"); break;
+            case u'\t': out.append("\\t"); break;
+            case u'\b': out.append("\\b"); break;
+            case u'\f': out.append("\\f"); break;
+            default:
+                if (u < 0x20)
+                    escape16(u);
+                else
+                    out.push_back(char(u));
+            }
+        } else if (u < 0x800) {
+            out.push_back(char(0xC0 | (u >> 6)));
+            out.push_back(char(0x80 | (u & 0x3F)));
+        } else if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(text[i + 1].unicode())) {
+            const char32_t c = QChar::surrogateToUcs4(u, text[++i].unicode());
+            out.push_back(char(0xF0 | (c >> 18)));
+            out.push_back(char(0x80 | ((c >> 12) & 0x3F)));
+            out.push_back(char(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(char(0x80 | (c & 0x3F)));
+        } else if (QChar::isSurrogate(u)) {
+            // A lone half of a pair has no UTF-8 form; JSON can still carry it escaped.
+            escape16(u);
+        } else {
+            out.push_back(char(0xE0 | (u >> 12)));
+            out.push_back(char(0x80 | ((u >> 6) & 0x3F)));
+            out.push_back(char(0x80 | (u & 0x3F)));
+        }
+    }
+    out.push_back('"');
+}
+
+void AppendJsonNumber(std::string& out, double value)
+{
+    if (!std::isfinite(value)) {
+        out.append("null");
+        return;
+    }
+    char text[32];
+    const char* end = std::to_chars(text, text + sizeof text, value).ptr;
+    out.append(text, end - text);
+    bool real = false;
+    for (const char* c = text; c != end; ++c)
+        real = real || *c == '.' || *c == 'e';
+    if (!real)
+        out.append(".0");
+}
+
+JsonlSink::JsonlSink(QIODevice& out) : fOut(out)
+{
+    fBuffer.reserve(std::size_t(FlushSize) + (64 << 10));
+}
+
+bool JsonlSink::BeginCopy(int, std::uint32_t, TfRivulon2&)
+{
+    fUnwrittenText = FormatValue(-1.0);
+    return true;
+}
+
+bool JsonlSink::Question(const QuestionPlace& place, TfRivulon2& form)
+{
+    std::string& o = fBuffer;
+    AppendAscii(o, "{\"copy\": ");
+    AppendInteger(o, place.copy);
+    AppendAscii(o, ", \"exercise\": ");
+    AppendInteger(o, place.exercise);
+    AppendAscii(o, ", \"index\": ");
+    AppendInteger(o, place.index);
+    AppendAscii(o, ", \"seed\": ");
+    AppendInteger(o, place.seed);
+    AppendAscii(o, ", \"gravity\": ");
+    AppendJsonNumber(o, rGravity);
+    AppendAscii(o, ", \"fluid\": {\"name\": ");
+    AppendJsonString(o, form.edFluidName.Text());
+    AppendAscii(o, ", \"density\": ");
+    AppendInteger(o, ShownDensity(form));
+    AppendAscii(o, "}, \"statement\": ");
+    AppendJsonString(o, form.edDetails.Text());
+    AppendAscii(o, ", \"slots\": [");
+    for (int k = 1; k <= SlotCount; ++k) {
+        const TfRivulon2::Slot slot = form.SlotControls(k);
+        AppendAscii(o, k == 1 ? "{\"slot\": " : ", {\"slot\": ");
+        AppendInteger(o, k);
+        AppendAscii(o, ", \"caption\": ");
+        AppendJsonString(o, slot.caption->Caption());
+        AppendAscii(o, ", \"unit\": ");
+        AppendJsonString(o, slot.unit->Caption());
+        AppendAscii(o, ", \"captionVisible\": ");
+        AppendBool(o, slot.caption->Visible());
+        AppendAscii(o, ", \"editVisible\": ");
+        AppendBool(o, slot.edit->Visible());
+        AppendAscii(o, ", \"unitVisible\": ");
+        AppendBool(o, slot.unit->Visible());
+        AppendAscii(o, ", \"given\": ");
+        AppendBool(o, form.bGiven[k]);
+        AppendAscii(o, ", \"value\": ");
+        AppendJsonNumber(o, form.rValues[k]);
+        AppendAscii(o, ", \"text\": ");
+        // Most slots of a question stay unwritten at -1: their text is made once.
+        const double value = form.rValues[k];
+        AppendJsonString(o, value == -1.0 ? fUnwrittenText : FormatValue(value));
+        AppendAscii(o, ", \"top\": ");
+        AppendInteger(o, slot.edit->Top());
+        o.push_back('}');
+    }
+    AppendAscii(o, "]}\n");
+    return o.size() < std::size_t(FlushSize) || Flush();
+}
+
+bool JsonlSink::EndCopy(TfRivulon2&)
+{
+    return true;
+}
+
+bool JsonlSink::Flush()
+{
+    if (fBuffer.empty())
+        return true;
+    if (fOut.write(fBuffer.data(), qint64(fBuffer.size())) != qint64(fBuffer.size())) {
+        fError = fOut.errorString();
+        return false;
+    }
+    fBuffer.clear();  // keeps its room for the next lines
+    return true;
+}
+
+bool JsonlSink::Finish()
+{
+    return Flush();
+}

@@ -1,0 +1,31 @@
+// The jsonl form of a sheet: one JSON object per question and line, read off the window model.
+#pragma once
+
+#include "tools/sheet/sheet_draw.h"
+
+#include <QIODevice>
+#include <QString>
+#include <QStringView>
+
+#include <string>
+
+// Appends `text` as a JSON string: UTF-8, only the escapes JSON requires.
+void AppendJsonString(std::string& out, QStringView text);
+// Appends the shortest text that reads back to the same double, with ".0" on whole values so it
+// reads as a real number; null for infinities and NaN, which JSON cannot hold.
+void AppendJsonNumber(std::string& out, double value);
+
+class JsonlSink : public SheetWriter {
+public:
+    explicit JsonlSink(QIODevice& out);
+    bool BeginCopy(int copy, std::uint32_t seed, TfRivulon2& form) override;
+    bool Question(const QuestionPlace& place, TfRivulon2& form) override;
+    bool EndCopy(TfRivulon2& form) override;
+    bool Finish() override;
+
+private:
+    bool Flush();
+    QIODevice& fOut;
+    std::string fBuffer;
+    QString fUnwrittenText;
+};

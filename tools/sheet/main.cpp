@@ -1,0 +1,178 @@
+// rivulon2-sheet: prints worksheets and their keys with the questions of the window, drawn by
+// the window's own code for a given seed. Exit status 0 done, 1 failed, 2 wrong command line.
+#include "platform/runtime.h"
+#include "tools/sheet/jsonl_sheet.h"
+#include "tools/sheet/sheet_draw.h"
+#include "tools/sheet/sheet_options.h"
+#include "tools/sheet/worksheet.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QSaveFile>
+
+#include <csignal>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+volatile std::sig_atomic_t gInterrupted = 0;
+
+void OnSignal(int signal)
+{
+    gInterrupted = signal;
+    std::signal(signal, SIG_DFL);  // a second one ends the program at once
+}
+
+int Fail(int status, const QString& message)
+{
+    std::fprintf(stderr, "rivulon2-sheet: %s\n", message.toLocal8Bit().constData());
+    return status;
+}
+
+// The folder of the pictures: RIVULON2_DATA when set, else the installed share folder beside the
+// program, else the build's data folder. Empty, with the reason, when none holds them.
+QString PictureFolder(QString& error)
+{
+    const QString chosen = qEnvironmentVariable("RIVULON2_DATA");
+    if (!chosen.isEmpty()) {
+        if (QFileInfo(chosen).isDir())
+            return QDir(chosen).absolutePath();
+        error = u"RIVULON2_DATA names no folder: "_s + chosen;
+        return QString();
+    }
+    const QString installed = QDir(QCoreApplication::applicationDirPath()).filePath(u"../share/rivulon2"_s);
+    const QString built = QStringLiteral(RIVULON2_DATA_DIR);
+    for (const QString& folder : {installed, built})
+        if (QFileInfo(folder).isDir())
+            return QDir(folder).absolutePath();
+    error = u"no picture folder: neither "_s + QDir::cleanPath(installed) + u" nor "_s + built
+        + u" exists (set RIVULON2_DATA to the folder of fluides1.jpg)"_s;
+    return QString();
+}
+
+// Standard error carries the command's own one-line diagnostics; Qt's notes about the session
+// (no runtime folder, no display) are no concern of a sheet. Its critical messages still pass.
+void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "rivulon2-sheet: %s\n", message.toLocal8Bit().constData());
+}
+
+// Where the sheet goes: standard output; a device or a pipe as it is (/dev/null, a FIFO: renaming
+// a finished file over one would replace the device itself); else a temporary file beside the
+// target, which takes the target's name once complete. Null, with the reason, when it cannot be.
+std::unique_ptr<QFileDevice> OpenOutput(const QString& output, QString& error)
+{
+    std::unique_ptr<QFileDevice> device;
+    const QFileInfo target(output);
+    if (output.isEmpty()) {
+        auto out = std::make_unique<QFile>();
+        if (out->open(stdout, QIODevice::WriteOnly))
+            device = std::move(out);
+        else
+            error = out->errorString();
+    } else if (target.isDir()) {
+        error = u"it is a folder"_s;
+    } else if (target.exists() && !target.isFile()) {
+        auto out = std::make_unique<QFile>(output);
+        if (out->open(QIODevice::WriteOnly))
+            device = std::move(out);
+        else
+            error = out->errorString();
+    } else {
+        auto out = std::make_unique<QSaveFile>(output);
+        if (out->open(QIODevice::WriteOnly))
+            device = std::move(out);
+        else
+            error = out->errorString();
+    }
+    return device;
+}
+
+std::uint32_t ClockSeed()
+{
+    const auto ms = std::uint64_t(QDateTime::currentMSecsSinceEpoch());
+    return std::uint32_t(ms ^ (ms >> 32));
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    // Read before Qt sees the line, so that none of our arguments is taken for one of Qt's.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const SheetArguments parsed = ParseSheetArguments(arguments);
+    if (!parsed.error.isEmpty())
+        return Fail(2, parsed.error);
+    const SheetOptions& options = parsed.options;
+    if (options.help) {
+        std::fputs(SheetUsage().toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("rivulon2-sheet %s\n", RIVULON2_VERSION);
+        return 0;
+    }
+
+    // Fonts, pictures and the PDF need a GUI application, but never a display.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(QuietQtMessages);
+    int qtArgc = 1;
+    QGuiApplication application(qtArgc, argv);
+
+    InitFormatSettings();
+    if (options.decimalSeparator)
+        DefaultFormatSettings.DecimalSeparator = *options.decimalSeparator;
+
+    const SheetPlan plan{
+        options.seed.value_or(ClockSeed()), options.exercises, options.count, options.gravity, options.copies};
+
+    // The output is named from the caller's folder; the window then works in the picture folder,
+    // as it loads its pictures by bare name.
+    const QString output = options.output.isEmpty() ? QString() : QFileInfo(options.output).absoluteFilePath();
+    QString error;
+    const QString pictures = PictureFolder(error);
+    if (pictures.isEmpty())
+        return Fail(1, error);
+    QDir::setCurrent(pictures);
+
+    const QString target = output.isEmpty() ? u"standard output"_s : output;
+    std::unique_ptr<QFileDevice> device = OpenOutput(output, error);
+    if (!device)
+        return Fail(1, u"cannot write "_s + target + u": "_s + error);
+
+    std::unique_ptr<SheetWriter> writer;
+    switch (options.format) {
+    case SheetFormat::Jsonl: writer = std::make_unique<JsonlSink>(*device); break;
+    case SheetFormat::Html: writer = std::make_unique<HtmlWorksheet>(plan, *device); break;
+    case SheetFormat::Pdf: writer = std::make_unique<PdfWorksheet>(plan, *device); break;
+    }
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    const SheetResult result = DrawSheet(plan, *writer, &gInterrupted);
+    const bool written = result.status == SheetResult::Done && writer->Finish();
+    error = writer->Error();
+    writer.reset();  // lets go of the device before the file is kept or dropped
+
+    auto* saved = dynamic_cast<QSaveFile*>(device.get());
+    switch (result.status) {
+    case SheetResult::WindowError: return Fail(1, result.message + u" (picture folder: "_s + pictures + u')');
+    case SheetResult::Interrupted:
+        return Fail(
+            128 + int(gInterrupted), saved ? u"interrupted; "_s + output + u" is left as it was"_s : u"interrupted"_s);
+    case SheetResult::SinkStopped:
+    case SheetResult::Done: break;
+    }
+    // The finished file takes the target's name only now, in one step.
+    if (!written || !(saved ? saved->commit() : device->flush()))
+        return Fail(1, u"cannot write "_s + target + u": "_s + (error.isEmpty() ? device->errorString() : error));
+    return 0;
+}

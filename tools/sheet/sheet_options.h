@@ -1,0 +1,36 @@
+// The command line of rivulon2-sheet: its options, their checks and the usage text.
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+enum class SheetFormat { Jsonl, Html, Pdf };
+
+struct SheetOptions {
+    std::optional<std::uint32_t> seed;  // none: a fresh seed from the clock
+    std::vector<int> exercises{1, 2, 3, 4, 5, 6, 7};
+    int count = 5;
+    double gravity = 9.8;
+    int copies = 1;
+    std::optional<QChar> decimalSeparator;  // none: the user's regional one
+    SheetFormat format = SheetFormat::Jsonl;
+    QString output;  // empty: standard output
+    bool help = false;
+    bool version = false;
+};
+
+struct SheetArguments {
+    SheetOptions options;
+    // One line naming the option at fault and what it accepts; empty when the line is sound.
+    QString error;
+};
+
+// Reads the arguments that follow the program's name.
+SheetArguments ParseSheetArguments(const QStringList& arguments);
+
+QString SheetUsage();
