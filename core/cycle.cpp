@@ -89,9 +89,9 @@ void ShowScore(int iQuestions, int iCorrect)
 
 QString FormatTime(double time)
 {
-    QString text = FloatToStrFixed(time, 2);
-    text = ReplaceFirst(text, u","_s, u":"_s);
-    return ReplaceFirst(text, u"."_s, u":"_s);
+    // Hours and minutes around the separator of a two-decimal text: 1.5 is "1:50", 2 is "2:00".
+    // Written with the point whatever the regional separator, so no separator but ":" shows.
+    return QString::number(time, 'f', 2).replace(u'.', u':');
 }
 
 void RevealAnswers(int iExercise, TEditArray& edValues, const TRealArray& rValues)

@@ -28,7 +28,7 @@ done
 
 # The window must open, and no error report may appear (a missing picture would raise one).
 xvfb-run -a -s "-screen 0 1600x700x24" bash -c '
-    cd "$1" && "$2" >"$3" 2>&1 &
+    cd "$1" && env -u QT_QPA_PLATFORM "$2" >"$3" 2>&1 &
     pid=$!
     for _ in $(seq 150); do
         xdotool search --name "^Dynamique des fluides$" >/dev/null 2>&1 && break

@@ -355,8 +355,8 @@ private Q_SLOTS:
     {
         QFETCH(double, time);
         QFETCH(QString, text);
-        for (QChar separator : {QChar(u','), QChar(u'.')}) {
-            WindowFixture w(separator, separator == u',' ? QChar(u' ') : QChar(u','));
+        for (QChar separator : {QChar(u','), QChar(u'.'), QChar(u'\u066B')}) {  // Arabic decimal separator too
+            WindowFixture w(separator, separator == u'.' ? QChar(u',') : QChar(u' '));
             TfRivulon2& f = w.f();
             AskOneSlot(w, 2, 9, time);
             f.btQuestion.Click();  // empty: wrong
