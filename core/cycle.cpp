@@ -4,13 +4,6 @@
 #include "platform/runtime.h"
 #include "ui/main_window.h"
 
-namespace {
-
-constexpr int TimeExercise = 2;
-constexpr int TimeSlot = 9;
-
-}  // namespace
-
 int ChooseFluid(int iExercise)
 {
     switch (iExercise) {
@@ -20,6 +13,11 @@ int ChooseFluid(int iExercise)
     case 5: return Draw(2);
     default: return 0;
     }
+}
+
+bool IsTimeSlot(int iExercise, int k)
+{
+    return iExercise == 2 && k == 9;  // the emptying time of the tank
 }
 
 void ReadTimeAnswer(const QString& text, double& answer)
@@ -46,7 +44,7 @@ void ReadAnswers(int iExercise, const TEditArray& edValues, TRealArray& rAnswers
             continue;
         if (edit.Text().isEmpty())
             rAnswers[k] = -1.0;
-        else if (iExercise == TimeExercise && k == TimeSlot)
+        else if (IsTimeSlot(iExercise, k))
             ReadTimeAnswer(edit.Text(), rAnswers[k]);
         else
             rAnswers[k] = StrToFloat(edit.Text());
@@ -101,7 +99,7 @@ void RevealAnswers(int iExercise, TEditArray& edValues, const TRealArray& rValue
         if (edit.Color() != clRed)
             continue;
         edit.SetColor(clYellow);
-        const bool time = iExercise == TimeExercise && k == TimeSlot;
+        const bool time = IsTimeSlot(iExercise, k);
         edit.SetText(time ? FormatTime(rValues[k]) : FormatValue(rValues[k]));
     }
 }

@@ -7,6 +7,8 @@
 // The fluid row of a new question: a draw of 0 or 1 for exercises 1, 2, 3 and 5, else water.
 int ChooseFluid(int iExercise);
 
+// True for the slot whose value is a time, typed and shown as h:mm (exercise 2, slot 9).
+bool IsTimeSlot(int iExercise, int k);
 // Reads every open slot into rAnswers: empty is -1, exercise 2's slot 9 is a time "h:mm".
 // Throws EConvertError at the first text that is not a number.
 void ReadAnswers(int iExercise, const TEditArray& edValues, TRealArray& rAnswers);

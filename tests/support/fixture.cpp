@@ -106,7 +106,7 @@ void WindowFixture::Ask(std::uint32_t seed)
 
 QString ExpectedText(int exercise, int k, double value)
 {
-    if (exercise == 2 && k == 9)
+    if (IsTimeSlot(exercise, k))
         return FormatTime(value);
     return FormatValue(value);
 }
