@@ -154,8 +154,8 @@ int main(int argc, char* argv[])
     std::unique_ptr<SheetWriter> writer;
     switch (options.format) {
     case SheetFormat::Jsonl: writer = std::make_unique<JsonlSink>(*device); break;
-    case SheetFormat::Html: writer = std::make_unique<HtmlWorksheet>(plan, solutions, *device); break;
-    case SheetFormat::Pdf: writer = std::make_unique<PdfWorksheet>(plan, solutions, *device); break;
+    case SheetFormat::Html: writer = std::make_unique<HtmlWorksheet>(plan, *device, solutions); break;
+    case SheetFormat::Pdf: writer = std::make_unique<PdfWorksheet>(plan, *device, solutions); break;
     case SheetFormat::Moodle: writer = std::make_unique<MoodleQuiz>(*device); break;
     }
     std::signal(SIGINT, OnSignal);

@@ -308,7 +308,7 @@ QVariant PdfWorksheet::Document::loadResource(int type, const QUrl& name)
     return QTextDocument::loadResource(type, name);
 }
 
-PdfWorksheet::PdfWorksheet(const SheetPlan& plan, bool solutions, QIODevice& out)
+PdfWorksheet::PdfWorksheet(const SheetPlan& plan, QIODevice& out, bool solutions)
     : WorksheetSink(plan, solutions), fOut(out), fWriter(&out)
 {
     fWriter.setResolution(300);

@@ -56,7 +56,10 @@ private:
 
 class HtmlWorksheet : public WorksheetSink {
 public:
-    HtmlWorksheet(const SheetPlan& plan, bool solutions, QIODevice& out) : WorksheetSink(plan, solutions), fOut(out) { }
+    HtmlWorksheet(const SheetPlan& plan, QIODevice& out, bool solutions = true)
+        : WorksheetSink(plan, solutions), fOut(out)
+    {
+    }
     bool Finish() override;
 
 protected:
@@ -72,7 +75,7 @@ private:
 
 class PdfWorksheet : public WorksheetSink {
 public:
-    PdfWorksheet(const SheetPlan& plan, bool solutions, QIODevice& out);
+    PdfWorksheet(const SheetPlan& plan, QIODevice& out, bool solutions = true);
     ~PdfWorksheet() override;
     bool Finish() override;
 
