@@ -3,6 +3,7 @@
 // and every refusal of a wrong command line or an unwritable output.
 #include "core/catalogue.h"
 #include "core/cycle.h"
+#include "exercises/solutions.h"
 #include "tests/support/fixture.h"
 #include "tools/sheet/jsonl_sheet.h"
 #include "ui/qt/widget_set.h"
@@ -22,6 +23,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <charconv>
@@ -224,6 +226,10 @@ private Q_SLOTS:
                     check(slot[u"text"].toString() == FormatValue(value), where + u"text"_s);
                     check(slot[u"top"].toInt() == e->geometry().top(), where + u"top"_s);
                 }
+                QStringList solution;
+                for (const QJsonValue& text : line[u"solution"].toArray())
+                    solution << text.toString();
+                check(!solution.isEmpty() && solution == WorkedSolution(f, rGravity), u"solution"_s);
                 QVERIFY2(wrong.isEmpty(),
                     qPrintable(u"%1, exercise %2, question %3: %4"_s.arg(replay).arg(exercise).arg(index).arg(
                         wrong.join(u", "_s))));
@@ -386,6 +392,72 @@ private Q_SLOTS:
         QCOMPARE(objects.size(), std::size_t(4));
     }
 
+    // The key shows each question's worked solution under its answers, unless told to show the
+    // answers only; the blank sheet never shows it.
+    void keyShowsTheWorkedSolutions_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QStringList>("key");
+        QTest::addColumn<bool>("solutions");
+        QTest::newRow("html, by default") << u"html"_s << QStringList() << true;
+        QTest::newRow("html, answers only") << u"html"_s << QStringList{u"--key"_s, u"answers"_s} << false;
+        QTest::newRow("pdf, solutions") << u"pdf"_s << QStringList{u"--key=solutions"_s} << true;
+        QTest::newRow("pdf, answers only") << u"pdf"_s << QStringList{u"--key"_s, u"answers"_s} << false;
+    }
+    void keyShowsTheWorkedSolutions()
+    {
+        QFETCH(QString, format);
+        QFETCH(QStringList, key);
+        QFETCH(bool, solutions);
+        QTemporaryDir folder;
+        const QStringList arguments{u"--seed"_s, u"31"_s, u"--count"_s, u"2"_s, u"--exercises"_s, u"1,2,3,4,5,6,7"_s,
+            u"--gravity"_s, u"9.81"_s, u"--decimal-separator"_s, u","_s};
+        const QList<QJsonObject> lines = Lines(Sheet(arguments).out);
+        QCOMPARE(lines.size(), 14);
+        const QString file = folder.filePath(u"sheet."_s + format);
+        const Run run = Sheet(arguments + key + QStringList{u"--format"_s, format, u"-o"_s, file});
+        QVERIFY2(run.status == 0, qPrintable(run.err));
+        QString all;
+        if (format == u"pdf") {
+            all = Text(file);
+        } else {
+            QTextDocument document;
+            document.setHtml(QString::fromUtf8(Read(file)));
+            all = document.toPlainText();
+        }
+        all = Normalised(all);
+
+        const qsizetype keyStart = all.indexOf(u"Corrigé — Version 1 sur 1"_s);
+        QVERIFY(keyStart > 0);
+        for (qsizetype q = 0; q < lines.size(); ++q) {
+            const QJsonObject& line = lines.at(q);
+            const QString head = u"Question %1 (exercice %2) :"_s.arg(q + 1).arg(line[u"exercise"].toInt());
+            const qsizetype start = all.indexOf(head, keyStart);
+            QVERIFY2(start > 0, qPrintable(head));
+            const qsizetype end = q + 1 < lines.size() ? all.indexOf(u"Question %1 ("_s.arg(q + 2), start) : all.size();
+            const QString entry = all.mid(start, end - start);
+            // The answers come first, then the solution, line by line in its order.
+            qsizetype at = 0;
+            for (const QJsonObject& slot : Asked(line)) {
+                const qsizetype found = entry.indexOf(Normalised(slot[u"caption"].toString() + u" = "_s), at);
+                QVERIFY2(found >= 0, qPrintable(head + u" lacks the answer "_s + slot[u"caption"].toString()));
+                at = found;
+            }
+            const QJsonArray solution = line[u"solution"].toArray();
+            QVERIFY(!solution.isEmpty());
+            for (const QJsonValue& text : solution) {
+                const QString expected = Normalised(text.toString());
+                const qsizetype found = entry.indexOf(expected, at);
+                QVERIFY2((found > at) == solutions,
+                    qPrintable(head + (solutions ? u" lacks "_s : u" shows "_s) + expected + u"\n"_s + entry));
+                if (solutions)
+                    at = found + expected.size();
+            }
+            // Nothing of the solution before the key.
+            QVERIFY2(!all.left(keyStart).contains(Normalised(solution.last().toString())), qPrintable(head));
+        }
+    }
+
     void htmlIsOneSelfContainedFile()
     {
         const Run run = Sheet({u"--seed"_s, u"5"_s, u"--copies"_s, u"2"_s, u"--count"_s, u"2"_s, u"--exercises"_s,
@@ -491,9 +563,11 @@ private Q_SLOTS:
         QTest::newRow("separator of two") << QStringList{u"--decimal-separator"_s, u",,"_s} + out << separator;
         QTest::newRow("separator digit") << QStringList{u"--decimal-separator"_s, u"5"_s} + out << separator;
         QTest::newRow("format unknown") << QStringList{u"--format"_s, u"docx"_s} + out
-                                        << u"--format accepts jsonl, html or pdf, not \"docx\""_s;
+                                        << u"--format accepts jsonl, html, pdf or moodle, not \"docx\""_s;
         QTest::newRow("format in capitals") << QStringList{u"--format"_s, u"PDF"_s, u"-o"_s, u"out.pdf"_s}
-                                            << u"--format accepts jsonl, html or pdf, not \"PDF\""_s;
+                                            << u"--format accepts jsonl, html, pdf or moodle, not \"PDF\""_s;
+        QTest::newRow("key unknown") << QStringList{u"--key"_s, u"steps"_s} + out
+                                     << u"--key accepts answers or solutions, not \"steps\""_s;
         QTest::newRow("pdf without -o") << QStringList{u"--format"_s, u"pdf"_s}
                                         << u"--format pdf needs -o FILE: a pdf is not written to standard output"_s;
         QTest::newRow("-o without value")
@@ -520,7 +594,7 @@ private Q_SLOTS:
         const Run help = Sheet({u"--help"_s});
         QCOMPARE(help.status, 0);
         for (const char* option : {"--seed", "--exercises", "--count", "--gravity", "--copies", "--decimal-separator",
-                 "--format", "-o FILE", "--version"})
+                 "--format", "moodle", "--key", "\"solution\"", "-o FILE", "--version"})
             QVERIFY2(help.out.contains(option), option);
         const Run version = Sheet({u"--version"_s});
         QCOMPARE(version.status, 0);

@@ -3,6 +3,7 @@
 
 #include "core/catalogue.h"
 #include "core/slots.h"
+#include "exercises/solutions.h"
 #include "platform/runtime.h"
 #include "ui/main_window.h"
 
@@ -162,6 +163,13 @@ bool JsonlSink::Question(const QuestionPlace& place, TfRivulon2& form)
         AppendAscii(o, ", \"top\": ");
         AppendInteger(o, slot.edit->Top());
         o.push_back('}');
+    }
+    AppendAscii(o, "], \"solution\": [");
+    const QStringList solution = WorkedSolution(form, rGravity);
+    for (qsizetype i = 0; i < solution.size(); ++i) {
+        if (i > 0)
+            AppendAscii(o, ", ");
+        AppendJsonString(o, solution.at(i));
     }
     AppendAscii(o, "]}\n");
     return o.size() < std::size_t(FlushSize) || Flush();

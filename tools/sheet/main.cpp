@@ -2,6 +2,7 @@
 // the window's own code for a given seed. Exit status 0 done, 1 failed, 2 wrong command line.
 #include "platform/runtime.h"
 #include "tools/sheet/jsonl_sheet.h"
+#include "tools/sheet/moodle_quiz.h"
 #include "tools/sheet/sheet_draw.h"
 #include "tools/sheet/sheet_options.h"
 #include "tools/sheet/worksheet.h"
@@ -149,11 +150,13 @@ int main(int argc, char* argv[])
     if (!device)
         return Fail(1, u"cannot write "_s + target + u": "_s + error);
 
+    const bool solutions = options.key == SheetKey::Solutions;
     std::unique_ptr<SheetWriter> writer;
     switch (options.format) {
     case SheetFormat::Jsonl: writer = std::make_unique<JsonlSink>(*device); break;
-    case SheetFormat::Html: writer = std::make_unique<HtmlWorksheet>(plan, *device); break;
-    case SheetFormat::Pdf: writer = std::make_unique<PdfWorksheet>(plan, *device); break;
+    case SheetFormat::Html: writer = std::make_unique<HtmlWorksheet>(plan, *device, solutions); break;
+    case SheetFormat::Pdf: writer = std::make_unique<PdfWorksheet>(plan, *device, solutions); break;
+    case SheetFormat::Moodle: writer = std::make_unique<MoodleQuiz>(*device); break;
     }
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);

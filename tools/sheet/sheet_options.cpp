@@ -100,7 +100,7 @@ std::vector<Option> Options()
                 o.decimalSeparator = value.at(0);
                 return true;
             }},
-        {u"--format"_s, u"jsonl, html or pdf"_s,
+        {u"--format"_s, u"jsonl, html, pdf or moodle"_s,
             [](const QString& value, SheetOptions& o) {
                 if (value == u"jsonl")
                     o.format = SheetFormat::Jsonl;
@@ -108,6 +108,18 @@ std::vector<Option> Options()
                     o.format = SheetFormat::Html;
                 else if (value == u"pdf")
                     o.format = SheetFormat::Pdf;
+                else if (value == u"moodle")
+                    o.format = SheetFormat::Moodle;
+                else
+                    return false;
+                return true;
+            }},
+        {u"--key"_s, u"answers or solutions"_s,
+            [](const QString& value, SheetOptions& o) {
+                if (value == u"answers")
+                    o.key = SheetKey::Answers;
+                else if (value == u"solutions")
+                    o.key = SheetKey::Solutions;
                 else
                     return false;
                 return true;
@@ -169,7 +181,7 @@ SheetArguments ParseSheetArguments(const QStringList& arguments)
             } else {
                 result.error = u"unknown option "_s + Quoted(name)
                     + u"; the options are --seed, --exercises, --count, --gravity, --copies, "_s
-                      u"--decimal-separator, --format, -o, --help and --version"_s;
+                      u"--decimal-separator, --format, --key, -o, --help and --version"_s;
             }
             return result;
         }
@@ -220,10 +232,16 @@ QString SheetUsage()
            u"  --gravity G            g in m/s²: 9.8, 9.81 or 10 (default: 9.8)\n"_s
            u"  --copies N             versions with the seeds S, S+1, ..., 1 to 500 (default: 1)\n"_s
            u"  --decimal-separator C  decimal separator of the numbers (default: the regional one)\n"_s
-           u"  --format F             jsonl, html or pdf (default: jsonl)\n"_s
+           u"  --format F             jsonl, html, pdf or moodle (default: jsonl); moodle is a Moodle XML\n"_s
+           u"                         quiz, one cloze question per question, to import into a course\n"_s
+           u"  --key K                what the html and pdf keys show under each question: answers, or\n"_s
+           u"                         solutions, the answers and how they are worked out (default)\n"_s
            u"  -o FILE                file to write (default: standard output; required for pdf)\n"_s
            u"  --help                 shows this text\n"_s
            u"  --version              shows the version\n"_s
+           u"\n"_s
+           u"A jsonl line holds the copy, exercise, index, seed, gravity, fluid, statement, the eleven\n"_s
+           u"slots and \"solution\": the lines of the worked solution, in French, as the key prints them.\n"_s
            u"\n"_s
            u"Exit status: 0 done, 1 the sheet could not be made or written, 2 a wrong command line.\n"_s
            u"The pictures are read from RIVULON2_DATA when it is set, else from ../share/rivulon2\n"_s

@@ -9,7 +9,9 @@
 #include <optional>
 #include <vector>
 
-enum class SheetFormat { Jsonl, Html, Pdf };
+enum class SheetFormat { Jsonl, Html, Pdf, Moodle };
+// What the html and pdf keys show under each question: its answers, or also how they are reached.
+enum class SheetKey { Answers, Solutions };
 
 struct SheetOptions {
     std::optional<std::uint32_t> seed;  // none: a fresh seed from the clock
@@ -19,6 +21,7 @@ struct SheetOptions {
     int copies = 1;
     std::optional<QChar> decimalSeparator;  // none: the user's regional one
     SheetFormat format = SheetFormat::Jsonl;
+    SheetKey key = SheetKey::Solutions;
     QString output;  // empty: standard output
     bool help = false;
     bool version = false;

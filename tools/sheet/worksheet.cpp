@@ -5,6 +5,7 @@
 #include "core/catalogue.h"
 #include "core/cycle.h"
 #include "core/slots.h"
+#include "exercises/solutions.h"
 #include "platform/runtime.h"
 #include "ui/main_window.h"
 
@@ -93,6 +94,7 @@ table.values td.number { text-align: right; }
 table.given td { background: #fffbf0; }
 table.asked td { height: 1.9em; vertical-align: bottom; }
 .key { margin: 3pt 0; }
+.solution { margin: 0 0 6pt 1.5em; font-size: 9pt; color: #222; }
 )";
 
 const char* const DocumentStyle = R"(
@@ -103,6 +105,7 @@ p { margin-top: 2px; margin-bottom: 2px; }
 .note { font-style: italic; color: #1f3f99; }
 .given { background-color: #fffbf0; white-space: pre-wrap; }
 .asked { line-height: 160%; white-space: pre-wrap; }
+.solution { margin-left: 14px; margin-bottom: 6px; font-size: 8.5pt; }
 )";
 
 }  // namespace
@@ -176,6 +179,8 @@ bool WorksheetSink::Question(const QuestionPlace& place, TfRivulon2& form)
     AppendValues(m, Values::Asked, fAsked);
     m += u"</td></tr></table></div>"_s;
 
+    // Read before the reveal, from the question exactly as drawn.
+    const QStringList solution = fSolutions ? WorkedSolution(form, rGravity) : QStringList();
     RevealAsked(form, asked);
     QString key = u"<p class=\"key\"><b>Question "_s + QString::number(place.number) + u"</b> (exercice "_s
         + QString::number(place.exercise) + u") : "_s;
@@ -192,6 +197,12 @@ bool WorksheetSink::Question(const QuestionPlace& place, TfRivulon2& form)
     }
     key += values.isEmpty() ? u"—"_s : values;
     key += u"</p>"_s;
+    if (!solution.isEmpty()) {
+        key += u"<p class=\"solution\">"_s;
+        for (qsizetype i = 0; i < solution.size(); ++i)
+            key += (i > 0 ? u"<br>"_s : QString()) + Esc(solution.at(i));
+        key += u"</p>"_s;
+    }
     fKey << key;
     return Emit(Part::Question, m);
 }
@@ -199,7 +210,8 @@ bool WorksheetSink::Question(const QuestionPlace& place, TfRivulon2& form)
 bool WorksheetSink::EndCopy(TfRivulon2&)
 {
     // A few lines per part: few enough for a part to fit a page, enough to keep the parts few.
-    constexpr qsizetype LinesPerPart = 12;
+    // With its solution, a question's entry is some eight lines rather than one.
+    const qsizetype LinesPerPart = fSolutions ? 3 : 12;
     QString m = u"<h2>Corrigé — "_s + Esc(VersionText()) + u"</h2>"_s;
     Part part = Part::KeyHeading;
     qsizetype next = 0;
@@ -296,7 +308,8 @@ QVariant PdfWorksheet::Document::loadResource(int type, const QUrl& name)
     return QTextDocument::loadResource(type, name);
 }
 
-PdfWorksheet::PdfWorksheet(const SheetPlan& plan, QIODevice& out) : WorksheetSink(plan), fOut(out), fWriter(&out)
+PdfWorksheet::PdfWorksheet(const SheetPlan& plan, QIODevice& out, bool solutions)
+    : WorksheetSink(plan, solutions), fOut(out), fWriter(&out)
 {
     fWriter.setResolution(300);
     fWriter.setPageLayout(QPageLayout(

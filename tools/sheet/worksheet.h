@@ -1,5 +1,6 @@
 // The printable worksheets: per copy a heading, the questions (statement, picture, given values,
-// labelled blanks) and a key ("Corrigé"), written as one self-contained HTML file or as an A4 PDF.
+// labelled blanks) and a key ("Corrigé") with each question's answers and, when asked, its worked
+// solution, written as one self-contained HTML file or as an A4 PDF.
 #pragma once
 
 #include "tools/sheet/sheet_draw.h"
@@ -18,7 +19,8 @@
 // differ in how they lay the parts out and where the pictures live.
 class WorksheetSink : public SheetWriter {
 public:
-    explicit WorksheetSink(const SheetPlan& plan) : fPlan(plan) { }
+    // `solutions`: the key shows each question's worked solution under its answers.
+    WorksheetSink(const SheetPlan& plan, bool solutions) : fPlan(plan), fSolutions(solutions) { }
     bool BeginCopy(int copy, std::uint32_t seed, TfRivulon2& form) override;
     bool Question(const QuestionPlace& place, TfRivulon2& form) override;
     bool EndCopy(TfRivulon2& form) override;
@@ -43,6 +45,7 @@ protected:
 
 private:
     const SheetPlan& fPlan;
+    bool fSolutions;
     int fCopy = 0;
     std::uint32_t fSeed = 0;
     QStringList fKey;
@@ -53,7 +56,10 @@ private:
 
 class HtmlWorksheet : public WorksheetSink {
 public:
-    HtmlWorksheet(const SheetPlan& plan, QIODevice& out) : WorksheetSink(plan), fOut(out) { }
+    HtmlWorksheet(const SheetPlan& plan, QIODevice& out, bool solutions = true)
+        : WorksheetSink(plan, solutions), fOut(out)
+    {
+    }
     bool Finish() override;
 
 protected:
@@ -69,7 +75,7 @@ private:
 
 class PdfWorksheet : public WorksheetSink {
 public:
-    PdfWorksheet(const SheetPlan& plan, QIODevice& out);
+    PdfWorksheet(const SheetPlan& plan, QIODevice& out, bool solutions = true);
     ~PdfWorksheet() override;
     bool Finish() override;
 

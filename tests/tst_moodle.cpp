@@ -1,0 +1,323 @@
+// The Moodle XML quiz: read back with Qt's XML reader, one cloze question per question drawn, each
+// answer field and tolerance against the jsonl of the same seed, the times in minutes, the
+// pictures embedded and referenced, the worked solutions as feedback; the answer fields of
+// representative values, whatever the decimal separator.
+#include "core/catalogue.h"
+#include "tests/support/fixture.h"
+#include "tools/sheet/moodle_quiz.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+#include <cmath>
+#include <set>
+
+namespace {
+
+QByteArray Sheet(const QStringList& arguments, int& status)
+{
+    QProcess process;
+    process.start(QStringLiteral(RIVULON2_SHEET), arguments);
+    status = -1;
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    status = process.exitCode();
+    return process.readAllStandardOutput();
+}
+
+QList<QJsonObject> Lines(const QByteArray& jsonl)
+{
+    QList<QJsonObject> lines;
+    for (const QByteArray& line : jsonl.split('\n'))
+        if (!line.isEmpty())
+            lines << QJsonDocument::fromJson(line).object();
+    return lines;
+}
+
+QByteArray Read(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+struct File {
+    QString name, path, encoding;
+    QByteArray content;
+};
+
+struct Question {
+    QString type, name, text, feedback;
+    QList<File> files;  // those of the question text
+};
+
+// The questions of a quiz, or the reader's error.
+QList<Question> ReadQuiz(const QByteArray& xml, QString& error)
+{
+    QList<Question> questions;
+    QXmlStreamReader reader(xml);
+    if (!reader.readNextStartElement() || reader.name() != u"quiz") {
+        error = u"no <quiz>"_s;
+        return {};
+    }
+    QStringList open;  // the elements around the reader
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement: {
+            const QString name = reader.name().toString();
+            const QString parent = open.isEmpty() ? QString() : open.last();
+            if (name == u"question" && open.isEmpty()) {
+                questions.append({reader.attributes().value(u"type"_s).toString(), {}, {}, {}, {}});
+            } else if (name == u"file" && parent == u"questiontext") {
+                const QXmlStreamAttributes a = reader.attributes();
+                questions.last().files.append({a.value(u"name"_s).toString(), a.value(u"path"_s).toString(),
+                    a.value(u"encoding"_s).toString(), QByteArray::fromBase64(reader.readElementText().toLatin1())});
+                continue;
+            } else if (name == u"text" && !questions.isEmpty()) {
+                const QString text = reader.readElementText();
+                Question& q = questions.last();
+                (parent == u"name" ? q.name : parent == u"questiontext" ? q.text : q.feedback) = text;
+                continue;
+            }
+            open << name;
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            if (!open.isEmpty())
+                open.removeLast();
+            break;
+        default: break;
+        }
+    }
+    if (reader.hasError())
+        error = reader.errorString() + u" at line "_s + QString::number(reader.lineNumber());
+    return questions;
+}
+
+QString Esc(const QString& text)
+{
+    return text.toHtmlEscaped();
+}
+
+// The lines of a feedback written as HTML paragraphs, unescaped.
+QStringList Paragraphs(const QString& html)
+{
+    static const QRegularExpression paragraph(u"<p>(.*?)</p>"_s);
+    QStringList lines;
+    for (auto match = paragraph.globalMatch(html); match.hasNext();) {
+        QString line = match.next().captured(1);
+        line.replace(u"&lt;"_s, u"<"_s).replace(u"&gt;"_s, u">"_s).replace(u"&quot;"_s, u"\""_s);
+        lines << line.replace(u"&amp;"_s, u"&"_s);
+    }
+    return lines;
+}
+
+}  // namespace
+
+class TestMoodle : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Every question and every answer of the quiz against the jsonl of the same seed.
+    void quizMatchesTheJsonl_data()
+    {
+        QTest::addColumn<uint>("seed");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<bool>("allKinds");  // the seed gives fields of 0 to 5 decimals and times
+        QTest::newRow("all seven, comma")
+            << 6u << QStringList{u"--count"_s, u"8"_s, u"--decimal-separator"_s, u","_s} << true;
+        QTest::newRow("copies, point, g 10, repeats")
+            << 4294967295u
+            << QStringList{u"--copies"_s, u"2"_s, u"--count"_s, u"3"_s, u"--gravity"_s, u"10"_s, u"--exercises"_s,
+                   u"2,4,2"_s, u"--decimal-separator"_s, u"."_s}
+            << false;
+        QTest::newRow("random seed") << QRandomGenerator::global()->generate()
+                                     << QStringList{u"--count"_s, u"4"_s, u"--gravity"_s, u"9.81"_s,
+                                            u"--decimal-separator"_s, u","_s}
+                                     << false;
+    }
+    void quizMatchesTheJsonl()
+    {
+        QFETCH(uint, seed);
+        QFETCH(QStringList, options);
+        QFETCH(bool, allKinds);
+        const QString replay = u"seed %1"_s.arg(seed);
+        const QStringList arguments = QStringList{u"--seed"_s, QString::number(seed)} + options;
+        int status = 0;
+        const QList<QJsonObject> lines = Lines(Sheet(arguments, status));
+        QVERIFY2(status == 0 && !lines.isEmpty(), qPrintable(replay));
+        const QByteArray xml = Sheet(arguments + QStringList{u"--format"_s, u"moodle"_s}, status);
+        QVERIFY2(status == 0, qPrintable(replay));
+        QVERIFY(xml.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+        QString error;
+        const QList<Question> questions = ReadQuiz(xml, error);
+        QVERIFY2(error.isEmpty(), qPrintable(replay + u": "_s + error));
+        QCOMPARE(questions.size(), lines.size());
+
+        const QChar separator = options.contains(u"."_s) ? u'.' : u',';
+        static const QRegularExpression field(u"\\{1:NUMERICAL:=([^:}]*):([^}]*)\\}"_s);
+        std::set<int> decimalsSeen;
+        int times = 0;
+        std::set<QString> names;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const QJsonObject& line = lines.at(i);
+            const Question& q = questions.at(i);
+            const int exercise = line[u"exercise"].toInt();
+            const QString where = replay + u", question "_s + QString::number(i + 1) + u": "_s;
+            QCOMPARE(q.type, u"cloze"_s);
+            QVERIFY2(q.name.contains(u"Version %1,"_s.arg(line[u"copy"].toInt()))
+                    && q.name.contains(u"exercice %1, question %2"_s.arg(exercise).arg(line[u"index"].toInt())),
+                qPrintable(where + q.name));
+            names.insert(q.name);
+            QVERIFY2(q.text.startsWith(u"<p>"_s + Esc(line[u"statement"].toString()) + u"</p>"_s),
+                qPrintable(where + q.text.left(200)));
+
+            QStringList expected;  // the fields, in the order of the slots
+            for (const QJsonValue& value : line[u"slots"].toArray()) {
+                const QJsonObject slot = value.toObject();
+                if (!slot[u"editVisible"].toBool())
+                    continue;
+                const QString caption = Esc(slot[u"caption"].toString());
+                const QString unit = slot[u"unit"].toString();
+                const QString text = slot[u"text"].toString();
+                if (slot[u"given"].toBool()) {
+                    // Given values, negative levels among them, as the window shows them.
+                    const QString given = caption + u" : "_s + text + (unit.isEmpty() ? QString() : u' ' + Esc(unit));
+                    QVERIFY2(q.text.contains(given), qPrintable(where + given));
+                    continue;
+                }
+                QString answer;
+                if (exercise == 2 && slot[u"slot"].toInt() == 9) {
+                    // h + mm / 100 asked as h·60 + mm minutes, within half a minute.
+                    const double code = slot[u"value"].toDouble();
+                    const double hours = std::trunc(code);
+                    const int minutes = int(hours) * 60 + int(std::lround((code - hours) * 100));
+                    answer = caption + u" (en minutes) : {1:NUMERICAL:="_s + QString::number(minutes) + u":0.5} min"_s;
+                    ++times;
+                } else {
+                    const int decimals = text.contains(separator) ? int(text.section(separator, 1).size()) : 0;
+                    decimalsSeen.insert(decimals);
+                    QString value = text;
+                    value.replace(separator, u'.');
+                    // Half a unit of the last decimal shown, written out.
+                    const QString tolerance = QString::number(0.5 * std::pow(10.0, -decimals), 'f', decimals + 1);
+                    answer = caption + u" : {1:NUMERICAL:="_s + value + u':' + tolerance + u'}'
+                        + (unit.isEmpty() ? QString() : u' ' + Esc(unit));
+                }
+                expected << answer;
+            }
+            QStringList fields;
+            for (auto match = field.globalMatch(q.text); match.hasNext();)
+                fields << match.next().captured(0);
+            QVERIFY2(fields.size() == expected.size(),
+                qPrintable(where + u"%1 fields for %2 asked"_s.arg(fields.size()).arg(expected.size())));
+            for (qsizetype k = 0; k < expected.size(); ++k)
+                QVERIFY2(q.text.contains(u"<br>\n"_s + expected.at(k)), qPrintable(where + expected.at(k)));
+
+            // The exercise's picture, embedded in the question and shown by it.
+            const QString picture = ExercisePictureName(exercise);
+            QCOMPARE(q.files.size(), 1);
+            const File& file = q.files.first();
+            QCOMPARE(file.name, picture);
+            QCOMPARE(file.path, u"/"_s);
+            QCOMPARE(file.encoding, u"base64"_s);
+            QVERIFY2(file.content == Read(QDir(PictureFolder::SourceDir()).filePath(picture)), qPrintable(where));
+            QVERIFY2(q.text.contains(u"<img src=\"@@PLUGINFILE@@/"_s + picture + u'"'), qPrintable(where));
+
+            QStringList solution;
+            for (const QJsonValue& text : line[u"solution"].toArray())
+                solution << text.toString();
+            QVERIFY(!solution.isEmpty());
+            QVERIFY2(Paragraphs(q.feedback) == solution, qPrintable(where + q.feedback));
+        }
+        QCOMPARE(names.size(), std::size_t(lines.size()));
+        if (allKinds) {
+            QCOMPARE(decimalsSeen, (std::set<int>{0, 1, 2, 3, 4, 5}));
+            QVERIFY(times > 0);
+        }
+    }
+
+    // What the platform accepts is what the window accepts: the value as it writes it, within half
+    // a unit of its last decimal; times in minutes.
+    void answerFields_data()
+    {
+        QTest::addColumn<QChar>("separator");
+        QTest::addColumn<double>("expected");
+        QTest::addColumn<bool>("time");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("tolerance");
+        QTest::newRow("whole") << QChar(u',') << 7.0 << false << u"7"_s << u"0.5"_s;
+        QTest::newRow("whole, large") << QChar(u',') << 101325.0 << false << u"101325"_s << u"0.5"_s;
+        QTest::newRow("1 decimal") << QChar(u',') << 2.5 << false << u"2.5"_s << u"0.05"_s;
+        QTest::newRow("2 decimals") << QChar(u',') << 0.72 << false << u"0.72"_s << u"0.005"_s;
+        QTest::newRow("3 decimals") << QChar(u',') << 8.858893836140041 << false << u"8.859"_s << u"0.0005"_s;
+        QTest::newRow("3 decimals, thousands") << QChar(u',') << 13754.1944 << false << u"13754.194"_s << u"0.0005"_s;
+        QTest::newRow("4 decimals") << QChar(u',') << 0.00051234 << false << u"0.0005"_s << u"0.00005"_s;
+        QTest::newRow("5 decimals") << QChar(u',') << 0.0000123 << false << u"0.00001"_s << u"0.000005"_s;
+        QTest::newRow("negative level, 1 decimal") << QChar(u',') << -5.3 << false << u"-5.3"_s << u"0.05"_s;
+        // Below 0.0001, so five decimals, as the window writes it.
+        QTest::newRow("negative, 5 decimals") << QChar(u',') << -1.2345678 << false << u"-1.23457"_s << u"0.000005"_s;
+        QTest::newRow("another separator") << QChar(u'·') << 1.2370021 << false << u"1.237"_s << u"0.0005"_s;
+        QTest::newRow("point") << QChar(u'.') << 3.14159 << false << u"3.142"_s << u"0.0005"_s;
+        QTest::newRow("time 1:46") << QChar(u',') << 1.46 << true << u"106"_s << u"0.5"_s;
+        QTest::newRow("time 0:05") << QChar(u',') << 0.05 << true << u"5"_s << u"0.5"_s;
+        QTest::newRow("time carried 2:00") << QChar(u',') << 2.0 << true << u"120"_s << u"0.5"_s;
+        QTest::newRow("time 12:59") << QChar(u',') << 12.59 << true << u"779"_s << u"0.5"_s;
+    }
+    void answerFields()
+    {
+        QFETCH(QChar, separator);
+        QFETCH(double, expected);
+        QFETCH(bool, time);
+        QFETCH(QString, value);
+        QFETCH(QString, tolerance);
+        SeparatorScope scope(separator, u' ');
+        const MoodleAnswer answer = time ? TimeAnswer(expected) : NumericalAnswer(expected);
+        QCOMPARE(answer.value, value);
+        QCOMPARE(answer.tolerance, tolerance);
+    }
+
+    void cdataKeepsAnyText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("markup") << u"<p>a & b</p>"_s;
+        QTest::newRow("section end") << u"x]]>y]]>"_s;
+        QTest::newRow("brackets") << u"]]]>]"_s;
+    }
+    void cdataKeepsAnyText()
+    {
+        QFETCH(QString, text);
+        QXmlStreamReader reader(u"<t>"_s + CData(text) + u"</t>"_s);
+        QVERIFY(reader.readNextStartElement());
+        QCOMPARE(reader.readElementText(), text);
+        QVERIFY(!reader.hasError());
+    }
+
+    // The quiz goes to standard output or to a file, the same.
+    void fileOrStandardOutput()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"quiz.xml"_s);
+        const QStringList arguments{u"--seed"_s, u"42"_s, u"--count"_s, u"1"_s, u"--format"_s, u"moodle"_s};
+        int status = 0;
+        const QByteArray out = Sheet(arguments, status);
+        QCOMPARE(status, 0);
+        Sheet(arguments + QStringList{u"-o"_s, path}, status);
+        QCOMPARE(status, 0);
+        QCOMPARE(Read(path), out);
+        QCOMPARE(out.count("<question type=\"cloze\">"), 7);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMoodle)
+#include "tst_moodle.moc"

@@ -1,0 +1,150 @@
+// Writing the Moodle XML quiz: each question's text as HTML in CDATA, with its cloze fields, the
+// picture as a file of the question and the worked solution as its general feedback.
+#include "tools/sheet/moodle_quiz.h"
+
+#include "core/catalogue.h"
+#include "core/cycle.h"
+#include "core/slots.h"
+#include "exercises/solutions.h"
+#include "platform/runtime.h"
+#include "ui/main_window.h"
+
+#include <QFile>
+
+namespace {
+
+// The window grades exercise 2's slot 9 as a time h:mm.
+constexpr int TimeExercise = 2;
+constexpr int TimeSlot = 9;
+
+QString Esc(const QString& text)
+{
+    return text.toHtmlEscaped();
+}
+
+QString HalfUnit(int decimals)
+{
+    // 0 decimals: 0.5; 3 decimals: 0.0005.
+    return u"0."_s + QString(decimals, u'0') + u'5';
+}
+
+}  // namespace
+
+MoodleAnswer NumericalAnswer(double expected)
+{
+    QString text = FormatValue(expected);
+    text.replace(DefaultFormatSettings.DecimalSeparator, u'.');
+    return {text, HalfUnit(ValueDecimals(expected))};
+}
+
+MoodleAnswer TimeAnswer(double expected)
+{
+    // The minutes of the time the window shows, so that both agree on its rounding.
+    const QString shown = FormatTime(expected);
+    const qsizetype colon = shown.indexOf(u':');
+    const long long minutes = shown.left(colon).toLongLong() * 60 + shown.mid(colon + 1).toLongLong();
+    return {QString::number(minutes), HalfUnit(0)};
+}
+
+QString CData(const QString& text)
+{
+    QString inner = text;
+    inner.replace(u"]]>"_s, u"]]]]><![CDATA[>"_s);
+    return u"<![CDATA["_s + inner + u"]]>"_s;
+}
+
+bool MoodleQuiz::Write(const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    if (fOut.write(bytes) != bytes.size()) {
+        fError = fOut.errorString();
+        return false;
+    }
+    return true;
+}
+
+const QByteArray& MoodleQuiz::Picture(int exercise)
+{
+    auto found = fPictures.find(exercise);
+    if (found == fPictures.end()) {
+        // The window has loaded this very file when the exercise started.
+        QFile file(ExercisePictureName(exercise));
+        found = fPictures.insert(exercise, file.open(QIODevice::ReadOnly) ? file.readAll().toBase64() : QByteArray());
+    }
+    return *found;
+}
+
+bool MoodleQuiz::BeginCopy(int, std::uint32_t, TfRivulon2&)
+{
+    if (fStarted)
+        return true;
+    fStarted = true;
+    return Write(u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n"_s);
+}
+
+bool MoodleQuiz::Question(const QuestionPlace& place, TfRivulon2& form)
+{
+    const QString picture = ExercisePictureName(place.exercise);
+    const QByteArray& bytes = Picture(place.exercise);
+    if (bytes.isEmpty()) {
+        fError = u"cannot read "_s + picture;
+        return false;
+    }
+
+    QString text = u"<p>"_s + Esc(form.edDetails.Text()) + u"</p>\n"_s;
+    text += u"<p><img src=\"@@PLUGINFILE@@/"_s + Esc(picture) + u"\" alt=\"Schéma de l’exercice "_s
+        + QString::number(place.exercise) + u"\"></p>\n"_s;
+    text += u"<p><b>Données</b><br>\n"_s + Esc(form.Label1.Caption()) + u" : "_s + Esc(form.edFluidName.Text())
+        + u"<br>\n"_s + Esc(form.Label2.Caption()) + u" : "_s + Esc(form.edFluidDensity.Text()) + u' '
+        + Esc(form.Label3.Caption());
+    QString asked;
+    for (int k = 1; k <= SlotCount; ++k) {
+        const TfRivulon2::Slot slot = form.SlotControls(k);
+        if (!slot.edit->Visible())
+            continue;
+        if (form.bGiven[k]) {
+            text += u"<br>\n"_s + Esc(slot.caption->Caption()) + u" : "_s + Esc(slot.edit->Text());
+            if (!slot.unit->Caption().isEmpty())
+                text += u' ' + Esc(slot.unit->Caption());
+            continue;
+        }
+        if (slot.edit->ReadOnly())
+            continue;
+        // A time would be typed h:mm at the window; a numerical field takes minutes instead.
+        const bool time = form.iExercise == TimeExercise && k == TimeSlot;
+        const MoodleAnswer answer = time ? TimeAnswer(form.rValues[k]) : NumericalAnswer(form.rValues[k]);
+        asked += u"<br>\n"_s + Esc(slot.caption->Caption()) + (time ? u" (en minutes)"_s : QString())
+            + u" : {1:NUMERICAL:="_s + answer.value + u':' + answer.tolerance + u'}';
+        const QString unit = time ? u"min"_s : slot.unit->Caption();
+        if (!unit.isEmpty())
+            asked += u' ' + Esc(unit);
+    }
+    text += u"</p>\n<p><b>À calculer</b>"_s + asked + u"</p>"_s;
+
+    QString feedback;
+    for (const QString& line : WorkedSolution(form, rGravity))
+        feedback += u"<p>"_s + Esc(line) + u"</p>\n"_s;
+
+    const QString name = u"Version "_s + QString::number(place.copy) + u", n° "_s + QString::number(place.number)
+        + u" — exercice "_s + QString::number(place.exercise) + u", question "_s + QString::number(place.index);
+    QString q = u"  <question type=\"cloze\">\n    <name><text>"_s + Esc(name) + u"</text></name>\n"_s;
+    q += u"    <questiontext format=\"html\">\n      <text>"_s + CData(text) + u"</text>\n"_s;
+    q += u"      <file name=\""_s + Esc(picture) + u"\" path=\"/\" encoding=\"base64\">"_s + QString::fromLatin1(bytes)
+        + u"</file>\n    </questiontext>\n"_s;
+    q += u"    <generalfeedback format=\"html\">\n      <text>"_s + CData(feedback)
+        + u"</text>\n    </generalfeedback>\n"_s;
+    q += u"    <penalty>0.3333333</penalty>\n    <hidden>0</hidden>\n  </question>\n"_s;
+    return Write(q);
+}
+
+bool MoodleQuiz::EndCopy(TfRivulon2&)
+{
+    return true;
+}
+
+bool MoodleQuiz::Finish()
+{
+    if (!fStarted && !Write(u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n"_s))
+        return false;
+    return Write(u"</quiz>\n"_s);
+}
