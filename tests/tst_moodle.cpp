@@ -188,7 +188,8 @@ private Q_SLOTS:
                 if (!slot[u"editVisible"].toBool())
                     continue;
                 const QString caption = Esc(slot[u"caption"].toString());
-                const QString unit = slot[u"unit"].toString();
+                // A hidden unit label shows no unit.
+                const QString unit = slot[u"unitVisible"].toBool() ? slot[u"unit"].toString() : QString();
                 const QString text = slot[u"text"].toString();
                 if (slot[u"given"].toBool()) {
                     // Given values, negative levels among them, as the window shows them.

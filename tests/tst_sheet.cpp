@@ -346,7 +346,7 @@ private Q_SLOTS:
         for (int copy = 1; copy <= 2; ++copy) {
             const std::uint32_t seed = 76u + std::uint32_t(copy);
             const qsizetype heading
-                = all.indexOf(u"Version %1 sur 2 — graine %2 — g = 9,80 m/s²"_s.arg(copy).arg(seed), at);
+                = all.indexOf(u"Version %1 sur 2 — germe %2 — g = 9,80 m/s²"_s.arg(copy).arg(seed), at);
             QVERIFY2(heading >= at, qPrintable(u"heading of copy %1"_s.arg(copy)));
             QVERIFY2(pageOf(heading) > lastKeyPage, "a copy starts on a new page");
             at = heading;
@@ -356,7 +356,7 @@ private Q_SLOTS:
                 QVERIFY2(found >= at, qPrintable(u"copy %1, question %2: %3"_s.arg(copy).arg(q + 1).arg(statement)));
                 at = found + statement.size();
             }
-            const qsizetype key = all.indexOf(u"Corrigé — Version %1 sur 2 — graine %2"_s.arg(copy).arg(seed), at);
+            const qsizetype key = all.indexOf(u"Corrigé — Version %1 sur 2 — germe %2"_s.arg(copy).arg(seed), at);
             QVERIFY2(key >= at, qPrintable(u"key of copy %1"_s.arg(copy)));
             QVERIFY2(pageOf(key) > pageOf(at), "the key starts on a page of its own");
             at = key;

@@ -131,6 +131,8 @@ public:
             edit->SetVisible(visible);
             unit->SetVisible(visible);
         }
+        // The unit as the window shows it: none when its label is hidden.
+        QString ShownUnit() const { return unit->Visible() ? unit->Caption() : QString(); }
         void SetCaptions(const QString& captionText, const QString& unitText) const
         {
             caption->SetCaption(captionText);

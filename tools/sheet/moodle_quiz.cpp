@@ -104,8 +104,8 @@ bool MoodleQuiz::Question(const QuestionPlace& place, TfRivulon2& form)
             continue;
         if (form.bGiven[k]) {
             text += u"<br>\n"_s + Esc(slot.caption->Caption()) + u" : "_s + Esc(slot.edit->Text());
-            if (!slot.unit->Caption().isEmpty())
-                text += u' ' + Esc(slot.unit->Caption());
+            if (!slot.ShownUnit().isEmpty())
+                text += u' ' + Esc(slot.ShownUnit());
             continue;
         }
         if (slot.edit->ReadOnly())
@@ -115,7 +115,7 @@ bool MoodleQuiz::Question(const QuestionPlace& place, TfRivulon2& form)
         const MoodleAnswer answer = time ? TimeAnswer(form.rValues[k]) : NumericalAnswer(form.rValues[k]);
         asked += u"<br>\n"_s + Esc(slot.caption->Caption()) + (time ? u" (en minutes)"_s : QString())
             + u" : {1:NUMERICAL:="_s + answer.value + u':' + answer.tolerance + u'}';
-        const QString unit = time ? u"min"_s : slot.unit->Caption();
+        const QString unit = time ? u"min"_s : slot.ShownUnit();
         if (!unit.isEmpty())
             asked += u' ' + Esc(unit);
     }

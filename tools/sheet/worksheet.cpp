@@ -114,7 +114,7 @@ p { margin-top: 2px; margin-bottom: 2px; }
 
 QString WorksheetSink::VersionText() const
 {
-    return u"Version %1 sur %2 — graine %3"_s.arg(fCopy).arg(fPlan.copies).arg(fSeed);
+    return u"Version %1 sur %2 — germe %3"_s.arg(fCopy).arg(fPlan.copies).arg(fSeed);
 }
 
 bool WorksheetSink::BeginCopy(int copy, std::uint32_t seed, TfRivulon2& form)
@@ -160,9 +160,9 @@ bool WorksheetSink::Question(const QuestionPlace& place, TfRivulon2& form)
     for (int k = 1; k <= SlotCount; ++k) {
         const TfRivulon2::Slot slot = form.SlotControls(k);
         if (given[k])
-            fGiven.push_back({slot.caption->Caption(), slot.edit->Text(), slot.unit->Caption()});
+            fGiven.push_back({slot.caption->Caption(), slot.edit->Text(), slot.ShownUnit()});
         if (asked[k])
-            fAsked.push_back({slot.caption->Caption(), QString(), slot.unit->Caption()});
+            fAsked.push_back({slot.caption->Caption(), QString(), slot.ShownUnit()});
     }
 
     QString& m = fMarkup;
@@ -192,8 +192,8 @@ bool WorksheetSink::Question(const QuestionPlace& place, TfRivulon2& form)
         if (!values.isEmpty())
             values += u" ; "_s;
         values += Esc(slot.caption->Caption()) + u" = <b>"_s + Esc(slot.edit->Text()) + u"</b>"_s;
-        if (!slot.unit->Caption().isEmpty())
-            values += u"&nbsp;"_s + Esc(slot.unit->Caption());
+        if (!slot.ShownUnit().isEmpty())
+            values += u"&nbsp;"_s + Esc(slot.ShownUnit());
     }
     key += values.isEmpty() ? u"—"_s : values;
     key += u"</p>"_s;

@@ -40,7 +40,7 @@ protected:
     virtual void AppendValues(QString& markup, Values kind, const std::vector<Value>& values) = 0;
 
     const SheetPlan& Plan() const { return fPlan; }
-    // "Version 2 sur 30 — graine 12346"
+    // "Version 2 sur 30 — germe 12346"
     QString VersionText() const;
 
 private:
