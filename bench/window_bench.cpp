@@ -1,0 +1,205 @@
+// Clicks in the real window, offscreen, for each exercise: "Question", "Réponse" with every asked
+// value typed, and "Résultat" after a wrong grading. The clock runs from the button's click to
+// the end of its handler, every widget updated; the "painted" variants also let the window
+// repaint before the clock stops. Besides the mean, each reports the median and the 99th
+// percentile of the single clicks. RIVULON2_BENCH_CLICKS=N makes every benchmark N clicks long.
+#include "core/catalogue.h"
+#include "core/cycle.h"
+#include "platform/application.h"
+#include "platform/runtime.h"
+#include "ui/main_window.h"
+#include "ui/qt/widget_set.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWindow>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The window as the program shows it, shared by every benchmark as the program shares it
+// between questions.
+struct Window {
+    std::unique_ptr<TfRivulon2> form;
+    std::unique_ptr<WidgetSet> widgets;
+};
+Window* gWindow = nullptr;
+
+enum class Step { Question, Grading, Reveal };
+enum class Until { Handled, Painted };
+
+const char* const ExerciseNames[ExerciseCount]
+    = {"pipe", "orifice", "siphon", "pump", "pitot", "venturi", "venturi_vertical"};
+
+QPushButton* ButtonWidget(const TButton& button)
+{
+    return qobject_cast<QPushButton*>(gWindow->widgets->Widget(button));
+}
+
+void Click(const TButton& button)
+{
+    ButtonWidget(button)->click();
+    QCoreApplication::processEvents();
+}
+
+// Types into every open slot the learner can see: the expected values, or a wrong value.
+void TypeAnswers(bool right)
+{
+    TfRivulon2& f = *gWindow->form;
+    for (int k = 1; k <= SlotCount; ++k) {
+        auto* edit = qobject_cast<QLineEdit*>(gWindow->widgets->Widget(*f.edValues[k]));
+        if (!edit->isVisible() || edit->isReadOnly())
+            continue;
+        const QString text = !right      ? u"987654"_s
+            : f.iExercise == 2 && k == 9 ? FormatTime(f.rValues[k])
+                                         : FormatValue(f.rValues[k]);
+        edit->setText(text);
+        Q_EMIT edit->textEdited(text);
+    }
+    QCoreApplication::processEvents();
+}
+
+// Brings the window to the state in which the timed click of `step` is the next thing to do.
+void Prepare(Step step)
+{
+    TfRivulon2& f = *gWindow->form;
+    const bool waiting = f.btQuestion.Caption() != u"Question";
+    switch (step) {
+    case Step::Question:
+        if (waiting)
+            Click(f.btQuestion);
+        break;
+    case Step::Grading:
+        if (!waiting)
+            Click(f.btQuestion);
+        TypeAnswers(true);
+        break;
+    case Step::Reveal:
+        if (!waiting)
+            Click(f.btQuestion);
+        TypeAnswers(false);
+        Click(f.btQuestion);
+        break;
+    }
+}
+
+const TButton& TimedButton(Step step)
+{
+    TfRivulon2& f = *gWindow->form;
+    return step == Step::Reveal ? f.btShow : f.btQuestion;
+}
+
+// The timed part, out of line so that a profile can take exactly it:
+//   valgrind --tool=callgrind --toggle-collect='*TimedClick*' rivulon2-bench-window ...
+[[gnu::noinline]] void TimedClick(QPushButton* button, Until until)
+{
+    button->click();
+    if (until == Until::Painted)
+        QCoreApplication::processEvents();
+}
+
+void ClickBenchmark(benchmark::State& state, int exercise, Step step, Until until)
+{
+    TfRivulon2& f = *gWindow->form;
+    gWindow->widgets->Action(f.ExerciseItem(exercise))->trigger();
+    QCoreApplication::processEvents();
+    RandSeed(1);
+    const int errorsBefore = Application.ErrorCount();
+    QPushButton* button = ButtonWidget(TimedButton(step));
+
+    std::vector<double> samples;
+    for (auto _ : state) {
+        Prepare(step);
+        const auto start = std::chrono::steady_clock::now();
+        TimedClick(button, until);
+        const auto end = std::chrono::steady_clock::now();
+        if (until == Until::Handled)
+            QCoreApplication::processEvents();
+        const double seconds = std::chrono::duration<double>(end - start).count();
+        state.SetIterationTime(seconds);
+        samples.push_back(seconds);
+    }
+    if (Application.ErrorCount() != errorsBefore) {
+        state.SkipWithError("a click raised an error");
+        return;
+    }
+    std::sort(samples.begin(), samples.end());
+    if (!samples.empty()) {
+        state.counters["median_us"] = samples[samples.size() / 2] * 1e6;
+        state.counters["p99_us"] = samples[std::min(samples.size() - 1, samples.size() * 99 / 100)] * 1e6;
+    }
+}
+
+void RegisterClicks()
+{
+    // A fixed number of clicks per benchmark, for profiles that compare builds click for click.
+    const int clicks = qEnvironmentVariableIntValue("RIVULON2_BENCH_CLICKS");
+    const struct {
+        Step step;
+        const char* name;
+    } steps[] = {{Step::Question, "Question"}, {Step::Grading, "Grading"}, {Step::Reveal, "Reveal"}};
+    for (const auto& s : steps) {
+        for (int n = 1; n <= ExerciseCount; ++n) {
+            for (Until until : {Until::Handled, Until::Painted}) {
+                std::string name = std::string(s.name) + "/" + std::to_string(n) + "_" + ExerciseNames[n - 1];
+                if (until == Until::Painted)
+                    name += "/painted";
+                auto* b = benchmark::RegisterBenchmark(name.c_str(), ClickBenchmark, n, s.step, until)
+                              ->UseManualTime()
+                              ->Unit(benchmark::kMicrosecond);
+                if (clicks > 0)
+                    b->Iterations(clicks);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    // The pictures are read from the working folder, as the program reads them.
+    if (!QDir::setCurrent(QString::fromUtf8(RIVULON2_DATA_DIR))) {
+        std::fprintf(stderr, "no picture folder %s\n", RIVULON2_DATA_DIR);
+        return 1;
+    }
+    // A French system: decimal comma, blank thousands separator.
+    DefaultFormatSettings.DecimalSeparator = u',';
+    DefaultFormatSettings.ThousandSeparator = u' ';
+    Application.OnErrorReport = [](const QString& text) {
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+        return TReportChoice::Ok;
+    };
+
+    Window window;
+    window.form = CreateMainWindow();
+    window.widgets = std::make_unique<WidgetSet>(*window.form);
+    window.widgets->Window()->show();
+    while (!window.widgets->Window()->windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    gWindow = &window;
+
+    RegisterClicks();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    gWindow = nullptr;
+    return 0;
+}
