@@ -18,8 +18,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTextDocument>
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
 QColor ToQColor(TColor color)
 {
@@ -41,6 +44,9 @@ QFont ToQFont(const TFont& font)
         else
             f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     }
+    // The window writes French with a few Greek letters and subscripts, which need no shaping
+    // engine: without one, laying out a statement costs a fraction as much.
+    f.setStyleStrategy(QFont::PreferNoShaping);
     f.setPixelSize(font.Height);
     f.setBold(font.Bold);
     f.setItalic(font.Italic);
@@ -48,7 +54,76 @@ QFont ToQFont(const TFont& font)
     return f;
 }
 
-template <class Control, class W> class Peer : public ControlPeer {
+// While the user's click or menu command runs, the peers only note what changed and mirror each
+// property once, in its final state, when the handler is done: a new question empties, unlocks
+// and recolours every slot before it fills and locks most of them again, and empties the
+// statement before writing it, and each of those round trips costs the widgets a palette or a
+// layout. Before a dialog opens over the window, the noted changes are shown at once.
+class BatchedPeer : public ControlPeer {
+public:
+    ~BatchedPeer() override;
+    void PropertyChanged(TProperty property) final;
+    // Mirrors one property of the control onto its widget.
+    virtual void Mirror(TProperty property) = 0;
+
+private:
+    friend class Batch;
+    std::uint32_t fPending = 0;
+};
+
+class Batch {
+public:
+    Batch() { ++fDepth; }
+    ~Batch()
+    {
+        if (--fDepth == 0)
+            Flush();
+    }
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+    static bool Active() { return fDepth > 0; }
+    static void Note(BatchedPeer& peer, TProperty property)
+    {
+        if (peer.fPending == 0)
+            fPending.push_back(&peer);
+        peer.fPending |= 1u << unsigned(property);
+    }
+    static void Forget(BatchedPeer& peer) { std::erase(fPending, &peer); }
+    static void Flush()
+    {
+        std::vector<BatchedPeer*> pending;
+        pending.swap(fPending);
+        for (BatchedPeer* peer : pending) {
+            const std::uint32_t properties = std::exchange(peer->fPending, 0);
+            for (TProperty p : SyncOrder)
+                if (properties & (1u << unsigned(p)))
+                    peer->Mirror(p);
+        }
+    }
+    // The order in which a widget takes the properties of its control.
+    static constexpr TProperty SyncOrder[] = {TProperty::Font, TProperty::Bounds, TProperty::Enabled,
+        TProperty::TabStop, TProperty::Caption, TProperty::Text, TProperty::ReadOnly, TProperty::Color,
+        TProperty::Alignment, TProperty::AccessibleName, TProperty::Picture, TProperty::Cells, TProperty::Visible};
+
+private:
+    static inline int fDepth = 0;
+    static inline std::vector<BatchedPeer*> fPending;
+};
+
+BatchedPeer::~BatchedPeer()
+{
+    Batch::Forget(*this);
+}
+
+void BatchedPeer::PropertyChanged(TProperty property)
+{
+    if (Batch::Active())
+        Batch::Note(*this, property);
+    else
+        Mirror(property);
+}
+
+template <class Control, class W> class Peer : public BatchedPeer {
 public:
     Peer(Control& control, W* widget) : fControl(control), fWidget(widget)
     {
@@ -60,13 +135,11 @@ public:
 
     void SyncAll()
     {
-        for (TProperty p : {TProperty::Font, TProperty::Bounds, TProperty::Enabled, TProperty::TabStop,
-                 TProperty::Caption, TProperty::Text, TProperty::ReadOnly, TProperty::Color, TProperty::Alignment,
-                 TProperty::AccessibleName, TProperty::Picture, TProperty::Cells, TProperty::Visible})
-            PropertyChanged(p);
+        for (TProperty p : Batch::SyncOrder)
+            Mirror(p);
     }
 
-    void PropertyChanged(TProperty property) override
+    void Mirror(TProperty property) override
     {
         switch (property) {
         case TProperty::Visible: fWidget->setVisible(fControl.Visible()); break;
@@ -74,7 +147,7 @@ public:
         case TProperty::Bounds:
             fWidget->setGeometry(fControl.Left(), fControl.Top(), fControl.Width(), fControl.Height());
             break;
-        case TProperty::TabStop: fWidget->setFocusPolicy(fControl.TabStop() ? Qt::StrongFocus : Qt::ClickFocus); break;
+        case TProperty::TabStop: fWidget->setFocusPolicy(FocusPolicy()); break;
         case TProperty::Font: {
             const TFont& font = fControl.Font();
             fWidget->setFont(ToQFont(font));
@@ -92,11 +165,14 @@ public:
 
 protected:
     virtual void Apply(TProperty) { }
+    virtual Qt::FocusPolicy FocusPolicy() const { return fControl.TabStop() ? Qt::StrongFocus : Qt::ClickFocus; }
 
     void SetBackground(TColor color)
     {
         QPalette palette = fWidget->palette();
         const QColor base = color == clDefault ? fDefaultPalette.color(QPalette::Base) : ToQColor(color);
+        if (palette.color(QPalette::Base) == base)
+            return;
         palette.setColor(QPalette::Base, base);
         fWidget->setPalette(palette);
     }
@@ -109,9 +185,12 @@ protected:
 class LabelPeer : public Peer<TLabel, QLabel> {
 public:
     using Peer::Peer;
-    void PropertyChanged(TProperty property) override
+    // Never focused: a QLabel that may take the focus lays out and paints its caption through a
+    // whole text document, and a click on it would take the focus from the field being typed.
+    Qt::FocusPolicy FocusPolicy() const override { return Qt::NoFocus; }
+    void Mirror(TProperty property) override
     {
-        Peer::PropertyChanged(property);
+        Peer::Mirror(property);
         if (property == TProperty::Bounds || property == TProperty::Font || property == TProperty::Caption)
             FitText();
     }
@@ -184,17 +263,33 @@ protected:
     void Apply(TProperty property) override
     {
         switch (property) {
-        case TProperty::Text: fWidget->setPlainText(fControl.Text()); break;
+        case TProperty::Text: ShowText(); break;
         case TProperty::ReadOnly: fWidget->setReadOnly(fControl.ReadOnly()); break;
         case TProperty::Color: SetBackground(fControl.Color()); break;
         default: break;
         }
+    }
+
+private:
+    // Into the document itself: QPlainTextEdit::setPlainText also puts the cursor back at the
+    // start and lays the whole text out once more to keep that cursor in view. A text put in
+    // place of another is laid out more slowly than one put into an empty document.
+    void ShowText()
+    {
+        const QString& text = fControl.Text();
+        QTextDocument* document = fWidget->document();
+        if (document->toPlainText() == text)
+            return;
+        if (!document->isEmpty())
+            document->clear();
+        document->setPlainText(text);
     }
 };
 
 class ImagePeer : public Peer<TImage, QLabel> {
 public:
     using Peer::Peer;
+    Qt::FocusPolicy FocusPolicy() const override { return Qt::NoFocus; }
 
 protected:
     void Apply(TProperty property) override
@@ -213,7 +308,10 @@ class ButtonPeer : public Peer<TButton, QPushButton> {
 public:
     ButtonPeer(TButton& control, QPushButton* widget) : Peer(control, widget)
     {
-        QObject::connect(widget, &QPushButton::clicked, widget, [&control] { control.Click(); });
+        QObject::connect(widget, &QPushButton::clicked, widget, [&control] {
+            Batch batch;
+            control.Click();
+        });
     }
 
 protected:
@@ -244,9 +342,9 @@ public:
         widget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
 
-    void PropertyChanged(TProperty property) override
+    void Mirror(TProperty property) override
     {
-        Peer::PropertyChanged(property);
+        Peer::Mirror(property);
         if (property == TProperty::Bounds) {
             for (int c = 0; c < fControl.ColCount(); ++c)
                 fWidget->setColumnWidth(c, fControl.ColWidth(c));
@@ -289,6 +387,7 @@ public:
         action->setObjectName(item.Name());
         // The handlers set the check marks themselves: undo Qt's own toggling after each click.
         QObject::connect(action, &QAction::triggered, action, [this] {
+            Batch batch;
             fItem.Click();
             PropertyChanged(TProperty::Checked);
         });
@@ -348,8 +447,9 @@ WidgetSet::WidgetSet(TForm& form) : fForm(form), fWindow(std::make_unique<QMainW
     // Widgets are stacked in creation order, so the picture lies above the frame behind it.
 
     std::vector<TControl*> tabbed;
+    // A widget that never takes the focus has no place in the order (Qt ignores it there).
     for (TControl* control : form.Controls())
-        if (control->TabOrder() >= 0)
+        if (control->TabOrder() >= 0 && Widget(*control)->focusPolicy() != Qt::NoFocus)
             tabbed.push_back(control);
     std::stable_sort(tabbed.begin(), tabbed.end(),
         [](const TControl* a, const TControl* b) { return a->TabOrder() < b->TabOrder(); });
@@ -403,10 +503,12 @@ QAction* WidgetSet::Action(const TMenuItem& item) const
 void InstallDialogs(QWidget* parent)
 {
     Application.OnErrorReport = [parent](const QString& text) {
+        Batch::Flush();
         QMessageBox box(QMessageBox::Critical, u"Error"_s, text, QMessageBox::Ok | QMessageBox::Abort, parent);
         return box.exec() == QMessageBox::Abort ? TReportChoice::Abort : TReportChoice::Ok;
     };
     Application.OnInformation = [parent](const QString& title, const QString& text) {
+        Batch::Flush();
         QString shown = text;
         shown.replace(u"\r\n"_s, u"\n"_s);
         QMessageBox::information(parent, title, shown);
