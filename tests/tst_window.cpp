@@ -121,6 +121,19 @@ private Q_SLOTS:
         }
     }
 
+    void clickingACaptionLeavesTheFocusInTheField()
+    {
+        Gui g;
+        g.click(g.f().btQuestion);
+        int open = 1;
+        while (g.f().edValues[open]->ReadOnly())
+            ++open;
+        g.edit(open)->setFocus();
+        QTest::mouseClick(g.set.Widget(*g.f().SlotControls(open).caption), Qt::LeftButton);
+        QTest::mouseClick(g.set.Widget(g.f().imExercise), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), g.edit(open));
+    }
+
     void exerciseMenuSwitchesTextsAndPictures()
     {
         Gui g;
