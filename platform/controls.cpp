@@ -60,14 +60,6 @@ void TLabel::SetCaption(const QString& caption)
     }
 }
 
-void TLabel::SetColor(TColor color)
-{
-    if (color != fColor) {
-        fColor = color;
-        Changed(TProperty::Color);
-    }
-}
-
 void TEdit::SetText(const QString& text)
 {
     // Always told: the widget may hold typed text that the model already has.

@@ -28,8 +28,6 @@ using TNotifyEvent = std::function<void(TObject* sender)>;
 // Colour values as the window's code knows them: red in the lowest byte, green, then blue.
 enum TColor : std::uint32_t {
     clDefault = 0x20000000,  // the control's own normal colour
-    clBlack = 0x000000,
-    clWhite = 0xFFFFFF,
     clBlue = 0xFF0000,
     clRed = 0x0000FF,
     clYellow = 0x00FFFF,
@@ -143,14 +141,11 @@ public:
     using TControl::TControl;
     const QString& Caption() const { return fCaption; }
     void SetCaption(const QString& caption);
-    TColor Color() const { return fColor; }
-    void SetColor(TColor color);
     // The edit field this label names; its accessible name follows the caption.
     void SetDescribes(TEdit* edit) { fDescribes = edit; }
 
 private:
     QString fCaption;
-    TColor fColor = clDefault;
     TEdit* fDescribes = nullptr;
 };
 
