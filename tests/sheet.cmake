@@ -3,3 +3,7 @@
 rivulon2_add_test(tst_sheet SOURCES tst_sheet.cpp GUI LIBRARIES rivulon2_sheet)
 target_compile_definitions(tst_sheet PRIVATE RIVULON2_SHEET="$<TARGET_FILE:rivulon2-sheet>")
 add_dependencies(tst_sheet rivulon2-sheet)
+
+# The golden corpus: the sheet's jsonl for fixed seeds, checked against the kept digests.
+add_test(NAME golden_corpus COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/golden/check_corpus.sh $<TARGET_FILE:rivulon2-sheet>)
+set_tests_properties(golden_corpus PROPERTIES TIMEOUT 300)

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Makes the golden corpus with the built rivulon2-sheet and checks it against the kept digests.
+#   check_corpus.sh SHEET
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+"$here/make_corpus.sh" "$1" "$work"
+cd "$work"
+sha256sum --quiet -c "$here/corpus.sha256"
+count=$(ls ./*.jsonl | wc -l)
+expected=$(wc -l < "$here/corpus.sha256")
+[ "$count" -eq "$expected" ] || { echo "corpus has $count files, digests name $expected" >&2; exit 1; }
