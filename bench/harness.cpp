@@ -8,6 +8,7 @@
 #include "bench/probe.h"
 #include "core/catalogue.h"
 #include "core/cycle.h"
+#include "exercises/table.h"
 #include "platform/application.h"
 #include "platform/runtime.h"
 #include "ui/main_window.h"
@@ -86,7 +87,7 @@ int PlayQuestions(TfRivulon2& form, WidgetSet& widgets, long count)
     RandSeed(1);
     for (long i = 0; i < count; ++i) {
         if (i % QuestionsPerExercise == 0)
-            learner.Choose(int(i / QuestionsPerExercise % ExerciseCount) + 1);
+            learner.Choose(int(i / QuestionsPerExercise % ExerciseCount()) + 1);
         learner.Play(i);
         const long played = i + 1;
         // The first question, every ten thousandth and the last: where the memory stands.

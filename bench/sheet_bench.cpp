@@ -1,5 +1,5 @@
 // Speed of the worksheet command's work without its process start: drawing the questions with
-// the window model and writing them as jsonl, HTML or PDF into memory or nowhere.
+// the window's models and writing them as jsonl, HTML or PDF into memory or nowhere.
 #include "platform/runtime.h"
 #include "tools/sheet/jsonl_sheet.h"
 #include "tools/sheet/sheet_draw.h"
@@ -24,7 +24,7 @@ protected:
 
 SheetPlan Plan(int copies, int count)
 {
-    return SheetPlan{12345u, {1, 2, 3, 4, 5, 6, 7}, count, 9.8, copies};
+    return SheetPlan{12345u, {1, 2, 3, 4, 5, 6, 7}, count, 9.8, copies, u','};
 }
 
 void Check(const SheetResult& result)
@@ -34,7 +34,7 @@ void Check(const SheetResult& result)
 }
 
 // 7 exercises x count questions x copies; the pairs below each make about 100 000 questions,
-// with more or fewer copies (each copy starts a fresh window, which loads its pictures).
+// with more or fewer copies.
 void Jsonl(benchmark::State& state)
 {
     const SheetPlan plan = Plan(int(state.range(0)), int(state.range(1)));
@@ -42,7 +42,8 @@ void Jsonl(benchmark::State& state)
         NullDevice out;
         out.open(QIODevice::WriteOnly);
         JsonlSink sink(out);
-        Check(DrawSheet(plan, sink));
+        SheetPictures pictures;
+        Check(DrawSheet(plan, sink, pictures));
         sink.Finish();
     }
     state.counters["questions"] = double(plan.copies) * 7 * plan.count;
@@ -57,8 +58,9 @@ template <class Worksheet> void Printable(benchmark::State& state)
     for (auto _ : state) {
         QBuffer out;
         out.open(QIODevice::WriteOnly);
-        Worksheet sheet(plan, out);
-        Check(DrawSheet(plan, sheet));
+        SheetPictures pictures;
+        Worksheet sheet(plan, pictures, out);
+        Check(DrawSheet(plan, sheet, pictures));
         sheet.Finish();
         bytes = out.size();
     }

@@ -5,6 +5,7 @@
 // percentile of the single clicks. RIVULON2_BENCH_CLICKS=N makes every benchmark N clicks long.
 #include "core/catalogue.h"
 #include "core/cycle.h"
+#include "exercises/table.h"
 #include "platform/application.h"
 #include "platform/runtime.h"
 #include "ui/main_window.h"
@@ -38,9 +39,6 @@ Window* gWindow = nullptr;
 
 enum class Step { Question, Grading, Reveal };
 enum class Until { Handled, Painted };
-
-const char* const ExerciseNames[ExerciseCount]
-    = {"pipe", "orifice", "siphon", "pump", "pitot", "venturi", "venturi_vertical"};
 
 QPushButton* ButtonWidget(const TButton& button)
 {
@@ -150,9 +148,9 @@ void RegisterClicks()
         const char* name;
     } steps[] = {{Step::Question, "Question"}, {Step::Grading, "Grading"}, {Step::Reveal, "Reveal"}};
     for (const auto& s : steps) {
-        for (int n = 1; n <= ExerciseCount; ++n) {
+        for (int n = 1; n <= ExerciseCount(); ++n) {
             for (Until until : {Until::Handled, Until::Painted}) {
-                std::string name = std::string(s.name) + "/" + std::to_string(n) + "_" + ExerciseNames[n - 1];
+                std::string name = std::string(s.name) + "/" + std::to_string(n) + "_" + Exercise(n).name.toStdString();
                 if (until == Until::Painted)
                     name += "/painted";
                 auto* b = benchmark::RegisterBenchmark(name.c_str(), ClickBenchmark, n, s.step, until)

@@ -2,23 +2,6 @@
 #include "core/cycle.h"
 
 #include "platform/runtime.h"
-#include "ui/main_window.h"
-
-int ChooseFluid(int iExercise)
-{
-    switch (iExercise) {
-    case 1:
-    case 2:
-    case 3:
-    case 5: return Draw(2);
-    default: return 0;
-    }
-}
-
-bool IsTimeSlot(int iExercise, int k)
-{
-    return iExercise == 2 && k == 9;  // the emptying time of the tank
-}
 
 void ReadTimeAnswer(const QString& text, double& answer)
 {
@@ -36,7 +19,7 @@ void ReadTimeAnswer(const QString& text, double& answer)
     answer = minutes / 100 + hours;
 }
 
-void ReadAnswers(int iExercise, const TEditArray& edValues, TRealArray& rAnswers)
+void ReadAnswers(int timeSlot, const TEditArray& edValues, TRealArray& rAnswers)
 {
     for (int k = 1; k <= SlotCount; ++k) {
         const TEdit& edit = *edValues[k];
@@ -44,7 +27,7 @@ void ReadAnswers(int iExercise, const TEditArray& edValues, TRealArray& rAnswers
             continue;
         if (edit.Text().isEmpty())
             rAnswers[k] = -1.0;
-        else if (IsTimeSlot(iExercise, k))
+        else if (k == timeSlot)
             ReadTimeAnswer(edit.Text(), rAnswers[k]);
         else
             rAnswers[k] = StrToFloat(edit.Text());
@@ -76,9 +59,8 @@ int SuccessRate(int iCorrect, int iQuestions)
     return int(RoundHalfEven(double(iCorrect) / double(iQuestions) * 100));
 }
 
-void ShowScore(int iQuestions, int iCorrect)
+void ShowScore(TStringGrid& grid, int iQuestions, int iCorrect)
 {
-    TStringGrid& grid = fRivulon2->sgEval;
     grid.SetCell(1, 0, FormatCount(iQuestions, QString()));
     grid.SetCell(1, 1, FormatCount(iCorrect, QString()));
     grid.SetCell(1, 2, FormatCount(iQuestions - iCorrect, QString()));
@@ -92,14 +74,18 @@ QString FormatTime(double time)
     return QString::number(time, 'f', 2).replace(u'.', u':');
 }
 
-void RevealAnswers(int iExercise, TEditArray& edValues, const TRealArray& rValues)
+QString ExpectedText(double value, bool time)
+{
+    return time ? FormatTime(value) : FormatValue(value);
+}
+
+void RevealAnswers(int timeSlot, TEditArray& edValues, const TRealArray& rValues)
 {
     for (int k = 1; k <= SlotCount; ++k) {
         TEdit& edit = *edValues[k];
         if (edit.Color() != clRed)
             continue;
         edit.SetColor(clYellow);
-        const bool time = IsTimeSlot(iExercise, k);
-        edit.SetText(time ? FormatTime(rValues[k]) : FormatValue(rValues[k]));
+        edit.SetText(ExpectedText(rValues[k], k == timeSlot));
     }
 }

@@ -2,7 +2,6 @@
 #include "core/slots.h"
 
 #include "platform/runtime.h"
-#include "ui/main_window.h"
 
 #include <cmath>
 
@@ -35,6 +34,11 @@ QString FormatValue(double x)
     return FloatToStrFixed(x, ValueDecimals(x));
 }
 
+QString FormatValue(double x, QChar separator)
+{
+    return FloatToStrFixed(x, ValueDecimals(x), separator);
+}
+
 QString FormatCount(int n, const QString& suffix)
 {
     QString t = u' ' + QString::number(n);
@@ -49,9 +53,10 @@ QString FormatCount(int n, const QString& suffix)
     return t;
 }
 
-void ResetSlots(TEditArray& edValues, TRealArray& rValues, TRealArray& rAnswers, TBoolArray& bGiven, bool clearGrid)
+void ResetSlots(const TExerciseView& view, TEditArray& edValues, TRealArray& rValues, TRealArray& rAnswers,
+    TBoolArray& bGiven, bool clearGrid)
 {
-    fRivulon2->edFluidName.SetText(QString());
+    view.fluidName->SetText(QString());
     TEdit& density = *edValues[0];
     density.SetReadOnly(true);
     density.SetTabStop(false);
@@ -67,11 +72,11 @@ void ResetSlots(TEditArray& edValues, TRealArray& rValues, TRealArray& rAnswers,
         rAnswers[k] = 0.0;
         bGiven[k] = false;
     }
-    fRivulon2->imEval.Clear();
-    fRivulon2->btQuestion.SetCaption(u"Question"_s);
+    view.verdict->Clear();
+    view.question->SetCaption(u"Question"_s);
     if (clearGrid) {
         for (int row = 0; row < 4; ++row)
-            fRivulon2->sgEval.SetCell(1, row, QString());
+            view.score->SetCell(1, row, QString());
     }
 }
 

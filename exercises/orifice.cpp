@@ -1,10 +1,10 @@
 // Exercise 2: an open cylindrical tank drains through a small orifice at its base. Three kinds
 // of question: steady level (Torricelli), steady level with a given whole-litre flow, and
 // Bernoulli with the speed of the free surface kept.
-#include "exercises/exercises.h"
+#include "exercises/models.h"
+#include "exercises/steps.h"
 
-#include "platform/runtime.h"
-#include "ui/main_window.h"
+#include "core/cycle.h"
 
 #include <cmath>
 
@@ -31,56 +31,61 @@ double EmptyingTimeCode(double seconds)
     return hundredths / 100;
 }
 
-void ExerciseOrifice(double g, TMemo& edDetails, TRealArray& rValues, TBoolArray& bGiven)
+TQuestion OrificeQuestion(const TDrawInputs& in)
 {
-    const int v = Draw(3);
+    TDraws& draws = in.draws;
+    const double g = in.g;
+    TQuestion q;
+    TLayoutChange& slot = q.layout;
+
+    const int v = draws.Draw(3);
+    q.variant = v;
+    const bool flowGiven = v == 1;
+    const bool steadyLevel = v == 0 || v == 1;
 
     QString statement = u"Un réservoir cylindrique, ouvert à l'air libre, contient un fluide, supposé parfait, "
                         u"qui s'écoule par un petit orifice, situé à sa base. "_s;
-    if (v == 0 || v == 1)
+    if (steadyLevel)
         statement += u"Comme D est beaucoup plus grand que d, on peut considérer que le niveau dans le "
                      u"réservoir ne varie que très lentement. "_s;
-    if (v == 1)
+    if (flowGiven)
         statement += u"Connaissant le débit volumique Q₂ en sortie, on veut déterminer à quelle hauteur de "
                      u"la surface du fluide se trouve l'orifice."_s;
-    if (v == 0 || v == 2)
+    else
         statement += u"On veut déterminer la vitesse d'écoulement V₂ et le débit volumique Q₂ en sortie de "
                      u"l'orifice, ainsi que "_s
                      u"(supposant ce débit constant) le temps de vidage du réservoir."_s;
-    edDetails.Lines.Clear();
-    edDetails.Lines.Add(statement);
 
-    fRivulon2->SlotControls(7).SetVisible(true);
-    fRivulon2->SlotControls(8).SetVisible(true);
-    if (v == 1) {
-        // The time is not asked; its captions stay as they were.
-        fRivulon2->SlotControls(9).SetVisible(false);
-    } else {
-        fRivulon2->SlotControls(9).SetVisible(true);
-        fRivulon2->SlotControls(9).SetCaptions(u"Temps t"_s, u"hh:mm"_s);
-    }
+    slot[7].Show(true);
+    slot[8].Show(true);
+    // Without the time asked, its slot is hidden with whatever captions it had.
+    slot[9].Show(!flowGiven);
+    if (!flowGiven)
+        slot[9].Captions(u"Temps t"_s, u"hh:mm"_s);
 
     const double P1 = 100000;
     const double P2 = 100000;
 
     double D, d, R, r, H, V1, V2, Q, T;
     do {
-        D = Draw(5) + 2;
-        d = Draw(11) + 10;
+        D = draws.Draw(5) + 2;
+        d = draws.Draw(11) + 10;
         R = D * 0.5;
         r = (0.001 * d) * 0.5;
-        H = (Draw(7) + 2) * 0.5;
+        H = (draws.Draw(7) + 2) * 0.5;
         if (v == 2) {
-            const double q = r / R;
-            const double q2 = q * q;
-            V2 = std::sqrt(((2 * g) * H) / (1 - q2 * q2));
-            V1 = (q * q) * V2;
+            // Bernoulli between the free surface and the orifice, V₂² − V₁² = 2gH, with V₁ = (r/R)²·V₂.
+            const double ratio = r / R;
+            const double ratio2 = ratio * ratio;
+            V2 = std::sqrt(((2 * g) * H) / (1 - ratio2 * ratio2));
+            V1 = (ratio * ratio) * V2;
             Q = (r * r) * (V2 * Pi);
         } else {
             V1 = 0;
             V2 = std::sqrt((2 * g) * H);
             Q = (r * r) * (V2 * Pi);
-            if (v == 1) {
+            if (flowGiven) {
+                // A whole number of litres per second is given; the height follows from it.
                 Q = RoundHalfEven(Q * 1000) / 1000;
                 V2 = Q / ((r * r) * Pi);
                 H = (V2 * V2) / (2 * g);
@@ -92,24 +97,62 @@ void ExerciseOrifice(double g, TMemo& edDetails, TRealArray& rValues, TBoolArray
             T = (((R * R) * Pi) * H) / Q;
     } while (!(T <= LongestTime && Q >= SmallestFlow));
 
-    fRivulon2->SlotControls(3).SetCaptions(u"Diamètre D"_s, u"m"_s);
-    fRivulon2->SlotControls(4).SetCaptions(u"Diamètre d"_s, u"mm"_s);
-    fRivulon2->SlotControls(7).SetCaptions(u"Hauteur H"_s, u"m"_s);
-    fRivulon2->SlotControls(8).SetCaptions(u"Débit Q₂"_s, u"L/s"_s);
+    slot[3].Captions(u"Diamètre D"_s, u"m"_s);
+    slot[4].Captions(u"Diamètre d"_s, u"mm"_s);
+    slot[7].Captions(u"Hauteur H"_s, u"m"_s);
+    slot[8].Captions(u"Débit Q₂"_s, u"L/s"_s);
 
-    if (v == 1)
-        SetGivenFlags({false, false, true, true, false, false, false, true, false, false, false}, bGiven);
+    if (flowGiven)
+        q.given = {false, false, true, true, false, false, false, true, false, false, false};
     else
-        SetGivenFlags({false, false, true, true, false, false, true, false, false, false, false}, bGiven);
+        q.given = {false, false, true, true, false, false, true, false, false, false, false};
 
-    rValues[1] = P1 / 100000;
-    rValues[2] = P2 / 100000;
-    rValues[3] = D;
-    rValues[4] = d;
-    rValues[5] = V1;
-    rValues[6] = V2;
-    rValues[7] = H;
-    rValues[8] = 1000 * Q;
+    q.values[1] = P1 / 100000;
+    q.values[2] = P2 / 100000;
+    q.values[3] = D;
+    q.values[4] = d;
+    q.values[5] = V1;
+    q.values[6] = V2;
+    q.values[7] = H;
+    q.values[8] = 1000 * Q;
     // Written for every kind of question, though the steady-flow one neither shows nor grades it.
-    rValues[9] = EmptyingTimeCode(T);
+    q.values[9] = EmptyingTimeCode(T);
+
+    TSteps s(in.separator);
+    s.Add(u"Surfaces à l'air libre"_s, {u"P₁ = P₂ = Patm"_s, WithUnit(s.N(Patm / 100000), u"bar"_s)}, {1, 2});
+    if (flowGiven) {
+        s.Add(u"Niveau quasi constant"_s, {u"V₁"_s, WithUnit(s.N(0), u"m/s"_s)}, {5});
+        s.Add(u"Continuité"_s,
+            {u"V₂ = Q₂/(π·d²/4)"_s, Fill(u"%1 / (π × (%2)² / 4)"_s, {s.Milli(1000 * Q), s.Milli(d)}),
+                WithUnit(s.N(V2), u"m/s"_s)},
+            {6});
+        s.Add(u"Torricelli"_s,
+            {u"H = V₂²/(2·g)"_s, Fill(u"%1² / (2 × %2)"_s, {s.N(V2), s.N(g)}), WithUnit(s.N(H), u"m"_s)}, {7});
+    } else {
+        if (steadyLevel) {
+            s.Add(u"Niveau quasi constant"_s, {u"V₁"_s, WithUnit(s.N(0), u"m/s"_s)}, {5});
+            s.Add(u"Torricelli"_s,
+                {u"V₂ = √(2·g·H)"_s, Fill(u"√(2 × %1 × %2)"_s, {s.N(g), s.N(H)}), WithUnit(s.N(V2), u"m/s"_s)}, {6});
+        } else {
+            s.Add(u"Bernoulli et continuité"_s,
+                {u"V₂ = √(2·g·H/(1 − (d/D)⁴))"_s,
+                    Fill(u"√(2 × %1 × %2 / (1 − (%3 / %4)⁴))"_s, {s.N(g), s.N(H), s.Milli(d), s.N(D)}),
+                    WithUnit(s.N(V2), u"m/s"_s)},
+                {6});
+            s.Add(u"Continuité"_s,
+                {u"V₁ = (d/D)²·V₂"_s, Fill(u"(%1 / %2)² × %3"_s, {s.Milli(d), s.N(D), s.N(V2)}),
+                    WithUnit(s.N(V1), u"m/s"_s)},
+                {5});
+        }
+        s.AddFlow(u"Continuité"_s, u"Q₂ = π·d²/4·V₂"_s, d, V2, 1000 * Q, {8});
+        const double S = (R * R) * Pi;
+        s.Add(QString(), {u"S = π·D²/4"_s, Fill(u"π × %1² / 4"_s, {s.N(D)}), WithUnit(s.N(S), u"m²"_s)});
+        s.Add(QString(),
+            {u"t = S·H/Q₂"_s, Fill(u"%1 × %2 / (%3)"_s, {s.N(S), s.N(H), s.Milli(1000 * Q)}), WithUnit(s.N(T), u"s"_s),
+                WithUnit(s.N(T / 3600), u"h"_s), FormatTime(q.values[9])},
+            {9});
+    }
+    q.statement = std::move(statement);
+    q.steps = s.Take();
+    return q;
 }

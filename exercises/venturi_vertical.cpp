@@ -1,29 +1,21 @@
 // Exercise 7: a vertical Venturi tube with a piezometric tube above the pipe A and above the
 // throat B. The levels and diameters are given; the absolute pressures at A and B and the two
 // speeds are asked.
-#include "exercises/exercises.h"
-
-#include "ui/main_window.h"
+#include "exercises/models.h"
+#include "exercises/steps.h"
 
 #include <cmath>
 
-void ExerciseVenturiVertical(double rho, double g, TMemo& edDetails, TRealArray& rValues, TBoolArray& bGiven)
+TQuestion VenturiVerticalQuestion(const TDrawInputs& in)
 {
-    const QString statement
-        = u"Mesure de la vitesse d'écoulement d'un fluide, supposé parfait, dans un tube de Venturi vertical, "
-          u"constitué d' une conduite "_s
-          u"principale A de diamètre D et subissant un étranglement de diamètre d en B. Deux tubes plongent dans "
-          u"la conduite ayant leur extrémité "_s
-          u"dans A resp. dans B. Supposant que le fluide circule de bas en haut et que la pression au niveau des "
-          u"surfaces libres est égale à Patm. "_s
-          u"Mesurant les niveaux Z dans les tubes piézimétriques gradués, calculer la pression aux points A et B, "
-          u"ainsi que la vitesse "_s
-          u"d'écoulement dans les partie A et B du tube."_s;
-    edDetails.Lines.Clear();
-    edDetails.Lines.Add(statement);
+    TDraws& draws = in.draws;
+    const double rho = in.fluid.Density;
+    const double g = in.g;
+    TQuestion q;
+    TLayoutChange& slot = q.layout;
 
     for (int k = 7; k <= 10; ++k)
-        fRivulon2->SlotControls(k).SetVisible(true);
+        slot[k].Show(true);
 
     // Each piezometric tube is open to the atmosphere at its free surface.
     const double rPatmA = 100000;
@@ -34,9 +26,10 @@ void ExerciseVenturiVertical(double rho, double g, TMemo& edDetails, TRealArray&
     double rZA = 0, rZB = 0, rZA2 = 0, rZB2 = 0, rPA = 0, rPB = 0;
     do {
         rZA = 0;
-        rZB = double(Draw(26) + 25) / 100;
-        rZA2 = double(Draw(201) + 200) / 100;
-        rZB2 = double(Draw(201) + 200) / 100;
+        rZB = double(draws.Draw(26) + 25) / 100;
+        rZA2 = double(draws.Draw(201) + 200) / 100;
+        rZB2 = double(draws.Draw(201) + 200) / 100;
+        // Hydrostatics in each tube.
         rPA = ((rZA2 - rZA) * (rho * g)) + rPatmA;
         rPB = ((rZB2 - rZB) * (rho * g)) + rPatmB;
     } while (!(rZA2 - rZB2 >= 0.5 && rPA - rPB >= 0.05 && (rZB - rZA) * g < (rPA - rPB) / rho));
@@ -44,8 +37,8 @@ void ExerciseVenturiVertical(double rho, double g, TMemo& edDetails, TRealArray&
     // Diameters in mm; the throat is at most two thirds of the pipe.
     double rD = 0, rd = 0;
     do {
-        rD = double(Draw(51) + 25);
-        rd = double(Draw(51) + 25);
+        rD = double(draws.Draw(51) + 25);
+        rd = double(draws.Draw(51) + 25);
     } while (!(1.5 * rd <= rD));
 
     const double rRatio = rD / rd;
@@ -56,27 +49,61 @@ void ExerciseVenturiVertical(double rho, double g, TMemo& edDetails, TRealArray&
     const double rVB = std::sqrt(rDelta * ((rAlpha * rAlpha * 2) / (rAlpha * rAlpha - 1)));
     const double rVA = (1 / rAlpha) * rVB;
 
-    fRivulon2->SlotControls(1).caption->SetCaption(u"Pression en A"_s);
-    fRivulon2->SlotControls(2).caption->SetCaption(u"Pression en B"_s);
-    fRivulon2->SlotControls(5).caption->SetCaption(u"Vitesse en A"_s);
-    fRivulon2->SlotControls(6).caption->SetCaption(u"Vitesse en B"_s);
-    fRivulon2->SlotControls(3).SetCaptions(u"Diamètre D"_s, u"mm"_s);
-    fRivulon2->SlotControls(4).SetCaptions(u"Diamètre d"_s, u"mm"_s);
-    fRivulon2->SlotControls(7).SetCaptions(u"Niveau ZA"_s, u"m"_s);
-    fRivulon2->SlotControls(8).SetCaptions(u"Niveau ZB"_s, u"m"_s);
-    fRivulon2->SlotControls(9).SetCaptions(u"Niveau ZA'"_s, u"m"_s);
-    fRivulon2->SlotControls(10).SetCaptions(u"Niveau ZB'"_s, u"m"_s);
+    slot[1].caption = u"Pression en A"_s;
+    slot[2].caption = u"Pression en B"_s;
+    slot[5].caption = u"Vitesse en A"_s;
+    slot[6].caption = u"Vitesse en B"_s;
+    slot[3].Captions(u"Diamètre D"_s, u"mm"_s);
+    slot[4].Captions(u"Diamètre d"_s, u"mm"_s);
+    slot[7].Captions(u"Niveau ZA"_s, u"m"_s);
+    slot[8].Captions(u"Niveau ZB"_s, u"m"_s);
+    slot[9].Captions(u"Niveau ZA'"_s, u"m"_s);
+    slot[10].Captions(u"Niveau ZB'"_s, u"m"_s);
 
-    SetGivenFlags({false, false, true, true, false, false, true, true, true, true, false}, bGiven);
+    q.given = {false, false, true, true, false, false, true, true, true, true, false};
 
-    rValues[1] = rPA / 100000;
-    rValues[2] = rPB / 100000;
-    rValues[3] = rD;
-    rValues[4] = rd;
-    rValues[5] = rVA;
-    rValues[6] = rVB;
-    rValues[7] = rZA;
-    rValues[8] = rZB;
-    rValues[9] = rZA2;
-    rValues[10] = rZB2;
+    q.values[1] = rPA / 100000;
+    q.values[2] = rPB / 100000;
+    q.values[3] = rD;
+    q.values[4] = rd;
+    q.values[5] = rVA;
+    q.values[6] = rVB;
+    q.values[7] = rZA;
+    q.values[8] = rZB;
+    q.values[9] = rZA2;
+    q.values[10] = rZB2;
+
+    TSteps s(in.separator);
+    s.Add(u"Hydrostatique"_s,
+        {u"PA = Patm + ρ·g·(ZA' − ZA)"_s, Fill(u"10⁵ + %1 × %2 × (%3 − %4)"_s, {s.N(rho), s.N(g), s.N(rZA2), s.N(rZA)}),
+            WithUnit(s.N(rPA / 100000) + u"·10⁵"_s, u"Pa"_s), WithUnit(s.N(rPA / 100000), u"bar"_s)},
+        {1});
+    s.Add(u"Hydrostatique"_s,
+        {u"PB = Patm + ρ·g·(ZB' − ZB)"_s, Fill(u"10⁵ + %1 × %2 × (%3 − %4)"_s, {s.N(rho), s.N(g), s.N(rZB2), s.N(rZB)}),
+            WithUnit(s.N(rPB / 100000) + u"·10⁵"_s, u"Pa"_s), WithUnit(s.N(rPB / 100000), u"bar"_s)},
+        {2});
+    s.Add(u"Rapport des sections"_s, {u"α = (D/d)²"_s, Fill(u"(%1 / %2)²"_s, {s.N(rD), s.N(rd)}), s.N(rAlpha)});
+    // The pressure terms reduce to the difference of the levels in the tubes.
+    s.Add(u"Bernoulli"_s,
+        {u"Δ = (VB² − VA²)/2"_s, u"g·(ZA − ZB) + (PA − PB)/ρ"_s, u"g·(ZA' − ZB')"_s,
+            Fill(u"%1 × (%2 − %3)"_s, {s.N(g), s.N(rZA2), s.N(rZB2)}), WithUnit(s.N(rDelta), u"m²/s²"_s)});
+    s.Add(u"Bernoulli et continuité"_s,
+        {u"VB = √(2·Δ·α²/(α² − 1))"_s, Fill(u"√(2 × %1 × %2² / (%2² − 1))"_s, {s.N(rDelta), s.N(rAlpha)}),
+            WithUnit(s.N(rVB), u"m/s"_s)},
+        {6});
+    s.Add(u"Continuité"_s, {u"VA = VB/α"_s, Fill(u"%1 / %2"_s, {s.N(rVB), s.N(rAlpha)}), WithUnit(s.N(rVA), u"m/s"_s)},
+        {5});
+
+    q.statement
+        = u"Mesure de la vitesse d'écoulement d'un fluide, supposé parfait, dans un tube de Venturi vertical, "
+          u"constitué d' une conduite "_s
+          u"principale A de diamètre D et subissant un étranglement de diamètre d en B. Deux tubes plongent dans "
+          u"la conduite ayant leur extrémité "_s
+          u"dans A resp. dans B. Supposant que le fluide circule de bas en haut et que la pression au niveau des "
+          u"surfaces libres est égale à Patm. "_s
+          u"Mesurant les niveaux Z dans les tubes piézimétriques gradués, calculer la pression aux points A et B, "
+          u"ainsi que la vitesse "_s
+          u"d'écoulement dans les partie A et B du tube."_s;
+    q.steps = s.Take();
+    return q;
 }

@@ -7,31 +7,46 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
-#include <random>
 #include <stdexcept>
 #include <string>
 
 namespace {
 
-std::mt19937& Generator()
+void CheckRange(int n)
 {
-    static std::mt19937 generator;  // default-seeded until RandSeed, as a fixed start state
-    return generator;
+    if (n < 1)
+        throw std::invalid_argument("Draw needs a range of at least one value");
 }
+
+// Default-seeded until RandSeed, as a fixed start state.
+TRandom gShared;
+std::uint32_t gSharedSeed = 5489u;
 
 ScriptedDraws* gScript = nullptr;
 
+class SharedSource : public TDraws {
+public:
+    int Draw(int n) override { return ::Draw(n); }
+};
+
 }  // namespace
+
+int TRandom::Draw(int n)
+{
+    CheckRange(n);
+    ++fTaken;
+    return DrawFromOutput(std::uint32_t(fGenerator()), n);
+}
 
 void RandSeed(std::uint32_t seed)
 {
-    Generator().seed(seed);
+    gShared.Seed(seed);
+    gSharedSeed = seed;
 }
 
 int Draw(int n)
 {
-    if (n < 1)
-        throw std::invalid_argument("Draw needs a range of at least one value");
+    CheckRange(n);
     for (ScriptedDraws* script = gScript; script; script = script->fOuter) {
         if (script->fNext < script->fValues.size()) {
             const int value = script->fValues[script->fNext++];
@@ -41,8 +56,23 @@ int Draw(int n)
             return value;
         }
     }
-    const std::uint32_t u = std::uint32_t(Generator()());
-    return int((std::uint64_t(u) * std::uint64_t(n)) >> 32);
+    return gShared.Draw(n);
+}
+
+TDraws& SharedDraws()
+{
+    static SharedSource source;
+    return source;
+}
+
+std::uint32_t SharedSeed()
+{
+    return gSharedSeed;
+}
+
+std::uint64_t SharedDrawsTaken()
+{
+    return gShared.Taken();
 }
 
 ScriptedDraws::ScriptedDraws(std::initializer_list<int> values) : ScriptedDraws(std::vector<int>(values)) { }
@@ -81,10 +111,10 @@ void InitFormatSettings()
 
 namespace {
 
-QString WithSeparator(QString text)
+QString WithSeparator(QString text, QChar separator = DefaultFormatSettings.DecimalSeparator)
 {
-    if (DefaultFormatSettings.DecimalSeparator != u'.')
-        text.replace(u'.', DefaultFormatSettings.DecimalSeparator);
+    if (separator != u'.')
+        text.replace(u'.', separator);
     return text;
 }
 
@@ -173,6 +203,11 @@ bool Normalise(QStringView text, std::string& out, long long& magnitude)
 QString FloatToStrFixed(double value, int digits)
 {
     return WithSeparator(QString::number(value, 'f', digits));
+}
+
+QString FloatToStrFixed(double value, int digits, QChar separator)
+{
+    return WithSeparator(QString::number(value, 'f', digits), separator);
 }
 
 QString FloatToStr(double value)

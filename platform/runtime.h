@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <random>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -36,10 +37,55 @@ class EInvalidGraphic : public Exception {
 
 // ---- Random numbers -----------------------------------------------------------------------
 
+// A source of uniform integer draws. Every question is drawn from one: the window's from the
+// shared generator below, a sheet's from a generator of its own.
+class TDraws {
+public:
+    virtual ~TDraws() = default;
+    // One uniform integer in [0, n-1]. n >= 1.
+    virtual int Draw(int n) = 0;
+};
+
+// The draw of n from one 32-bit output u of a Mersenne Twister: floor(u * n / 2^32).
+inline int DrawFromOutput(std::uint32_t u, int n)
+{
+    return int((std::uint64_t(u) * std::uint64_t(n)) >> 32);
+}
+
+// A Mersenne Twister (MT19937) of its own, drawing as the shared one does; it counts the outputs
+// taken since it was seeded, so that a question's place in the stream can be told and found again.
+class TRandom : public TDraws {
+public:
+    explicit TRandom(std::uint32_t seed = 5489u) : fGenerator(seed) { }
+    void Seed(std::uint32_t seed)
+    {
+        fGenerator.seed(seed);
+        fTaken = 0;
+    }
+    int Draw(int n) override;
+    std::uint64_t Taken() const { return fTaken; }
+    // Passes over `outputs` outputs, as that many draws would.
+    void Skip(std::uint64_t outputs)
+    {
+        fGenerator.discard(outputs);
+        fTaken += outputs;
+    }
+
+private:
+    std::mt19937 fGenerator;
+    std::uint64_t fTaken = 0;
+};
+
 // Seeds the shared Mersenne Twister (MT19937).
 void RandSeed(std::uint32_t seed);
-// One uniform integer in [0, n-1]: floor(u * n / 2^32) for one 32-bit output u. n >= 1.
+// One uniform integer in [0, n-1] from the shared generator: floor(u * n / 2^32) for one 32-bit
+// output u. n >= 1.
 int Draw(int n);
+// The shared generator as a draw source (scripted draws included).
+TDraws& SharedDraws();
+// The shared generator's seed, and the outputs it has given since it was seeded.
+std::uint32_t SharedSeed();
+std::uint64_t SharedDrawsTaken();
 
 // While alive, the next Draw calls return these values in order (each checked to be below its
 // n); once they are used up, draws come from the shared generator again.
@@ -77,6 +123,8 @@ void InitFormatSettings();
 
 // Fixed-point text with exactly `digits` decimals, the regional separator, no grouping.
 QString FloatToStrFixed(double value, int digits);
+// The same with the given decimal separator.
+QString FloatToStrFixed(double value, int digits, QChar separator);
 // The shortest general text (up to 15 significant digits), the regional separator.
 QString FloatToStr(double value);
 // Converts a text to a double with the regional separator; blanks around it are ignored.

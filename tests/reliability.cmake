@@ -5,5 +5,5 @@ rivulon2_add_test(tst_damaged_pictures SOURCES tst_damaged_pictures.cpp GUI)
 
 # The fuzz target's checks over its committed corpus, with any compiler (libFuzzer not needed).
 add_executable(tst_reliability_corpus ${PROJECT_SOURCE_DIR}/fuzz/answer_text.cpp ${PROJECT_SOURCE_DIR}/fuzz/replay_main.cpp)
-target_link_libraries(tst_reliability_corpus PRIVATE rivulon2_ui)
+target_link_libraries(tst_reliability_corpus PRIVATE rivulon2_core)
 add_test(NAME tst_reliability_corpus COMMAND tst_reliability_corpus ${PROJECT_SOURCE_DIR}/fuzz/corpus/answer_text)

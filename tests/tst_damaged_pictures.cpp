@@ -360,7 +360,7 @@ private Q_SLOTS:
     void exercisePicture_data()
     {
         QStringList names;
-        for (int n = 1; n <= ExerciseCount; ++n)
+        for (int n = 1; n <= ExerciseCount(); ++n)
             names << ExercisePictureName(n);
         AddRows(names);
     }

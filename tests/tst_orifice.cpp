@@ -2,7 +2,6 @@
 // statement and slot layout of the three kinds of question, the rejection of unusable data, the
 // physics of many random questions, and the emptying time answered and revealed as h:mm.
 #include "core/cycle.h"
-#include "exercises/exercises.h"
 #include "tests/support/fixture.h"
 
 #include <QTest>
@@ -12,7 +11,7 @@
 
 namespace {
 
-constexpr int Exercise = 2;
+constexpr int Orifice = 2;
 
 const QString Opening = u"Un réservoir cylindrique, ouvert à l'air libre, contient un fluide, supposé parfait, "
                         u"qui s'écoule par un petit orifice, situé à sa base. "_s;
@@ -69,7 +68,7 @@ void TypeExpectedAnswers(TfRivulon2& f)
     for (int k = 1; k <= SlotCount; ++k) {
         TEdit& edit = *f.edValues[k];
         if (edit.Visible() && !edit.ReadOnly())
-            edit.UserTyped(ExpectedText(Exercise, k, f.rValues[k]));
+            edit.UserTyped(ExpectedText(Orifice, k, f.rValues[k]));
     }
 }
 
@@ -127,7 +126,7 @@ private Q_SLOTS:
         QFETCH(double, H);
         QFETCH(double, time);
         WindowFixture w;
-        w.Choose(Exercise);
+        w.Choose(Orifice);
         ChooseGravity(w, g);
         AskScripted(w, {fluid, variant, drawD, drawd, drawH});
         if (QTest::currentTestFailed())
@@ -158,7 +157,7 @@ private Q_SLOTS:
     void keepingTheSurfaceSpeedRaisesTheExitSpeed()
     {
         WindowFixture w;
-        w.Choose(Exercise);
+        w.Choose(Orifice);
         AskScripted(w, {0, 0, 0, 10, 6});
         const double torricelli = w.f().rValues[6];
         w.AnswerRight();
@@ -181,7 +180,7 @@ private Q_SLOTS:
         QFETCH(int, variant);
         QFETCH(QString, statement);
         WindowFixture w;
-        w.Choose(Exercise);
+        w.Choose(Orifice);
         AskScripted(w, {0, variant, 0, 10, 6});
         QCOMPARE(w.f().edDetails.Lines.Count(), 1);
         QCOMPARE(w.f().edDetails.Text(), statement);
@@ -200,7 +199,7 @@ private Q_SLOTS:
         QFETCH(int, variant);
         QFETCH(QList<int>, given);
         WindowFixture w;
-        w.Choose(Exercise);
+        w.Choose(Orifice);
         TfRivulon2& f = w.f();
         // Whatever an earlier question left on slot 9: the flow-given question must not touch it.
         f.laSup3.SetCaption(u"Longueur x"_s);
@@ -249,7 +248,7 @@ private Q_SLOTS:
     void timeSlotReturnsAfterFlowGivenQuestion()
     {
         WindowFixture w;
-        w.Choose(Exercise);
+        w.Choose(Orifice);
         TfRivulon2& f = w.f();
         for (int variant : {0, 1, 2}) {
             AskScripted(w, {0, variant, 0, 10, 6});
@@ -283,7 +282,7 @@ private Q_SLOTS:
         QFETCH(int, drawd);
         QFETCH(int, drawH);
         WindowFixture w;
-        w.Choose(Exercise);
+        w.Choose(Orifice);
         AskScripted(w, {1, variant, drawD, drawd, drawH, 4, 2, 6, 1, 7, 4});
         const TRealArray& rValues = w.f().rValues;
         QCOMPARE(rValues[3], 3.0);
@@ -305,13 +304,13 @@ private Q_SLOTS:
     {
         QFETCH(double, g);
         WindowFixture w;
-        w.Choose(Exercise);
+        w.Choose(Orifice);
         ChooseGravity(w, g);
         TfRivulon2& f = w.f();
         int seen[3] = {0, 0, 0};
         bool flowGivenWith11mm = false;
         for (std::uint32_t seed = 1; seed <= 400; ++seed) {
-            w.Choose(Exercise);  // drops the previous question unanswered
+            w.Choose(Orifice);  // drops the previous question unanswered
             w.Ask(seed);
             const QString why = u"seed %1"_s.arg(seed);
             QVERIFY2(w.reports.errors.isEmpty(), qPrintable(why));
@@ -367,11 +366,11 @@ private Q_SLOTS:
     void rightAnswersAreGradedRight()
     {
         WindowFixture w;
-        w.Choose(Exercise);
+        w.Choose(Orifice);
         TfRivulon2& f = w.f();
         for (std::uint32_t seed = 1; seed <= 300; ++seed) {
             const QString why = u"seed %1"_s.arg(seed);
-            w.Choose(Exercise);
+            w.Choose(Orifice);
             w.Ask(seed);
             w.AnswerRight();
             QVERIFY2(w.reports.errors.isEmpty(), qPrintable(why + u" "_s + w.reports.LastMessage()));
@@ -410,7 +409,7 @@ private Q_SLOTS:
         QFETCH(bool, right);
         QFETCH(QString, revealed);
         WindowFixture w;
-        w.Choose(Exercise);
+        w.Choose(Orifice);
         TfRivulon2& f = w.f();
         AskScripted(w, {0, 0, drawD, 10, drawH});
         TypeExpectedAnswers(f);

@@ -1,6 +1,5 @@
 // Exercise 1, the pipe with a convergent: the draws of a question, its statement, the layout of
 // the slots, the given flags and the expected values, played through the window model.
-#include "exercises/exercises.h"
 #include "tests/support/fixture.h"
 
 #include <QTest>

@@ -1,6 +1,5 @@
 // The Pitot tube exercise: its statement, the layout of its slots, its two draws and the speed,
 // volume flow and mass flow it expects, played through the window model.
-#include "exercises/exercises.h"
 #include "tests/support/fixture.h"
 
 #include <QTest>

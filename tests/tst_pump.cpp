@@ -1,6 +1,5 @@
 // Exercise 4, the pump: worked questions with scripted draws, the slot layout of both variants,
 // slot 11 moving between its rows, the rejection loops over every pair, and random questions.
-#include "exercises/exercises.h"
 #include "tests/support/fixture.h"
 
 #include <QRegularExpression>

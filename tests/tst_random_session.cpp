@@ -239,7 +239,7 @@ private:
     QString ChooseExercise()
     {
         lastAction = u"choose an exercise"_s;
-        set->Action(f().ExerciseItem(1 + Below(ExerciseCount)))->trigger();
+        set->Action(f().ExerciseItem(1 + Below(ExerciseCount())))->trigger();
         fShifted = {};
         if (!reports.errors.isEmpty())
             return u"choosing an exercise reported: "_s + reports.LastMessage();

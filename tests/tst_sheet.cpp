@@ -3,7 +3,6 @@
 // and every refusal of a wrong command line or an unwritable output.
 #include "core/catalogue.h"
 #include "core/cycle.h"
-#include "exercises/solutions.h"
 #include "tests/support/fixture.h"
 #include "tools/sheet/jsonl_sheet.h"
 #include "ui/qt/widget_set.h"
@@ -229,7 +228,7 @@ private Q_SLOTS:
                 QStringList solution;
                 for (const QJsonValue& text : line[u"solution"].toArray())
                     solution << text.toString();
-                check(!solution.isEmpty() && solution == WorkedSolution(f, rGravity), u"solution"_s);
+                check(!solution.isEmpty() && solution == f.Question().Solution(), u"solution"_s);
                 QVERIFY2(wrong.isEmpty(),
                     qPrintable(u"%1, exercise %2, question %3: %4"_s.arg(replay).arg(exercise).arg(index).arg(
                         wrong.join(u", "_s))));

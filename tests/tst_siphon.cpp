@@ -1,7 +1,6 @@
 // Exercise 3, the siphon: worked examples, the slot layout of both variants, the rejection
 // loop, the ranges over many seeds and the grading of right answers.
 #include "core/catalogue.h"
-#include "exercises/exercises.h"
 #include "tests/support/fixture.h"
 
 #include <QTest>

@@ -1,7 +1,6 @@
 // Worked solutions: over many random questions of every exercise and kind, each asked slot is the
 // result of one line, written as the grading writes its expected value; one hand-checked solution
 // per exercise; and the emptying time whose minutes carry into the hour.
-#include "exercises/solutions.h"
 
 #include "core/cycle.h"
 #include "tests/support/fixture.h"
@@ -99,7 +98,7 @@ private Q_SLOTS:
                 w.Ask(++seed);
                 const QString why = u"seed %1, g %2"_s.arg(seed).arg(g);
                 seen.insert(KindOf(f));
-                const QList<TSolutionStep> steps = WorkedSteps(f, rGravity);
+                const QList<TSolutionStep> steps = f.Question().steps;
                 QVERIFY2(!steps.isEmpty(), qPrintable(why));
                 for (const TSolutionStep& step : steps) {
                     QVERIFY2(!ResultOf(step.Text).isEmpty(), qPrintable(why + u": "_s + step.Text));
@@ -167,7 +166,7 @@ private Q_SLOTS:
             f.btQuestion.Click();
             QCOMPARE(scripted.Remaining(), 0);
         }
-        const QStringList lines = WorkedSolution(f, rGravity);
+        const QStringList lines = f.Question().Solution();
         const QStringList expected = ReadFixture(file);
         for (qsizetype i = 0; i < std::min(lines.size(), expected.size()); ++i)
             QCOMPARE(lines[i], expected[i]);
@@ -195,7 +194,7 @@ private Q_SLOTS:
             ScriptedDraws scripted(draws);
             f.btQuestion.Click();
         }
-        const QStringList lines = WorkedSolution(f, rGravity);
+        const QStringList lines = f.Question().Solution();
         QVERIFY(!lines.isEmpty());
         QCOMPARE(ResultOf(lines.last()), time);
         QCOMPARE(FormatTime(f.rValues[9]), time);

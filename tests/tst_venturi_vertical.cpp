@@ -1,6 +1,5 @@
 // Exercise 7, the vertical Venturi tube: its statement and slot layout, the level and diameter
 // loops, the absolute pressures and the speeds, played through the window model.
-#include "exercises/exercises.h"
 #include "tests/support/fixture.h"
 
 #include <QTest>

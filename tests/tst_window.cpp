@@ -138,7 +138,7 @@ private Q_SLOTS:
     {
         Gui g;
         QImage previous = g.widget<QLabel>(g.f().imExercise)->pixmap().toImage();
-        for (int n = 2; n <= ExerciseCount; ++n) {
+        for (int n = 2; n <= ExerciseCount(); ++n) {
             g.trigger(g.f().ExerciseItem(n));
             QCOMPARE(g.widget<QPlainTextEdit>(g.f().edDetails)->toPlainText(), IntroText(n));
             const QImage shown = g.widget<QLabel>(g.f().imExercise)->pixmap().toImage();
@@ -180,7 +180,7 @@ private Q_SLOTS:
     void oneQuestionOfEachExercise_data()
     {
         QTest::addColumn<int>("exercise");
-        for (int n = 1; n <= ExerciseCount; ++n)
+        for (int n = 1; n <= ExerciseCount(); ++n)
             QTest::newRow(qPrintable(ExerciseCaption(n))) << n;
     }
     void oneQuestionOfEachExercise()

@@ -114,7 +114,7 @@ private Q_SLOTS:
     {
         WindowFixture w;
         TfRivulon2& f = w.f();
-        for (int n = 1; n <= ExerciseCount; ++n) {
+        for (int n = 1; n <= ExerciseCount(); ++n) {
             f.laSup2.SetVisible(true);
             f.laPressure1.SetCaption(u"autre"_s);
             f.laEntry.SetCaption(u"Diamètre D"_s);

@@ -3,9 +3,10 @@
 
 #include "core/catalogue.h"
 #include "core/cycle.h"
-#include "exercises/exercises.h"
+#include "exercises/table.h"
 #include "platform/application.h"
 #include "platform/runtime.h"
+#include "ui/procedures.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -18,9 +19,26 @@ namespace {
 
 const TFont BlueItalic{QString(), 17, false, true, false, clBlue};
 
+// The note on rounding, in three labels.
+const QString RoundingNote1 = u"Résultats  arrondis à  3 positions  décimales"_s;
+const QString RoundingNote2 = u"(sauf pour les \"toutes petites\" valeurs). Dans"_s;
+const QString RoundingNote3 = u"les calculs, utiliser les \"vraies\" valeurs."_s;
+
 }  // namespace
 
+const TWindowTexts& WindowTexts()
+{
+    static const TWindowTexts texts{u"Physique: Exercices de dynamique des fluides parfaits."_s,
+        RoundingNote1 + u' ' + RoundingNote2 + u' ' + RoundingNote3, u"Liquide"_s, u"Masse vol."_s, u"kg/m³"_s};
+    return texts;
+}
+
 TfRivulon2::TfRivulon2() : fRegistered((fRivulon2 = this, true))
+{
+    LayOut();
+}
+
+TfRivulon2::TfRivulon2(Detached) : fRegistered(false)
 {
     LayOut();
 }
@@ -33,6 +51,19 @@ TfRivulon2::~TfRivulon2()
 
 void TfRivulon2::LayOut()
 {
+    fView.details = &edDetails;
+    fView.picture = &imExercise;
+    fView.fluidName = &edFluidName;
+    fView.fluidDensity = &edFluidDensity;
+    fView.verdict = &imEval;
+    fView.question = &btQuestion;
+    fView.show = &btShow;
+    fView.score = &sgEval;
+    fView.slots = {{{}, {&laPressure1, &edPressure1, &laUPressure1}, {&laPressure2, &edPressure2, &laUPressure2},
+        {&laEntry, &edEntry, &laUEntry}, {&laExit, &edExit, &laUExit}, {&laSpeed1, &edSpeed1, &laUSpeed1},
+        {&laSpeed2, &edSpeed2, &laUSpeed2}, {&laSup1, &edSup1, &laUSup1}, {&laSup2, &edSup2, &laUSup2},
+        {&laSup3, &edSup3, &laUSup3}, {&laSup4, &edSup4, &laUSup4}, {&laSup5, &edSup5, &laUSup5}}};
+
     SetCaption(u"Dynamique des fluides"_s);
     SetBounds(25, 47, 1460, 544);
 
@@ -100,7 +131,7 @@ void TfRivulon2::LayOut()
         Register(p.control);
     }
 
-    StaticText1.SetCaption(u"Physique: Exercices de dynamique des fluides parfaits."_s);
+    StaticText1.SetCaption(WindowTexts().title);
     StaticText1.SetFont({QString(), 20, true, false, false, clDefault});
     StaticText1.SetTabStop(false);
 
@@ -111,9 +142,9 @@ void TfRivulon2::LayOut()
 
     imExercise.SetCenter(true);
 
-    Label1.SetCaption(u"Liquide"_s);
-    Label2.SetCaption(u"Masse vol."_s);
-    Label3.SetCaption(u"kg/m³"_s);
+    Label1.SetCaption(WindowTexts().fluidCaption);
+    Label2.SetCaption(WindowTexts().densityCaption);
+    Label3.SetCaption(WindowTexts().densityUnit);
     for (TEdit* fluid : {&edFluidName, &edFluidDensity}) {
         fluid->SetColor(clCream);
         fluid->SetReadOnly(true);
@@ -170,11 +201,11 @@ void TfRivulon2::LayOut()
 
     Label7.SetCaption(u"Evaluation:"_s);
     Label7.SetFont({QString(), 17, true, false, true, clDefault});
-    Label8.SetCaption(u"(sauf pour les \"toutes petites\" valeurs). Dans"_s);
+    Label8.SetCaption(RoundingNote2);
     Label8.SetFont(BlueItalic);
-    Label9.SetCaption(u"les calculs, utiliser les \"vraies\" valeurs."_s);
+    Label9.SetCaption(RoundingNote3);
     Label9.SetFont(BlueItalic);
-    Label10.SetCaption(u"Résultats  arrondis à  3 positions  décimales"_s);
+    Label10.SetCaption(RoundingNote1);
     Label10.SetFont(BlueItalic);
 
     // Main menu.
@@ -182,7 +213,11 @@ void TfRivulon2::LayOut()
     mMenu.Add(mExercise);
     mMenu.Add(mOptions);
     mMenu.Add(mHelp);
-    for (int n = 1; n <= ExerciseCount; ++n) {
+    for (int n = 8; n <= ExerciseCount(); ++n) {
+        fMoreExercises.push_back(std::make_unique<TMenuItem>(u"mExercise"_s + QString::number(n), QString()));
+        fMoreExercises.back()->OnClick = [this, n](TObject*) { ChooseExercise(n); };
+    }
+    for (int n = 1; n <= ExerciseCount(); ++n) {
         TMenuItem& item = ExerciseItem(n);
         item.SetCaption(ExerciseCaption(n));
         mExercise.Add(item);
@@ -211,34 +246,22 @@ void TfRivulon2::LayOut()
     OnCreate = [this](TObject* sender) { FormCreate(sender); };
 }
 
-TfRivulon2::Slot TfRivulon2::SlotControls(int k)
+TfRivulon2::Slot TfRivulon2::SlotControls(int k) const
 {
-    switch (k) {
-    case 1: return {&laPressure1, &edPressure1, &laUPressure1};
-    case 2: return {&laPressure2, &edPressure2, &laUPressure2};
-    case 3: return {&laEntry, &edEntry, &laUEntry};
-    case 4: return {&laExit, &edExit, &laUExit};
-    case 5: return {&laSpeed1, &edSpeed1, &laUSpeed1};
-    case 6: return {&laSpeed2, &edSpeed2, &laUSpeed2};
-    case 7: return {&laSup1, &edSup1, &laUSup1};
-    case 8: return {&laSup2, &edSup2, &laUSup2};
-    case 9: return {&laSup3, &edSup3, &laUSup3};
-    case 10: return {&laSup4, &edSup4, &laUSup4};
-    case 11: return {&laSup5, &edSup5, &laUSup5};
-    }
-    throw std::out_of_range("no answer slot " + std::to_string(k));
+    if (k < 1 || k > SlotCount)
+        throw std::out_of_range("no answer slot " + std::to_string(k));
+    return fView.slots[std::size_t(k)];
 }
 
 TMenuItem& TfRivulon2::ExerciseItem(int n)
 {
     TMenuItem* items[] = {&mExercise1, &mExercise2, &mExercise3, &mExercise4, &mExercise5, &mExercise6, &mExercise7};
-    return *items[std::clamp(n, 1, ExerciseCount) - 1];
+    n = std::clamp(n, 1, ExerciseCount());
+    return n <= 7 ? *items[n - 1] : *fMoreExercises.at(std::size_t(n - 8));
 }
 
-void TfRivulon2::FormCreate(TObject*)
+void TfRivulon2::Subscripts()
 {
-    edValues = {&edFluidDensity, &edPressure1, &edPressure2, &edEntry, &edExit, &edSpeed1, &edSpeed2, &edSup1, &edSup2,
-        &edSup3, &edSup4, &edSup5};
     const struct {
         TLabel& label;
         const char16_t* digit;
@@ -254,6 +277,20 @@ void TfRivulon2::FormCreate(TObject*)
     for (const auto& s : subscripts)
         s.label.SetCaption(
             ReplaceFirst(s.label.Caption(), QString::fromUtf16(s.digit), QString::fromUtf16(s.subscript)));
+}
+
+TSlotLayout CreatedSlotLayout()
+{
+    TfRivulon2 form{TfRivulon2::Detached{}};
+    form.Subscripts();
+    return LayoutOf(form.View().slots);
+}
+
+void TfRivulon2::FormCreate(TObject*)
+{
+    edValues = {&edFluidDensity, &edPressure1, &edPressure2, &edEntry, &edExit, &edSpeed1, &edSpeed2, &edSup1, &edSup2,
+        &edSup3, &edSup4, &edSup5};
+    Subscripts();
     rGravity = 9.8;
     // Seeded before the first exercise starts, so that a failing start cannot leave every run
     // with the same questions.
@@ -266,6 +303,8 @@ void TfRivulon2::ChooseExercise(int n)
     iExercise = n;
     const QString text = IntroText(iExercise);
     StartExercise(iExercise, text, edDetails, edValues, rValues, rAnswers, bGiven, iQuestions, iCorrect);
+    // Started: no question is on screen any more.
+    fQuestion = TQuestion();
 }
 
 void TfRivulon2::mExercise1Click(TObject*)
@@ -308,7 +347,7 @@ void TfRivulon2::btQuestionClick(TObject*)
 void TfRivulon2::NewQuestion()
 {
     ResetSlots(edValues, rValues, rAnswers, bGiven, false);
-    const TFluid& fluid = aFluids.at(std::size_t(ChooseFluid(iExercise)));
+    const TFluid& fluid = aFluids.at(std::size_t(ChooseFluid(iExercise, SharedDraws())));
     edFluidName.SetText(fluid.Name);
     edFluidDensity.SetText(FloatToStr(fluid.Density));
     RunGenerator(iExercise, fluid.Density, rGravity, edDetails, rValues, bGiven);
@@ -320,7 +359,8 @@ void TfRivulon2::NewQuestion()
 
 void TfRivulon2::GradeAnswers()
 {
-    ReadAnswers(iExercise, edValues, rAnswers);
+    // Graded as the exercise it was drawn for, even where a failed start has made another current.
+    ReadAnswers(fQuestion.timeSlot, edValues, rAnswers);
     if (CompareAnswers(edValues, rAnswers, rValues)) {
         imEval.LoadFromFile(u"correct.png"_s);
         // Counted once the verdict is shown, so a failed load and a second click count it once.
@@ -336,7 +376,7 @@ void TfRivulon2::GradeAnswers()
 
 void TfRivulon2::btShowClick(TObject*)
 {
-    RevealAnswers(iExercise, edValues, rValues);
+    RevealAnswers(fQuestion.timeSlot, edValues, rValues);
 }
 
 void TfRivulon2::mExerciseExitClick(TObject*)
@@ -386,4 +426,15 @@ std::unique_ptr<TfRivulon2> CreateMainWindow()
     auto window = std::make_unique<TfRivulon2>();
     window->DoCreate();
     return window;
+}
+
+void ApplyQuestion(TfRivulon2& form, TQuestion question, TMemo& edDetails, TRealArray& rValues, TBoolArray& bGiven)
+{
+    edDetails.Lines.Clear();
+    edDetails.Lines.Add(question.statement);
+    ShowLayout(question.layout, form.View().slots);
+    SetGivenFlags(question.given, bGiven);
+    for (int k = 1; k <= SlotCount; ++k)
+        rValues[std::size_t(k)] = question.values[std::size_t(k)];
+    form.SetQuestion(std::move(question));
 }

@@ -5,23 +5,26 @@
 //     introductory text, its picture is loaded, the slots are emptied (ResetSlots), slots 1 to 6
 //     are shown and the score is zeroed.
 //  2. "Question" (btQuestionClick while the button reads "Question"): ResetSlots, the fluid is
-//     chosen and shown, the exercise's generator writes the statement, lays out the slots, draws
-//     its data, marks the given slots and writes the expected values rValues; ShowGivenValues
-//     locks the given slots; the button now reads "Réponse".
+//     chosen and shown, the exercise's model draws the question as a value (statement, slot
+//     layout, given slots, expected values, worked solution) and ApplyQuestion writes it into the
+//     window; ShowGivenValues locks the given slots; the button now reads "Réponse".
 //  3. The learner types the asked values.
-//  4. "Réponse": every open slot is read into rAnswers, each visible open slot is compared with
-//     its expected value through FormatValue, wrong ones turn red, the verdict picture and the
-//     score grid are shown; the button reads "Question" again.
+//  4. "Réponse": every open slot is read into rAnswers (the question's time slot as h:mm), each
+//     visible open slot is compared with its expected value through FormatValue, wrong ones turn
+//     red, the verdict picture and the score grid are shown; the button reads "Question" again.
 //  5. "Résultat" (btShowClick): red slots turn yellow and show their expected values.
 //
 // The controls are plain objects: with no widget set attached (tests, the sheet command) the
 // whole cycle runs without a display.
 #pragma once
 
+#include "core/layout.h"
 #include "core/slots.h"
+#include "exercises/question.h"
 #include "platform/controls.h"
 
 #include <memory>
+#include <vector>
 
 class TfRivulon2;
 
@@ -120,28 +123,16 @@ public:
     TBoolArray bGiven{};
 
     // The three controls of slot k (1 to 11).
-    struct Slot {
-        TLabel* caption;
-        TEdit* edit;
-        TLabel* unit;
-        // Shows or hides the caption, the field and the unit, in that order.
-        void SetVisible(bool visible) const
-        {
-            caption->SetVisible(visible);
-            edit->SetVisible(visible);
-            unit->SetVisible(visible);
-        }
-        // The unit as the window shows it: none when its label is hidden.
-        QString ShownUnit() const { return unit->Visible() ? unit->Caption() : QString(); }
-        void SetCaptions(const QString& captionText, const QString& unitText) const
-        {
-            caption->SetCaption(captionText);
-            unit->SetCaption(unitText);
-        }
-    };
-    Slot SlotControls(int k);
-    // The menu item of exercise n (1 to 7).
+    using Slot = TSlotControls;
+    Slot SlotControls(int k) const;
+    // The controls that the slot operations and the question cycle write.
+    const TExerciseView& View() const { return fView; }
+    // The menu item of exercise n (1 to ExerciseCount()).
     TMenuItem& ExerciseItem(int n);
+
+    // The question last drawn, as a value; the one on screen while it waits for its answers.
+    const TQuestion& Question() const { return fQuestion; }
+    void SetQuestion(TQuestion question) { fQuestion = std::move(question); }
 
     // Event handlers.
     void FormCreate(TObject* sender);
@@ -161,16 +152,43 @@ public:
     void mHelpAboutClick(TObject* sender);
 
 private:
+    struct Detached { };
+    // A window laid out but not reachable through fRivulon2, to read its layout.
+    explicit TfRivulon2(Detached);
+    friend TSlotLayout CreatedSlotLayout();
+
     void LayOut();
+    void Subscripts();
     void ChooseExercise(int n);
     void NewQuestion();
     void GradeAnswers();
     void ChooseGravity(TMenuItem& item, double g);
+
+    TExerciseView fView;
+    TQuestion fQuestion;
+    // Items of the exercises after the seventh, which have no named item.
+    std::vector<std::unique_ptr<TMenuItem>> fMoreExercises;
 };
 
 // Creates the main window from its layout and runs its creation handler, as the application
 // does at start-up. The window is reachable through fRivulon2 until it is destroyed.
 std::unique_ptr<TfRivulon2> CreateMainWindow();
+
+// Writes a question into the window: the statement into the memo, the slots' captions, units,
+// visibility and places, the given flags and the expected values; keeps it as the window's
+// question. The given values are shown by ShowGivenValues afterwards.
+void ApplyQuestion(TfRivulon2& form, TQuestion question, TMemo& edDetails, TRealArray& rValues, TBoolArray& bGiven);
+
+// The slots as the window shows them once it is created (before any exercise starts).
+TSlotLayout CreatedSlotLayout();
+
+// Texts of the window that the worksheets print too.
+struct TWindowTexts {
+    QString title;         // the heading above the statement
+    QString roundingNote;  // the note on rounding under the slots, as one sentence
+    QString fluidCaption, densityCaption, densityUnit;
+};
+const TWindowTexts& WindowTexts();
 
 // The title and the text of the information box.
 QString AboutTitle();

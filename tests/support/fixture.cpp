@@ -2,6 +2,7 @@
 #include "tests/support/fixture.h"
 
 #include "core/cycle.h"
+#include "exercises/table.h"
 
 #include <QFile>
 #include <QTest>
@@ -40,8 +41,8 @@ void PictureFolder::Write(const QString& name, const QByteArray& bytes) const
 QStringList PictureFolder::PictureNames()
 {
     QStringList names;
-    for (int n = 1; n <= 7; ++n)
-        names << u"fluides%1.jpg"_s.arg(n);
+    for (int n = 1; n <= ExerciseCount(); ++n)
+        names << ExercisePictureName(n);
     names << u"correct.png"_s << u"false.png"_s;
     return names;
 }
@@ -106,9 +107,7 @@ void WindowFixture::Ask(std::uint32_t seed)
 
 QString ExpectedText(int exercise, int k, double value)
 {
-    if (IsTimeSlot(exercise, k))
-        return FormatTime(value);
-    return FormatValue(value);
+    return ExpectedText(value, k == Exercise(exercise).timeSlot);
 }
 
 void WindowFixture::AnswerRight()

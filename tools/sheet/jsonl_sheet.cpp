@@ -1,11 +1,7 @@
-// Writing each question as one line of JSON, straight from the window model's controls and arrays.
+// Writing each question as one line of JSON, straight from the question's value.
 #include "tools/sheet/jsonl_sheet.h"
 
-#include "core/catalogue.h"
 #include "core/slots.h"
-#include "exercises/solutions.h"
-#include "platform/runtime.h"
-#include "ui/main_window.h"
 
 #include <charconv>
 #include <cmath>
@@ -29,17 +25,6 @@ template <class Integer> void AppendInteger(std::string& out, Integer value)
 void AppendBool(std::string& out, bool value)
 {
     out.append(value ? "true" : "false");
-}
-
-// The density of the fluid the window shows, as the catalogue holds it.
-long long ShownDensity(const TfRivulon2& form)
-{
-    for (const TFluid& fluid : aFluids)
-        if (fluid.Name == form.edFluidName.Text())
-            return std::llround(fluid.Density);
-    double density = 0.0;
-    TryStrToFloat(form.edFluidDensity.Text(), density);
-    return std::llround(density);
 }
 
 }  // namespace
@@ -112,13 +97,12 @@ JsonlSink::JsonlSink(QIODevice& out) : fOut(out)
     fBuffer.reserve(std::size_t(FlushSize) + (64 << 10));
 }
 
-bool JsonlSink::BeginCopy(int, std::uint32_t, TfRivulon2&)
+bool JsonlSink::BeginCopy(int, std::uint32_t)
 {
-    fUnwrittenText = FormatValue(-1.0);
     return true;
 }
 
-bool JsonlSink::Question(const QuestionPlace& place, TfRivulon2& form)
+bool JsonlSink::Question(const QuestionPlace& place, const TQuestion& question, const TSlotLayout& slots)
 {
     std::string& o = fBuffer;
     AppendAscii(o, "{\"copy\": ");
@@ -130,52 +114,50 @@ bool JsonlSink::Question(const QuestionPlace& place, TfRivulon2& form)
     AppendAscii(o, ", \"seed\": ");
     AppendInteger(o, place.seed);
     AppendAscii(o, ", \"gravity\": ");
-    AppendJsonNumber(o, rGravity);
+    AppendJsonNumber(o, question.g);
     AppendAscii(o, ", \"fluid\": {\"name\": ");
-    AppendJsonString(o, form.edFluidName.Text());
+    AppendJsonString(o, question.fluid.Name);
     AppendAscii(o, ", \"density\": ");
-    AppendInteger(o, ShownDensity(form));
+    AppendInteger(o, std::llround(question.fluid.Density));
     AppendAscii(o, "}, \"statement\": ");
-    AppendJsonString(o, form.edDetails.Text());
+    AppendJsonString(o, question.statement);
     AppendAscii(o, ", \"slots\": [");
     for (int k = 1; k <= SlotCount; ++k) {
-        const TfRivulon2::Slot slot = form.SlotControls(k);
+        const TSlotState& slot = slots[std::size_t(k)];
+        const double value = question.values[std::size_t(k)];
         AppendAscii(o, k == 1 ? "{\"slot\": " : ", {\"slot\": ");
         AppendInteger(o, k);
         AppendAscii(o, ", \"caption\": ");
-        AppendJsonString(o, slot.caption->Caption());
+        AppendJsonString(o, slot.caption);
         AppendAscii(o, ", \"unit\": ");
-        AppendJsonString(o, slot.unit->Caption());
+        AppendJsonString(o, slot.unit);
         AppendAscii(o, ", \"captionVisible\": ");
-        AppendBool(o, slot.caption->Visible());
+        AppendBool(o, slot.captionVisible);
         AppendAscii(o, ", \"editVisible\": ");
-        AppendBool(o, slot.edit->Visible());
+        AppendBool(o, slot.editVisible);
         AppendAscii(o, ", \"unitVisible\": ");
-        AppendBool(o, slot.unit->Visible());
+        AppendBool(o, slot.unitVisible);
         AppendAscii(o, ", \"given\": ");
-        AppendBool(o, form.bGiven[k]);
+        AppendBool(o, question.Given(k));
         AppendAscii(o, ", \"value\": ");
-        AppendJsonNumber(o, form.rValues[k]);
+        AppendJsonNumber(o, value);
         AppendAscii(o, ", \"text\": ");
-        // Most slots of a question stay unwritten at -1: their text is made once.
-        const double value = form.rValues[k];
-        AppendJsonString(o, value == -1.0 ? fUnwrittenText : FormatValue(value));
+        AppendJsonString(o, FormatValue(value, question.separator));
         AppendAscii(o, ", \"top\": ");
-        AppendInteger(o, slot.edit->Top());
+        AppendInteger(o, slot.editTop);
         o.push_back('}');
     }
     AppendAscii(o, "], \"solution\": [");
-    const QStringList solution = WorkedSolution(form, rGravity);
-    for (qsizetype i = 0; i < solution.size(); ++i) {
+    for (qsizetype i = 0; i < question.steps.size(); ++i) {
         if (i > 0)
             AppendAscii(o, ", ");
-        AppendJsonString(o, solution.at(i));
+        AppendJsonString(o, question.steps.at(i).Text);
     }
     AppendAscii(o, "]}\n");
     return o.size() < std::size_t(FlushSize) || Flush();
 }
 
-bool JsonlSink::EndCopy(TfRivulon2&)
+bool JsonlSink::EndCopy()
 {
     return true;
 }

@@ -1,4 +1,4 @@
-// The jsonl form of a sheet: one JSON object per question and line, read off the window model.
+// The jsonl form of a sheet: one JSON object per question and line.
 #pragma once
 
 #include "tools/sheet/sheet_draw.h"
@@ -18,14 +18,13 @@ void AppendJsonNumber(std::string& out, double value);
 class JsonlSink : public SheetWriter {
 public:
     explicit JsonlSink(QIODevice& out);
-    bool BeginCopy(int copy, std::uint32_t seed, TfRivulon2& form) override;
-    bool Question(const QuestionPlace& place, TfRivulon2& form) override;
-    bool EndCopy(TfRivulon2& form) override;
+    bool BeginCopy(int copy, std::uint32_t seed) override;
+    bool Question(const QuestionPlace& place, const TQuestion& question, const TSlotLayout& slots) override;
+    bool EndCopy() override;
     bool Finish() override;
 
 private:
     bool Flush();
     QIODevice& fOut;
     std::string fBuffer;
-    QString fUnwrittenText;
 };

@@ -133,8 +133,8 @@ int main(int argc, char* argv[])
     if (options.decimalSeparator)
         DefaultFormatSettings.DecimalSeparator = *options.decimalSeparator;
 
-    const SheetPlan plan{
-        options.seed.value_or(ClockSeed()), options.exercises, options.count, options.gravity, options.copies};
+    const SheetPlan plan{options.seed.value_or(ClockSeed()), options.exercises, options.count, options.gravity,
+        options.copies, DefaultFormatSettings.DecimalSeparator};
 
     // The output is named from the caller's folder; the window then works in the picture folder,
     // as it loads its pictures by bare name.
@@ -151,16 +151,17 @@ int main(int argc, char* argv[])
         return Fail(1, u"cannot write "_s + target + u": "_s + error);
 
     const bool solutions = options.key == SheetKey::Solutions;
+    SheetPictures shown;
     std::unique_ptr<SheetWriter> writer;
     switch (options.format) {
     case SheetFormat::Jsonl: writer = std::make_unique<JsonlSink>(*device); break;
-    case SheetFormat::Html: writer = std::make_unique<HtmlWorksheet>(plan, *device, solutions); break;
-    case SheetFormat::Pdf: writer = std::make_unique<PdfWorksheet>(plan, *device, solutions); break;
+    case SheetFormat::Html: writer = std::make_unique<HtmlWorksheet>(plan, shown, *device, solutions); break;
+    case SheetFormat::Pdf: writer = std::make_unique<PdfWorksheet>(plan, shown, *device, solutions); break;
     case SheetFormat::Moodle: writer = std::make_unique<MoodleQuiz>(*device); break;
     }
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
-    const SheetResult result = DrawSheet(plan, *writer, &gInterrupted);
+    const SheetResult result = DrawSheet(plan, *writer, shown, &gInterrupted);
     const bool written = result.status == SheetResult::Done && writer->Finish();
     error = writer->Error();
     writer.reset();  // lets go of the device before the file is kept or dropped

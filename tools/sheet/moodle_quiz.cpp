@@ -2,20 +2,15 @@
 // picture as a file of the question and the worked solution as its general feedback.
 #include "tools/sheet/moodle_quiz.h"
 
-#include "core/catalogue.h"
 #include "core/cycle.h"
 #include "core/slots.h"
-#include "exercises/solutions.h"
+#include "exercises/table.h"
 #include "platform/runtime.h"
 #include "ui/main_window.h"
 
 #include <QFile>
 
 namespace {
-
-// The window grades exercise 2's slot 9 as a time h:mm.
-constexpr int TimeExercise = 2;
-constexpr int TimeSlot = 9;
 
 QString Esc(const QString& text)
 {
@@ -32,9 +27,7 @@ QString HalfUnit(int decimals)
 
 MoodleAnswer NumericalAnswer(double expected)
 {
-    QString text = FormatValue(expected);
-    text.replace(DefaultFormatSettings.DecimalSeparator, u'.');
-    return {text, HalfUnit(ValueDecimals(expected))};
+    return {FormatValue(expected, u'.'), HalfUnit(ValueDecimals(expected))};
 }
 
 MoodleAnswer TimeAnswer(double expected)
@@ -74,7 +67,7 @@ const QByteArray& MoodleQuiz::Picture(int exercise)
     return *found;
 }
 
-bool MoodleQuiz::BeginCopy(int, std::uint32_t, TfRivulon2&)
+bool MoodleQuiz::BeginCopy(int, std::uint32_t)
 {
     if (fStarted)
         return true;
@@ -82,7 +75,7 @@ bool MoodleQuiz::BeginCopy(int, std::uint32_t, TfRivulon2&)
     return Write(u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n"_s);
 }
 
-bool MoodleQuiz::Question(const QuestionPlace& place, TfRivulon2& form)
+bool MoodleQuiz::Question(const QuestionPlace& place, const TQuestion& question, const TSlotLayout& slots)
 {
     const QString picture = ExercisePictureName(place.exercise);
     const QByteArray& bytes = Picture(place.exercise);
@@ -91,30 +84,30 @@ bool MoodleQuiz::Question(const QuestionPlace& place, TfRivulon2& form)
         return false;
     }
 
-    QString text = u"<p>"_s + Esc(form.edDetails.Text()) + u"</p>\n"_s;
+    const TWindowTexts& texts = WindowTexts();
+    QString text = u"<p>"_s + Esc(question.statement) + u"</p>\n"_s;
     text += u"<p><img src=\"@@PLUGINFILE@@/"_s + Esc(picture) + u"\" alt=\"Schéma de l’exercice "_s
         + QString::number(place.exercise) + u"\"></p>\n"_s;
-    text += u"<p><b>Données</b><br>\n"_s + Esc(form.Label1.Caption()) + u" : "_s + Esc(form.edFluidName.Text())
-        + u"<br>\n"_s + Esc(form.Label2.Caption()) + u" : "_s + Esc(form.edFluidDensity.Text()) + u' '
-        + Esc(form.Label3.Caption());
+    text += u"<p><b>Données</b><br>\n"_s + Esc(texts.fluidCaption) + u" : "_s + Esc(question.fluid.Name) + u"<br>\n"_s
+        + Esc(texts.densityCaption) + u" : "_s + Esc(FormatValue(question.fluid.Density, question.separator)) + u' '
+        + Esc(texts.densityUnit);
     QString asked;
     for (int k = 1; k <= SlotCount; ++k) {
-        const TfRivulon2::Slot slot = form.SlotControls(k);
-        if (!slot.edit->Visible())
+        const TSlotState& slot = slots[std::size_t(k)];
+        if (!slot.editVisible)
             continue;
-        if (form.bGiven[k]) {
-            text += u"<br>\n"_s + Esc(slot.caption->Caption()) + u" : "_s + Esc(slot.edit->Text());
+        const double value = question.values[std::size_t(k)];
+        if (question.Given(k)) {
+            text += u"<br>\n"_s + Esc(slot.caption) + u" : "_s + Esc(FormatValue(value, question.separator));
             if (!slot.ShownUnit().isEmpty())
                 text += u' ' + Esc(slot.ShownUnit());
             continue;
         }
-        if (slot.edit->ReadOnly())
-            continue;
         // A time would be typed h:mm at the window; a numerical field takes minutes instead.
-        const bool time = form.iExercise == TimeExercise && k == TimeSlot;
-        const MoodleAnswer answer = time ? TimeAnswer(form.rValues[k]) : NumericalAnswer(form.rValues[k]);
-        asked += u"<br>\n"_s + Esc(slot.caption->Caption()) + (time ? u" (en minutes)"_s : QString())
-            + u" : {1:NUMERICAL:="_s + answer.value + u':' + answer.tolerance + u'}';
+        const bool time = k == question.timeSlot;
+        const MoodleAnswer answer = time ? TimeAnswer(value) : NumericalAnswer(value);
+        asked += u"<br>\n"_s + Esc(slot.caption) + (time ? u" (en minutes)"_s : QString()) + u" : {1:NUMERICAL:="_s
+            + answer.value + u':' + answer.tolerance + u'}';
         const QString unit = time ? u"min"_s : slot.ShownUnit();
         if (!unit.isEmpty())
             asked += u' ' + Esc(unit);
@@ -122,8 +115,8 @@ bool MoodleQuiz::Question(const QuestionPlace& place, TfRivulon2& form)
     text += u"</p>\n<p><b>À calculer</b>"_s + asked + u"</p>"_s;
 
     QString feedback;
-    for (const QString& line : WorkedSolution(form, rGravity))
-        feedback += u"<p>"_s + Esc(line) + u"</p>\n"_s;
+    for (const TSolutionStep& step : question.steps)
+        feedback += u"<p>"_s + Esc(step.Text) + u"</p>\n"_s;
 
     const QString name = u"Version "_s + QString::number(place.copy) + u", n° "_s + QString::number(place.number)
         + u" — exercice "_s + QString::number(place.exercise) + u", question "_s + QString::number(place.index);
@@ -137,7 +130,7 @@ bool MoodleQuiz::Question(const QuestionPlace& place, TfRivulon2& form)
     return Write(q);
 }
 
-bool MoodleQuiz::EndCopy(TfRivulon2&)
+bool MoodleQuiz::EndCopy()
 {
     return true;
 }

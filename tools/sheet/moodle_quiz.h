@@ -24,9 +24,9 @@ QString CData(const QString& text);
 class MoodleQuiz : public SheetWriter {
 public:
     explicit MoodleQuiz(QIODevice& out) : fOut(out) { }
-    bool BeginCopy(int copy, std::uint32_t seed, TfRivulon2& form) override;
-    bool Question(const QuestionPlace& place, TfRivulon2& form) override;
-    bool EndCopy(TfRivulon2& form) override;
+    bool BeginCopy(int copy, std::uint32_t seed) override;
+    bool Question(const QuestionPlace& place, const TQuestion& question, const TSlotLayout& slots) override;
+    bool EndCopy() override;
     bool Finish() override;
 
 private:

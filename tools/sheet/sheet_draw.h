@@ -1,15 +1,18 @@
-// Drawing the questions of a sheet with the window's own code: one fresh window model per copy,
-// the gravity menu, the seed, then each exercise's menu item and clicks on "Question". A sink
-// reads each question off the window model as it is drawn.
+// Drawing the questions of a sheet as the window draws them: per copy its own series from the
+// copy's seed, the window's start on exercise 1, then each exercise of the list and its
+// questions. A sink receives each question as a value, with the slots as the window shows them.
 #pragma once
 
+#include "core/layout.h"
+#include "exercises/question.h"
+
+#include <QHash>
+#include <QImage>
 #include <QString>
 
 #include <csignal>
 #include <cstdint>
 #include <vector>
-
-class TfRivulon2;
 
 struct SheetPlan {
     std::uint32_t seed = 0;
@@ -17,6 +20,7 @@ struct SheetPlan {
     int count = 1;
     double gravity = 9.8;  // 9.8, 9.81 or 10: one of the window's gravity menu items
     int copies = 1;
+    QChar separator = u',';  // the decimal separator of every text
 };
 
 // Where a question stands in the sheet.
@@ -24,20 +28,30 @@ struct QuestionPlace {
     int copy;            // 1 to copies
     std::uint32_t seed;  // the copy's seed
     int entry;           // position in the exercise list, from 0
-    int exercise;        // 1 to 7
+    int exercise;        // its number in the table of exercises
     int index;           // the window's question count within this run of the exercise, from 1
     int number;          // position in the copy, from 1
 };
 
+// The pictures of the exercises, each loaded once as the window loads it (same errors).
+class SheetPictures {
+public:
+    // Throws the window's EFOpenError or EInvalidGraphic when the picture cannot be read.
+    const QImage& Picture(int exercise);
+
+private:
+    QHash<int, QImage> fPictures;
+};
+
 // Receives the copies and their questions. Returning false stops the sheet (the sink keeps its
-// reason). The window may be changed by the sink as long as the next question cannot tell:
-// anything that a new question resets.
+// reason).
 class SheetSink {
 public:
     virtual ~SheetSink() = default;
-    virtual bool BeginCopy(int copy, std::uint32_t seed, TfRivulon2& form) = 0;
-    virtual bool Question(const QuestionPlace& place, TfRivulon2& form) = 0;
-    virtual bool EndCopy(TfRivulon2& form) = 0;
+    virtual bool BeginCopy(int copy, std::uint32_t seed) = 0;
+    // `slots`: the answer slots as the window shows them with this question.
+    virtual bool Question(const QuestionPlace& place, const TQuestion& question, const TSlotLayout& slots) = 0;
+    virtual bool EndCopy() = 0;
 };
 
 // A sink that writes the sheet out.
@@ -60,6 +74,7 @@ struct SheetResult {
 // Seed of copy n (from 1): seed + n - 1 modulo 2^32.
 std::uint32_t CopySeed(std::uint32_t seed, int copy);
 
-// Draws every copy of the plan into the sink. Stops at the first error that the window reports
-// through the application object, or as soon as `*interrupted` becomes non-zero.
-SheetResult DrawSheet(const SheetPlan& plan, SheetSink& sink, const volatile std::sig_atomic_t* interrupted = nullptr);
+// Draws every copy of the plan into the sink. Stops at the first picture that the window could
+// not show, or as soon as `*interrupted` becomes non-zero.
+SheetResult DrawSheet(const SheetPlan& plan, SheetSink& sink, SheetPictures& pictures,
+    const volatile std::sig_atomic_t* interrupted = nullptr);

@@ -1,6 +1,7 @@
 // Reading and checking the command line of rivulon2-sheet.
 #include "tools/sheet/sheet_options.h"
 
+#include "exercises/table.h"
 #include "platform/runtime.h"
 
 #include <functional>
@@ -41,7 +42,7 @@ std::optional<std::vector<int>> ParseExercises(const QString& text)
     std::vector<int> list;
     for (const QString& item : text.split(u',')) {
         const std::optional<std::uint64_t> n = ParseWhole(item.trimmed());
-        if (!n || *n < 1 || *n > 7)
+        if (!n || *n < 1 || *n > std::uint64_t(ExerciseCount()))
             return std::nullopt;
         list.push_back(int(*n));
     }
@@ -75,7 +76,8 @@ std::vector<Option> Options()
     return {
         {u"--seed"_s, u"a whole number from 0 to 4294967295"_s,
             whole(0, 4294967295u, [](SheetOptions& o, std::uint64_t n) { o.seed = std::uint32_t(n); })},
-        {u"--exercises"_s, u"a comma-separated list of exercise numbers from 1 to 7, such as 1,3,3"_s,
+        {u"--exercises"_s,
+            u"a comma-separated list of exercise numbers from 1 to %1, such as 1,3,3"_s.arg(ExerciseCount()),
             [](const QString& value, SheetOptions& o) {
                 std::optional<std::vector<int>> list = ParseExercises(value);
                 if (list)
@@ -211,6 +213,9 @@ SheetArguments ParseSheetArguments(const QStringList& arguments)
             return result;
         }
     }
+    if (o.exercises.empty())
+        for (int n = 1; n <= ExerciseCount(); ++n)
+            o.exercises.push_back(n);
     if (o.help || o.version)
         return result;
     if (o.format == SheetFormat::Pdf && o.output.isEmpty())
@@ -226,8 +231,8 @@ QString SheetUsage()
            u"\n"_s
            u"  --seed S               seed of the first copy, 0 to 4294967295 (default: from the clock;\n"_s
            u"                         it is always written in the output)\n"_s
-           u"  --exercises LIST       exercise numbers 1 to 7, comma-separated, in order, repeats\n"_s
-           u"                         allowed (default: 1,2,3,4,5,6,7)\n"_s
+           u"  --exercises LIST       exercise numbers 1 to %1, comma-separated, in order, repeats\n"_s
+           u"                         allowed (default: all of them)\n"_s
            u"  --count K              questions per exercise, 1 to 1000 (default: 5)\n"_s
            u"  --gravity G            g in m/s²: 9.8, 9.81 or 10 (default: 9.8)\n"_s
            u"  --copies N             versions with the seeds S, S+1, ..., 1 to 500 (default: 1)\n"_s
@@ -245,5 +250,5 @@ QString SheetUsage()
            u"\n"_s
            u"Exit status: 0 done, 1 the sheet could not be made or written, 2 a wrong command line.\n"_s
            u"The pictures are read from RIVULON2_DATA when it is set, else from ../share/rivulon2\n"_s
-           u"beside the program, else from the build's data folder.\n"_s;
+           u"beside the program, else from the build's data folder.\n"_s.arg(ExerciseCount());
 }

@@ -15,7 +15,8 @@ enum class SheetKey { Answers, Solutions };
 
 struct SheetOptions {
     std::optional<std::uint32_t> seed;  // none: a fresh seed from the clock
-    std::vector<int> exercises{1, 2, 3, 4, 5, 6, 7};
+    std::vector<int> exercises;         // every exercise of the table, in order, unless the line says
+
     int count = 5;
     double gravity = 9.8;
     int copies = 1;

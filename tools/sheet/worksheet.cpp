@@ -2,10 +2,8 @@
 // self-contained HTML file and an A4 PDF painted part by part so that no question is cut by a page.
 #include "tools/sheet/worksheet.h"
 
-#include "core/catalogue.h"
-#include "core/cycle.h"
 #include "core/slots.h"
-#include "exercises/solutions.h"
+#include "exercises/table.h"
 #include "platform/runtime.h"
 #include "ui/main_window.h"
 
@@ -39,17 +37,6 @@ QSize PictureSize(const QSize& natural)
     if (natural.isEmpty())  // no picture: the room of the window's 600 x 335 box
         return {PictureWidth, PictureWidth * 335 / 600};
     return {PictureWidth, (PictureWidth * natural.height() + natural.width() / 2) / natural.width()};
-}
-
-// What the key writes for each asked slot: the text that "Résultat" would show after a wrong
-// answer, got by marking the slots wrong and letting the window reveal them. A new question
-// resets the colours and texts, so the next question cannot tell.
-void RevealAsked(TfRivulon2& form, const std::array<bool, SlotCount + 1>& asked)
-{
-    for (int k = 1; k <= SlotCount; ++k)
-        if (asked[k])
-            form.edValues[k]->SetColor(clRed);
-    RevealAnswers(form.iExercise, form.edValues, form.rValues);
 }
 
 // Each picture once, as the very file the window loads, for the questions to show by reference.
@@ -117,15 +104,15 @@ QString WorksheetSink::VersionText() const
     return u"Version %1 sur %2 — germe %3"_s.arg(fCopy).arg(fPlan.copies).arg(fSeed);
 }
 
-bool WorksheetSink::BeginCopy(int copy, std::uint32_t seed, TfRivulon2& form)
+bool WorksheetSink::BeginCopy(int copy, std::uint32_t seed)
 {
     fCopy = copy;
     fSeed = seed;
     fKey.clear();
     const int count = fPlan.count;
-    QString m = u"<h1>"_s + Esc(form.StaticText1.Caption()) + u"</h1>"_s;
-    m += u"<p class=\"version\"><b>"_s + Esc(VersionText()) + u"</b> — g = "_s + Esc(FloatToStrFixed(rGravity, 2))
-        + u" m/s²</p>"_s;
+    QString m = u"<h1>"_s + Esc(WindowTexts().title) + u"</h1>"_s;
+    m += u"<p class=\"version\"><b>"_s + Esc(VersionText()) + u"</b> — g = "_s
+        + Esc(FloatToStrFixed(fPlan.gravity, 2, fPlan.separator)) + u" m/s²</p>"_s;
     m += u"<p class=\"learner\">Nom : ________________________  Classe : ____________  Date : ____________</p>"_s;
     m += u"<p class=\"list\">"_s;
     for (std::size_t entry = 0; entry < fPlan.exercises.size(); ++entry) {
@@ -133,81 +120,80 @@ bool WorksheetSink::BeginCopy(int copy, std::uint32_t seed, TfRivulon2& form)
         const int first = int(entry) * count + 1;
         const QString questions
             = count == 1 ? u"question %1"_s.arg(first) : u"questions %1 à %2"_s.arg(first).arg(first + count - 1);
-        m += (entry > 0 ? u"<br>Exercice "_s : u"Exercice "_s) + QString::number(n) + u" — "_s
-            + Esc(form.ExerciseItem(n).Caption()) + u" : "_s + questions;
+        m += (entry > 0 ? u"<br>Exercice "_s : u"Exercice "_s) + QString::number(n) + u" — "_s + Esc(ExerciseCaption(n))
+            + u" : "_s + questions;
     }
     m += u"</p>"_s;
     // The window's own advice on rounding, which the key follows.
-    m += u"<p class=\"note\">"_s
-        + Esc(form.Label10.Caption() + u' ' + form.Label8.Caption() + u' ' + form.Label9.Caption()) + u"</p>"_s;
+    m += u"<p class=\"note\">"_s + Esc(WindowTexts().roundingNote) + u"</p>"_s;
     return Emit(Part::Heading, m);
 }
 
-bool WorksheetSink::Question(const QuestionPlace& place, TfRivulon2& form)
+bool WorksheetSink::Question(const QuestionPlace& place, const TQuestion& question, const TSlotLayout& slots)
 {
     // The slots shown given, and those that "Réponse" grades: shown and open.
     std::array<bool, SlotCount + 1> given{}, asked{};
     for (int k = 1; k <= SlotCount; ++k) {
-        const TEdit& edit = *form.SlotControls(k).edit;
-        given[k] = edit.Visible() && form.bGiven[k];
-        asked[k] = edit.Visible() && !edit.ReadOnly();
+        const bool shown = slots[std::size_t(k)].editVisible;
+        given[k] = shown && question.Given(k);
+        asked[k] = shown && !question.Given(k);
     }
 
     fGiven.clear();
     fAsked.clear();
-    fGiven.push_back({form.Label1.Caption(), form.edFluidName.Text(), QString()});
-    fGiven.push_back({form.Label2.Caption(), form.edFluidDensity.Text(), form.Label3.Caption()});
+    const TWindowTexts& texts = WindowTexts();
+    fGiven.push_back({texts.fluidCaption, question.fluid.Name, QString()});
+    fGiven.push_back(
+        {texts.densityCaption, FormatValue(question.fluid.Density, question.separator), texts.densityUnit});
     for (int k = 1; k <= SlotCount; ++k) {
-        const TfRivulon2::Slot slot = form.SlotControls(k);
+        const TSlotState& slot = slots[std::size_t(k)];
         if (given[k])
-            fGiven.push_back({slot.caption->Caption(), slot.edit->Text(), slot.ShownUnit()});
+            fGiven.push_back(
+                {slot.caption, FormatValue(question.values[std::size_t(k)], question.separator), slot.ShownUnit()});
         if (asked[k])
-            fAsked.push_back({slot.caption->Caption(), QString(), slot.ShownUnit()});
+            fAsked.push_back({slot.caption, QString(), slot.ShownUnit()});
     }
 
     QString& m = fMarkup;
     m.resize(0);
     if (place.index == 1)
-        m += u"<h2>Exercice "_s + QString::number(place.exercise) + u" — "_s
-            + Esc(form.ExerciseItem(place.exercise).Caption()) + u"</h2>"_s;
+        m += u"<h2>Exercice "_s + QString::number(place.exercise) + u" — "_s + Esc(ExerciseCaption(place.exercise))
+            + u"</h2>"_s;
     m += u"<div class=\"question\"><p class=\"number\"><b>Question "_s + QString::number(place.number)
-        + u"</b></p><p class=\"statement\">"_s + Esc(form.edDetails.Text()) + u"</p>"_s;
+        + u"</b></p><p class=\"statement\">"_s + Esc(question.statement) + u"</p>"_s;
     m += u"<table class=\"layout\" width=\"100%\" cellspacing=\"0\" cellpadding=\"4\"><tr><td class=\"picture\" width=\""_s
         + QString::number(PictureWidth + 12) + u"\" valign=\"top\">"_s
-        + Picture(place.exercise, form.imExercise.Picture()) + u"</td><td valign=\"top\">"_s;
+        + Picture(place.exercise, fPictures.Picture(place.exercise)) + u"</td><td valign=\"top\">"_s;
     AppendValues(m, Values::Given, fGiven);
     AppendValues(m, Values::Asked, fAsked);
     m += u"</td></tr></table></div>"_s;
 
-    // Read before the reveal, from the question exactly as drawn.
-    const QStringList solution = fSolutions ? WorkedSolution(form, rGravity) : QStringList();
-    RevealAsked(form, asked);
     QString key = u"<p class=\"key\"><b>Question "_s + QString::number(place.number) + u"</b> (exercice "_s
         + QString::number(place.exercise) + u") : "_s;
     QString values;
     for (int k = 1; k <= SlotCount; ++k) {
         if (!asked[k])
             continue;
-        const TfRivulon2::Slot slot = form.SlotControls(k);
+        const TSlotState& slot = slots[std::size_t(k)];
         if (!values.isEmpty())
             values += u" ; "_s;
-        values += Esc(slot.caption->Caption()) + u" = <b>"_s + Esc(slot.edit->Text()) + u"</b>"_s;
+        values += Esc(slot.caption) + u" = <b>"_s + Esc(question.ExpectedText(k)) + u"</b>"_s;
         if (!slot.ShownUnit().isEmpty())
             values += u"&nbsp;"_s + Esc(slot.ShownUnit());
     }
     key += values.isEmpty() ? u"—"_s : values;
     key += u"</p>"_s;
-    if (!solution.isEmpty()) {
+    if (fSolutions && !question.steps.isEmpty()) {
         key += u"<p class=\"solution\">"_s;
-        for (qsizetype i = 0; i < solution.size(); ++i)
-            key += (i > 0 ? u"<br>"_s : QString()) + Esc(solution.at(i));
+        for (qsizetype i = 0; i < question.steps.size(); ++i)
+            key += (i > 0 ? u"<br>"_s : QString()) + Esc(question.steps.at(i).Text);
         key += u"</p>"_s;
     }
     fKey << key;
     return Emit(Part::Question, m);
 }
 
-bool WorksheetSink::EndCopy(TfRivulon2&)
+bool WorksheetSink::EndCopy()
 {
     // A few lines per part: few enough for a part to fit a page, enough to keep the parts few.
     // With its solution, a question's entry is some eight lines rather than one.
@@ -308,8 +294,8 @@ QVariant PdfWorksheet::Document::loadResource(int type, const QUrl& name)
     return QTextDocument::loadResource(type, name);
 }
 
-PdfWorksheet::PdfWorksheet(const SheetPlan& plan, QIODevice& out, bool solutions)
-    : WorksheetSink(plan, solutions), fOut(out), fWriter(&out)
+PdfWorksheet::PdfWorksheet(const SheetPlan& plan, SheetPictures& pictures, QIODevice& out, bool solutions)
+    : WorksheetSink(plan, pictures, solutions), fOut(out), fWriter(&out)
 {
     fWriter.setResolution(300);
     fWriter.setPageLayout(QPageLayout(

@@ -15,15 +15,18 @@
 
 #include <vector>
 
-// Builds the markup of every part of a worksheet from the window model; the two outputs only
+// Builds the markup of every part of a worksheet from the questions; the two outputs only
 // differ in how they lay the parts out and where the pictures live.
 class WorksheetSink : public SheetWriter {
 public:
     // `solutions`: the key shows each question's worked solution under its answers.
-    WorksheetSink(const SheetPlan& plan, bool solutions) : fPlan(plan), fSolutions(solutions) { }
-    bool BeginCopy(int copy, std::uint32_t seed, TfRivulon2& form) override;
-    bool Question(const QuestionPlace& place, TfRivulon2& form) override;
-    bool EndCopy(TfRivulon2& form) override;
+    WorksheetSink(const SheetPlan& plan, SheetPictures& pictures, bool solutions)
+        : fPlan(plan), fPictures(pictures), fSolutions(solutions)
+    {
+    }
+    bool BeginCopy(int copy, std::uint32_t seed) override;
+    bool Question(const QuestionPlace& place, const TQuestion& question, const TSlotLayout& slots) override;
+    bool EndCopy() override;
 
 protected:
     enum class Part { Heading, Question, KeyHeading, KeyLines };
@@ -45,6 +48,7 @@ protected:
 
 private:
     const SheetPlan& fPlan;
+    SheetPictures& fPictures;
     bool fSolutions;
     int fCopy = 0;
     std::uint32_t fSeed = 0;
@@ -56,8 +60,8 @@ private:
 
 class HtmlWorksheet : public WorksheetSink {
 public:
-    HtmlWorksheet(const SheetPlan& plan, QIODevice& out, bool solutions = true)
-        : WorksheetSink(plan, solutions), fOut(out)
+    HtmlWorksheet(const SheetPlan& plan, SheetPictures& pictures, QIODevice& out, bool solutions = true)
+        : WorksheetSink(plan, pictures, solutions), fOut(out)
     {
     }
     bool Finish() override;
@@ -75,7 +79,7 @@ private:
 
 class PdfWorksheet : public WorksheetSink {
 public:
-    PdfWorksheet(const SheetPlan& plan, QIODevice& out, bool solutions = true);
+    PdfWorksheet(const SheetPlan& plan, SheetPictures& pictures, QIODevice& out, bool solutions = true);
     ~PdfWorksheet() override;
     bool Finish() override;
 

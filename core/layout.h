@@ -1,0 +1,57 @@
+// The layout of the answer slots as values: what the start of an exercise or a question does to
+// each slot's captions, visibility and place, and the slots as the window shows them. A change
+// leaves what it does not name as an earlier question or exercise left it, so captions and
+// visibility carry over from one question to the next exactly as on the window.
+#pragma once
+
+#include "core/slots.h"
+
+#include <optional>
+
+enum class TShow : std::uint8_t { Keep, Show, Hide };
+
+// What a start or a question does to one slot.
+struct TSlotChange {
+    std::optional<QString> caption, unit;
+    TShow captionShown = TShow::Keep, editShown = TShow::Keep, unitShown = TShow::Keep;
+    // Moves the slot's three controls into the row of slot `anchor`, `offset` pixels lower.
+    struct TPlace {
+        int anchor;
+        int offset;
+    };
+    std::optional<TPlace> place;
+
+    // Shows or hides the caption, the field and the unit together.
+    void Show(bool shown) { captionShown = editShown = unitShown = shown ? TShow::Show : TShow::Hide; }
+    void Captions(const QString& captionText, const QString& unitText)
+    {
+        caption = captionText;
+        unit = unitText;
+    }
+};
+
+// Slots 1 to 11 (entry 0 unused).
+using TLayoutChange = std::array<TSlotChange, SlotCount + 1>;
+
+// One slot as the window shows it.
+struct TSlotState {
+    QString caption, unit;
+    bool captionVisible = true, editVisible = true, unitVisible = true;
+    int captionTop = 0, editTop = 0, unitTop = 0;
+    bool operator==(const TSlotState&) const = default;
+    // The unit as the window shows it: none when its label is hidden.
+    QString ShownUnit() const { return unitVisible ? unit : QString(); }
+};
+
+using TSlotLayout = std::array<TSlotState, SlotCount + 1>;
+
+// What the start of an exercise does: the default captions of slots 1, 2, 5 and 6, slots 1 to 6
+// shown and 7 to 11 hidden.
+TLayoutChange ExerciseStartLayout();
+
+// Applies a change to the slots as values, or to the window's slot controls, in slot order.
+void ApplyLayout(const TLayoutChange& change, TSlotLayout& layout);
+void ShowLayout(const TLayoutChange& change, const std::array<TSlotControls, SlotCount + 1>& slots);
+
+// The slots as the controls show them.
+TSlotLayout LayoutOf(const std::array<TSlotControls, SlotCount + 1>& slots);

@@ -1,0 +1,19 @@
+// The question value's derived texts.
+#include "exercises/question.h"
+
+#include "core/cycle.h"
+
+QString TQuestion::ExpectedText(int k) const
+{
+    const double value = values[std::size_t(k)];
+    return k == timeSlot ? FormatTime(value) : FormatValue(value, separator);
+}
+
+QStringList TQuestion::Solution() const
+{
+    QStringList lines;
+    lines.reserve(steps.size());
+    for (const TSolutionStep& step : steps)
+        lines << step.Text;
+    return lines;
+}

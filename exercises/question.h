@@ -1,0 +1,51 @@
+// A question as a value: what an exercise's model draws and computes, written once, and read by
+// the window, the worksheets, the quizzes and the worked solutions alike.
+#pragma once
+
+#include "core/catalogue.h"
+#include "core/layout.h"
+#include "platform/runtime.h"
+
+#include <QList>
+#include <QStringList>
+
+// One line of a worked solution: the relation in symbols, the numbers put in and the result with
+// its unit, as in "Torricelli : V₂ = √(2·g·H) = √(2 × 9,81 × 4) = 8,859 m/s". The result is the
+// text after the line's last " = ", up to the unit.
+struct TSolutionStep {
+    QString Text;
+    // The asked slots whose expected value this line's result gives, written as the grading
+    // writes it (FormatValue; a time as h:mm). Empty for an intermediate quantity.
+    QList<int> Slots;
+};
+
+struct TQuestion {
+    int exercise = 0;  // its number in the table of exercises
+    int variant = 0;   // the kind of question, as the exercise draws it
+    TFluid fluid{QString(), 0.0};
+    double g = 0.0;              // m/s²
+    QChar separator = u'.';      // the decimal separator of its texts
+    QString statement;           // as the memo holds it
+    TLayoutChange layout;        // what it does to the slots' captions, units, visibility and place
+    TGivenFlags given{};         // slots 1 to 11: given in the statement
+    TRealArray values{};         // expected values in the slots' units; -1 where not written
+    int timeSlot = 0;            // the slot typed and shown as h:mm (0: none)
+    QList<TSolutionStep> steps;  // the worked solution, in the order a learner works
+
+    TQuestion() { values.fill(-1.0); }
+    bool Given(int k) const { return given[std::size_t(k - 1)]; }
+    // The expected value of slot k as the grading writes it, with the question's separator.
+    QString ExpectedText(int k) const;
+    // The lines of the worked solution.
+    QStringList Solution() const;
+};
+
+// What a model draws from and computes with.
+struct TDrawInputs {
+    TDraws& draws;
+    double g;         // m/s²
+    TFluid fluid;     // the liquid already chosen for the question
+    QChar separator;  // for the texts: statement and solution
+};
+
+using TModel = TQuestion (*)(const TDrawInputs& inputs);

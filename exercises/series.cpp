@@ -1,0 +1,25 @@
+// Drawing questions as the window does, on values.
+#include "exercises/series.h"
+
+#include "exercises/table.h"
+
+TQuestionSeries::TQuestionSeries(const TSlotLayout& created, double g, QChar separator, std::uint32_t seed)
+    : fRandom(seed), fSeed(seed), fGravity(g), fSeparator(separator), fLayout(created)
+{
+}
+
+void TQuestionSeries::Choose(int exercise)
+{
+    ::Exercise(exercise);  // refuses a number outside the table
+    fExercise = exercise;
+    fIndex = 0;
+    ApplyLayout(ExerciseStartLayout(), fLayout);
+}
+
+const TQuestion& TQuestionSeries::Next()
+{
+    fQuestion = DrawQuestion(fExercise, fRandom, fGravity, fSeparator);
+    ApplyLayout(fQuestion.layout, fLayout);
+    ++fIndex;
+    return fQuestion;
+}

@@ -1,0 +1,98 @@
+// The seven exercises.
+#include "exercises/table.h"
+
+#include "exercises/models.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::vector<TExercise>& Table()
+{
+    static const std::vector<TExercise> table = {
+        {u"pipe"_s, u"Circulation d’un fluide dans une conduite"_s,
+            u"Un fluide, supposé parfait et à une pression donnée, est acheminé dans une conduite en position horizontale. "_s,
+            TFluidChoice::WaterOrPetrol, 0, PipeQuestion},
+        {u"orifice"_s, u"Vidange d'un réservoir par un orifice"_s,
+            u"Un réservoir cylindrique contient un fluide, supposé parfait, qui s'écoule par un petit orifice, situé à sa base. "_s,
+            TFluidChoice::WaterOrPetrol, 9, OrificeQuestion},
+        {u"siphon"_s, u"Vidange d'un réservoir par un siphon"_s,
+            u"Un siphon de diamètre d est alimenté par un réservoir de grandes dimensions par rapport à d (le niveau du fluide dans le réservoir "_s
+            u"variant très lentement) et contenant un fluide, supposé parfait."_s,
+            TFluidChoice::WaterOrPetrol, 0, SiphonQuestion},
+        {u"pump"_s, u"Remplissage d'un bassin à l'aide d'une pompe"_s,
+            u"Un bassin est rempli en pompant de d'eau (supposé fluide parfait) à travers une conduite de diamètre d à partir d'un lac."_s,
+            TFluidChoice::Water, 0, PumpQuestion},
+        {u"pitot"_s, u"Mesure de la vitesse d'écoulement d'un fluide (Pitot)"_s,
+            u"Mesure de la vitesse d'écoulement d'un fluide, supposé parfait, dans une conduite à l'aide de deux tubes plongeant dans le liquide."_s,
+            TFluidChoice::WaterOrPetrol, 0, PitotQuestion},
+        {u"venturi"_s, u"Mesure du débit d'un fluide: Tube de Venturi"_s,
+            u"Mesure de la vitesse d'écoulement d'un fluide, supposé parfait, dans un tube de Venturi, constitué d' une conduite principale A de "_s
+            u"diamètre D et subissant un étranglement de diamètre d en B."_s,
+            TFluidChoice::Water, 0, VenturiQuestion},
+        {u"venturi_vertical"_s, u"Mesure du débit d'un fluide: Tube de Venturi vertical"_s,
+            u"Mesure de la vitesse d'écoulement d'un fluide, supposé parfait, dans un tube de Venturi vertical, constitué d' une conduite "_s
+            u"principale A de diamètre D et subissant un étranglement de diamètre d en B."_s,
+            TFluidChoice::Water, 0, VenturiVerticalQuestion},
+    };
+    return table;
+}
+
+}  // namespace
+
+int ExerciseCount()
+{
+    return int(Table().size());
+}
+
+bool IsExercise(int n)
+{
+    return n >= 1 && n <= ExerciseCount();
+}
+
+const TExercise& Exercise(int n)
+{
+    if (!IsExercise(n))
+        throw std::out_of_range("no exercise " + std::to_string(n));
+    return Table()[std::size_t(n - 1)];
+}
+
+QString ExerciseCaption(int n)
+{
+    return IsExercise(n) ? Exercise(n).caption : QString();
+}
+
+QString IntroText(int n)
+{
+    return IsExercise(n) ? Exercise(n).intro : QString();
+}
+
+QString ExercisePictureName(int n)
+{
+    return u"fluides"_s + QString::number(n) + u".jpg"_s;
+}
+
+int ChooseFluid(int n, TDraws& draws)
+{
+    return Exercise(n).fluid == TFluidChoice::WaterOrPetrol ? draws.Draw(2) : 0;
+}
+
+TQuestion DrawExercise(int n, const TDrawInputs& inputs)
+{
+    const TExercise& exercise = Exercise(n);
+    TQuestion q = exercise.model(inputs);
+    q.exercise = n;
+    q.fluid = inputs.fluid;
+    q.g = inputs.g;
+    q.separator = inputs.separator;
+    q.timeSlot = exercise.timeSlot;
+    return q;
+}
+
+TQuestion DrawQuestion(int n, TDraws& draws, double g, QChar separator)
+{
+    const TFluid& fluid = aFluids.at(std::size_t(ChooseFluid(n, draws)));
+    return DrawExercise(n, {draws, g, fluid, separator});
+}
