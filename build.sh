@@ -21,8 +21,13 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
+# RIVULON2_WERROR=1 (as CI sets it) turns compiler warnings into errors.
 build() {
-    [ -f build/dev/CMakeCache.txt ] || cmake --preset dev >/dev/null
+    if [ -n "${RIVULON2_WERROR:-}" ]; then
+        cmake --preset dev -DRIVULON2_WERROR=ON >/dev/null
+    elif [ ! -f build/dev/CMakeCache.txt ]; then
+        cmake --preset dev >/dev/null
+    fi
     cmake --build --preset dev -j "$(nproc)"
 }
 

@@ -67,16 +67,18 @@ private Q_SLOTS:
         TfRivulon2& f = w.f();
         w.Choose(exercise);
         RandSeed(3u);
-        const int firstDraw = Draw(2);
-        RandSeed(3u);
         if (fluidDraw >= 0) {
             ScriptedDraws draws{fluidDraw};
             f.btQuestion.Click();
             QCOMPARE(draws.Remaining(), 0);
         } else {
-            // No fluid draw: with a fresh seed the first draw is the generator's, not ours.
+            // No fluid draw: from a fresh seed the first draw is the exercise's own.
             f.btQuestion.Click();
-            QVERIFY(firstDraw >= 0);
+            TRandom draws(3u);
+            const TQuestion alone = DrawExercise(exercise, {draws, rGravity, aFluids[0], u','});
+            QCOMPARE(f.edDetails.Text(), alone.statement);
+            for (int k = 1; k <= SlotCount; ++k)
+                QCOMPARE(f.rValues[k], alone.values[k]);
         }
         QCOMPARE(f.edFluidName.Text(), name);
         QCOMPARE(f.edFluidDensity.Text(), density);

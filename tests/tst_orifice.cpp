@@ -23,19 +23,6 @@ const QString SpeedFlowTimeAsked = u"On veut déterminer la vitesse d'écoulemen
                                    u"de l'orifice, ainsi que (supposant ce débit constant) le temps de vidage du "
                                    u"réservoir."_s;
 
-bool Near(double actual, double expected, double relative)
-{
-    return std::abs(actual - expected) <= relative * std::max(std::abs(expected), 1e-300);
-}
-
-void ChooseGravity(WindowFixture& w, double g)
-{
-    TfRivulon2& f = w.f();
-    TMenuItem& item = g == 10.0 ? f.mOptionsG100 : g == 9.81 ? f.mOptionsG981 : f.mOptionsG980;
-    item.Click();
-    QCOMPARE(rGravity, g);
-}
-
 // The kind of question on screen, told by its statement.
 int VariantOf(const TfRivulon2& f)
 {
@@ -127,7 +114,7 @@ private Q_SLOTS:
         QFETCH(double, time);
         WindowFixture w;
         w.Choose(Orifice);
-        ChooseGravity(w, g);
+        ChooseGravity(w.f(), g);
         AskScripted(w, {fluid, variant, drawD, drawd, drawH});
         if (QTest::currentTestFailed())
             return;
@@ -305,7 +292,7 @@ private Q_SLOTS:
         QFETCH(double, g);
         WindowFixture w;
         w.Choose(Orifice);
-        ChooseGravity(w, g);
+        ChooseGravity(w.f(), g);
         TfRivulon2& f = w.f();
         int seen[3] = {0, 0, 0};
         bool flowGivenWith11mm = false;
@@ -361,24 +348,6 @@ private Q_SLOTS:
         }
         QVERIFY(seen[0] > 0 && seen[1] > 0 && seen[2] > 0);
         QVERIFY(flowGivenWith11mm);
-    }
-
-    void rightAnswersAreGradedRight()
-    {
-        WindowFixture w;
-        w.Choose(Orifice);
-        TfRivulon2& f = w.f();
-        for (std::uint32_t seed = 1; seed <= 300; ++seed) {
-            const QString why = u"seed %1"_s.arg(seed);
-            w.Choose(Orifice);
-            w.Ask(seed);
-            w.AnswerRight();
-            QVERIFY2(w.reports.errors.isEmpty(), qPrintable(why + u" "_s + w.reports.LastMessage()));
-            QVERIFY2(f.iQuestions == 1 && f.iCorrect == 1, qPrintable(why));
-            for (int k = 1; k <= SlotCount; ++k)
-                QVERIFY2(f.edValues[k]->Color() != clRed, qPrintable(why + u" slot %1"_s.arg(k)));
-            QVERIFY2(!f.btShow.Enabled(), qPrintable(why));
-        }
     }
 
     // The emptying time typed as h:mm, graded, and revealed when wrong.

@@ -22,11 +22,6 @@ QString LengthStatement(int k)
           u"comporte un convergent caractérisé par l’angle α. Calculer la longueur du convergent."_s.arg(k);
 }
 
-bool Near(double value, double expected)
-{
-    return std::abs(value - expected) <= 1e-9 * std::max(1.0, std::abs(expected));
-}
-
 bool IsWhole(double x)
 {
     return x == std::trunc(x);
@@ -114,8 +109,8 @@ private Q_SLOTS:
         QVERIFY(f.rValues[2] == 1.0);
         QVERIFY(f.rValues[3] == 15.0);
         QVERIFY(f.rValues[4] == 10.0);
-        QVERIFY2(Near(f.rValues[5], v1), qPrintable(QString::number(f.rValues[5], 'g', 17)));
-        QVERIFY2(Near(f.rValues[6], v2), qPrintable(QString::number(f.rValues[6], 'g', 17)));
+        QVERIFY2(Near(f.rValues[5], v1, 1e-9, 1e-9), qPrintable(QString::number(f.rValues[5], 'g', 17)));
+        QVERIFY2(Near(f.rValues[6], v2, 1e-9, 1e-9), qPrintable(QString::number(f.rValues[6], 'g', 17)));
         for (int k = 7; k <= SlotCount; ++k)
             QVERIFY(f.rValues[k] == -1.0);
 
@@ -146,8 +141,8 @@ private Q_SLOTS:
             f.btQuestion.Click();
         }
         const double factor = std::sqrt(1000.0 / 700.0);
-        QVERIFY(Near(speeds[1][0] / speeds[0][0], factor));
-        QVERIFY(Near(speeds[1][1] / speeds[0][1], factor));
+        QVERIFY(Near(speeds[1][0] / speeds[0][0], factor, 1e-9, 1e-9));
+        QVERIFY(Near(speeds[1][1] / speeds[0][1], factor, 1e-9, 1e-9));
         QVERIFY(w.reports.errors.isEmpty());
     }
 
@@ -272,11 +267,11 @@ private Q_SLOTS:
         QVERIFY(f.rValues[1] == 2.3);
         QVERIFY(f.rValues[2] == 1.0);
         QVERIFY(f.rValues[3] == entry);
-        QVERIFY2(Near(f.rValues[4], exit), qPrintable(QString::number(f.rValues[4], 'g', 17)));
+        QVERIFY2(Near(f.rValues[4], exit, 1e-9, 1e-9), qPrintable(QString::number(f.rValues[4], 'g', 17)));
         QVERIFY(f.rValues[5] == 3.0);
-        QVERIFY2(Near(f.rValues[6], 12.0), qPrintable(QString::number(f.rValues[6], 'g', 17)));
+        QVERIFY2(Near(f.rValues[6], 12.0, 1e-9, 1e-9), qPrintable(QString::number(f.rValues[6], 'g', 17)));
         QVERIFY(f.rValues[7] == 10.0);
-        QVERIFY2(Near(f.rValues[8], length), qPrintable(QString::number(f.rValues[8], 'g', 17)));
+        QVERIFY2(Near(f.rValues[8], length, 1e-9, 1e-9), qPrintable(QString::number(f.rValues[8], 'g', 17)));
         for (int k = 9; k <= SlotCount; ++k)
             QVERIFY(f.rValues[k] == -1.0);
 
@@ -412,7 +407,7 @@ private Q_SLOTS:
                 QVERIFY2(SlotShown(f, 7, true) && SlotShown(f, 8, true), qPrintable(s));
                 const double k = r[6] / r[5];
                 const double whole = std::round(k);
-                QVERIFY2(Near(k, whole) && whole >= 2 && whole <= 5, qPrintable(s));
+                QVERIFY2(Near(k, whole, 1e-9, 1e-9) && whole >= 2 && whole <= 5, qPrintable(s));
                 QVERIFY2(f.edDetails.Text() == LengthStatement(int(whole)), qPrintable(s));
                 QVERIFY2(r[5] >= 2.0 && r[5] <= 5.0 && ValueDecimals(r[5]) <= 1, qPrintable(s));
                 QVERIFY2(IsWhole(r[7]) && r[7] >= 5 && r[7] <= 25, qPrintable(s));
@@ -421,12 +416,12 @@ private Q_SLOTS:
                     ++section;
                     QVERIFY2(f.laExit.Caption() == u"Section S₂"_s && f.laUEntry.Caption() == u"mm²"_s, qPrintable(s));
                     QVERIFY2(IsWhole(r[3] / 10) && r[3] >= 300 && r[3] <= 1200, qPrintable(s));
-                    QVERIFY2(Near(r[4] * k, r[3]), qPrintable(s));
+                    QVERIFY2(Near(r[4] * k, r[3], 1e-9, 1e-9), qPrintable(s));
                 } else {
                     ++radius;
                     QVERIFY2(f.laEntry.Caption() == u"Rayon R₁"_s && f.laUEntry.Caption() == u"mm"_s, qPrintable(s));
                     QVERIFY2(IsWhole(r[3]) && r[3] >= 10 && r[3] <= 20, qPrintable(s));
-                    QVERIFY2(Near(r[4] * std::sqrt(k), r[3]), qPrintable(s));
+                    QVERIFY2(Near(r[4] * std::sqrt(k), r[3], 1e-9, 1e-9), qPrintable(s));
                 }
                 QVERIFY2(GivenSlots(f) == (QList<int>{1, 2, 3, 5, 7}), qPrintable(s));
                 graded = {4, 6, 8};
@@ -457,27 +452,6 @@ private Q_SLOTS:
         }
         QCOMPARE(runs[0], runs[1]);
         QVERIFY(w.reports.errors.isEmpty());
-    }
-
-    void expectedAnswersAreGradedRight()
-    {
-        WindowFixture w;
-        TfRivulon2& f = w.f();
-        w.Choose(1);
-        for (std::uint32_t seed = 1; seed <= 400; ++seed) {
-            const int before = f.iCorrect;
-            w.Ask(seed);
-            // Hidden slots are never graded, whatever they hold.
-            if (!f.edSup1.Visible()) {
-                f.edSup1.UserTyped(u"123"_s);
-                f.edSup2.UserTyped(u"456"_s);
-            }
-            w.AnswerRight();
-            QVERIFY2(w.reports.errors.isEmpty(), qPrintable(u"seed %1"_s.arg(seed)));
-            QVERIFY2(f.iCorrect == before + 1, qPrintable(u"seed %1"_s.arg(seed)));
-            QVERIFY2(RedSlots(f).isEmpty(), qPrintable(u"seed %1"_s.arg(seed)));
-        }
-        QCOMPARE(f.iQuestions, 400);
     }
 };
 

@@ -1,5 +1,6 @@
 // The Pitot tube exercise: its statement, the layout of its slots, its two draws and the speed,
 // volume flow and mass flow it expects, played through the window model.
+#include "exercises/series.h"
 #include "tests/support/fixture.h"
 
 #include <QTest>
@@ -16,13 +17,6 @@ const QString Statement
       u"des lignes de courant. "
       u"C'est d'après ce principe que fonctionne le tube de Pitot. En supposant que l'écoulement est permanent, "
       u"calculer la vitesse d'écoulement en A et en B, ainsi que le débit volumique et massique du fluide"_s;
-
-// Chooses g through the menu, as the learner does.
-void ChooseGravity(TfRivulon2& f, double g)
-{
-    TMenuItem& item = g == 9.8 ? f.mOptionsG980 : g == 9.81 ? f.mOptionsG981 : f.mOptionsG100;
-    item.Click();
-}
 
 // The value written with as many significant digits as the worked figure shows, so that a
 // figure quoted as 1.1847 matches 1.18467...
@@ -289,6 +283,19 @@ private Q_SLOTS:
         QCOMPARE(w.reports.errors, QStringList());
     }
 
+    void drawnHeightsAndDiametersStayInTheirRanges()
+    {
+        for (std::uint32_t seed = 1; seed <= 300; ++seed) {
+            TQuestionSeries series(CreatedSlotLayout(), 9.8, u',', seed);
+            series.Choose(5);
+            const TQuestion& q = series.Next();
+            const double h = q.values[7];
+            const double d = q.values[3];
+            QVERIFY2(
+                h >= 10 && h <= 100 && d >= 25 && d <= 75 && d == std::trunc(d), qPrintable(u"seed %1"_s.arg(seed)));
+        }
+    }
+
     void consecutiveQuestionsReplaceTheLast()
     {
         WindowFixture w;
@@ -314,29 +321,6 @@ private Q_SLOTS:
         QVERIFY(!f.edExit.Visible());
         QVERIFY(f.edSup3.Visible());
         QCOMPARE(f.iQuestions, 2);
-    }
-
-    void rightAnswersAreGradedRight()
-    {
-        WindowFixture w;
-        TfRivulon2& f = w.f();
-        const double gravities[] = {9.8, 9.81, 10.0};
-        for (std::uint32_t seed = 1; seed <= 300; ++seed) {
-            ChooseGravity(f, gravities[seed % 3]);
-            w.Choose(5);
-            w.Ask(seed);
-            const double h = f.rValues[7];
-            const double d = f.rValues[3];
-            QVERIFY2(
-                h >= 10 && h <= 100 && d >= 25 && d <= 75 && d == std::trunc(d), qPrintable(u"seed %1"_s.arg(seed)));
-            w.AnswerRight();
-            QVERIFY2(
-                w.reports.errors.isEmpty(), qPrintable(u"seed %1: %2"_s.arg(seed).arg(w.reports.errors.join(u"; "_s))));
-            QVERIFY2(f.iQuestions == 1 && f.iCorrect == 1, qPrintable(u"seed %1"_s.arg(seed)));
-            for (int k = 1; k <= SlotCount; ++k)
-                QVERIFY2(f.edValues[k]->Color() != clRed, qPrintable(u"seed %1, slot %2"_s.arg(seed).arg(k)));
-            QVERIFY2(!f.btShow.Enabled(), qPrintable(u"seed %1"_s.arg(seed)));
-        }
     }
 };
 

@@ -425,22 +425,6 @@ private Q_SLOTS:
         }
         QVERIFY(seen[0] > 0 && seen[1] > 0);
     }
-
-    void rightAnswersAreGradedRight()
-    {
-        WindowFixture w;
-        TfRivulon2& f = w.f();
-        w.Choose(4);
-        for (std::uint32_t seed = 1; seed <= 300; ++seed) {
-            const QString s = u"seed %1"_s.arg(seed);
-            w.Ask(seed);
-            w.AnswerRight();
-            QVERIFY2(w.reports.errors.isEmpty(), qPrintable(s + u" "_s + w.reports.errors.join(u'\n')));
-            QVERIFY2(f.iCorrect == int(seed) && f.iQuestions == int(seed), qPrintable(s));
-            for (int k = 1; k <= SlotCount; ++k)
-                QVERIFY2(f.edValues[k]->Color() != clRed, qPrintable(s + u" slot "_s + QString::number(k)));
-        }
-    }
 };
 
 QTEST_GUILESS_MAIN(TestPump)

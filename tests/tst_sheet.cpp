@@ -117,11 +117,6 @@ QList<QJsonObject> Asked(const QJsonObject& line)
     return asked;
 }
 
-TMenuItem& GravityItem(TfRivulon2& f, const QString& g)
-{
-    return g == u"9.81" ? f.mOptionsG981 : g == u"10" ? f.mOptionsG100 : f.mOptionsG980;
-}
-
 bool SameDouble(double a, double b)
 {
     return std::memcmp(&a, &b, sizeof a) == 0;
@@ -178,7 +173,7 @@ private Q_SLOTS:
         auto edit = [&](const TControl& control) { return qobject_cast<QLineEdit*>(widget(control)); };
         auto* question = qobject_cast<QPushButton*>(widget(f.btQuestion));
 
-        set.Action(GravityItem(f, gravity))->trigger();
+        set.Action(GravityItem(f, gravity.toDouble()))->trigger();
         RandSeed(seed);
         qsizetype at = 0;
         for (const QString& entry : list) {

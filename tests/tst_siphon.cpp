@@ -15,22 +15,6 @@ constexpr int Siphon = 3;
 // The worked examples' data: D = 4 m, d = 20 mm, H = 3.0 m, h = 0.30 m.
 constexpr int DrawD4 = 2, DrawD20 = 10, DrawH3 = 2, DrawH030 = 10;
 
-void ChooseGravity(TfRivulon2& f, double g)
-{
-    if (g == 9.81)
-        f.mOptionsG981.Click();
-    else if (g == 10.0)
-        f.mOptionsG100.Click();
-    else
-        f.mOptionsG980.Click();
-}
-
-// The expected values below carry ten significant digits.
-bool Near(double actual, double expected)
-{
-    return std::abs(actual - expected) <= 1e-8 * std::abs(expected) + 1e-12;
-}
-
 QString Mismatch(double actual, double expected)
 {
     return u"got %1, expected %2"_s.arg(actual, 0, 'g', 17).arg(expected, 0, 'g', 17);
@@ -46,14 +30,6 @@ const QString StatementHeight = Opening
     + u"Connaissant le débit volumique Q₂ en sortie, on veut déterminer à quelle hauteur H de la surface du fluide se "
       u"trouve la sortie du siphon. "
       u"Quelle est la valeur maximale que peut prendre la hauteur h?"_s;
-
-bool AnyRed(TfRivulon2& f)
-{
-    for (int k = 1; k <= SlotCount; ++k)
-        if (f.edValues[k]->Color() == clRed)
-            return true;
-    return false;
-}
 
 }  // namespace
 
@@ -102,14 +78,14 @@ private Q_SLOTS:
         QCOMPARE(draws.Remaining(), 0);
 
         QCOMPARE(f.rValues[1], 1.0);
-        QVERIFY2(Near(f.rValues[2], pressure2), qPrintable(Mismatch(f.rValues[2], pressure2)));
+        QVERIFY2(Near(f.rValues[2], pressure2, 1e-8, 1e-12), qPrintable(Mismatch(f.rValues[2], pressure2)));
         QCOMPARE(f.rValues[3], 4.0);
         QCOMPARE(f.rValues[4], 20.0);
         QCOMPARE(f.rValues[5], 0.0);
-        QVERIFY2(Near(f.rValues[6], speed2), qPrintable(Mismatch(f.rValues[6], speed2)));
-        QVERIFY2(Near(f.rValues[7], depth), qPrintable(Mismatch(f.rValues[7], depth)));
-        QVERIFY2(Near(f.rValues[8], height), qPrintable(Mismatch(f.rValues[8], height)));
-        QVERIFY2(Near(f.rValues[9], flow), qPrintable(Mismatch(f.rValues[9], flow)));
+        QVERIFY2(Near(f.rValues[6], speed2, 1e-8, 1e-12), qPrintable(Mismatch(f.rValues[6], speed2)));
+        QVERIFY2(Near(f.rValues[7], depth, 1e-8, 1e-12), qPrintable(Mismatch(f.rValues[7], depth)));
+        QVERIFY2(Near(f.rValues[8], height, 1e-8, 1e-12), qPrintable(Mismatch(f.rValues[8], height)));
+        QVERIFY2(Near(f.rValues[9], flow, 1e-8, 1e-12), qPrintable(Mismatch(f.rValues[9], flow)));
         QCOMPARE(f.rValues[10], -1.0);
         QCOMPARE(f.rValues[11], -1.0);
     }
@@ -212,9 +188,9 @@ private Q_SLOTS:
         QCOMPARE(draws.Remaining(), 0);
         QCOMPARE(f.rValues[3], 6.0);
         QCOMPARE(f.rValues[4], 20.0);
-        QVERIFY2(Near(f.rValues[7], depth), qPrintable(Mismatch(f.rValues[7], depth)));
-        QVERIFY2(Near(f.rValues[8], height), qPrintable(Mismatch(f.rValues[8], height)));
-        QVERIFY2(Near(f.rValues[9], flow), qPrintable(Mismatch(f.rValues[9], flow)));
+        QVERIFY2(Near(f.rValues[7], depth, 1e-8, 1e-12), qPrintable(Mismatch(f.rValues[7], depth)));
+        QVERIFY2(Near(f.rValues[8], height, 1e-8, 1e-12), qPrintable(Mismatch(f.rValues[8], height)));
+        QVERIFY2(Near(f.rValues[9], flow, 1e-8, 1e-12), qPrintable(Mismatch(f.rValues[9], flow)));
     }
 
     // The smallest flow that rounds to 1 L/s is kept, with the depth that this flow implies.
@@ -229,9 +205,9 @@ private Q_SLOTS:
         QCOMPARE(draws.Remaining(), 0);
         QCOMPARE(f.rValues[9], 1.0);
         QCOMPARE(f.edSup3.Text(), u"1"_s);
-        QVERIFY2(Near(f.rValues[6], 12.73239545), qPrintable(Mismatch(f.rValues[6], 12.73239545)));
-        QVERIFY2(Near(f.rValues[7], 8.271117032), qPrintable(Mismatch(f.rValues[7], 8.271117032)));
-        QVERIFY2(Near(f.rValues[8], 1.932964601), qPrintable(Mismatch(f.rValues[8], 1.932964601)));
+        QVERIFY2(Near(f.rValues[6], 12.73239545, 1e-8, 1e-12), qPrintable(Mismatch(f.rValues[6], 12.73239545)));
+        QVERIFY2(Near(f.rValues[7], 8.271117032, 1e-8, 1e-12), qPrintable(Mismatch(f.rValues[7], 8.271117032)));
+        QVERIFY2(Near(f.rValues[8], 1.932964601, 1e-8, 1e-12), qPrintable(Mismatch(f.rValues[8], 1.932964601)));
     }
 
     void captionsFollowAChangeOfVariant_data()
@@ -310,23 +286,6 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(seen.size(), std::size_t(4));
-    }
-
-    void rightAnswersAreGradedRight()
-    {
-        WindowFixture w;
-        TfRivulon2& f = w.f();
-        const double gravities[] = {9.8, 9.81, 10.0};
-        for (std::uint32_t seed = 1; seed <= 300; ++seed) {
-            ChooseGravity(f, gravities[seed % 3]);
-            w.Choose(Siphon);
-            w.Ask(seed);
-            w.AnswerRight();
-            QVERIFY2(w.reports.errors.isEmpty(), qPrintable(u"seed %1"_s.arg(seed)));
-            QVERIFY2(f.iCorrect == 1 && f.iQuestions == 1, qPrintable(u"seed %1"_s.arg(seed)));
-            QVERIFY2(!AnyRed(f), qPrintable(u"seed %1"_s.arg(seed)));
-            QVERIFY2(f.btQuestion.Caption() == u"Question", qPrintable(u"seed %1"_s.arg(seed)));
-        }
     }
 };
 

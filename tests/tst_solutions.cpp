@@ -21,12 +21,6 @@ QString ResultOf(const QString& line)
     return line.mid(at + 3).section(u' ', 0, 0);
 }
 
-void ChooseGravity(TfRivulon2& f, double g)
-{
-    TMenuItem& item = g == 10.0 ? f.mOptionsG100 : g == 9.81 ? f.mOptionsG981 : f.mOptionsG980;
-    item.Click();
-}
-
 // The kind of question on screen, told from its layout and statement.
 QString KindOf(const TfRivulon2& f)
 {

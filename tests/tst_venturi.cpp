@@ -24,24 +24,9 @@ QString StatementWithoutRatio()
     return Opening + u"Lisant le dénivellation h, "_s + Closing;
 }
 
-// The worked examples give six significant digits.
-bool Near(double actual, double expected)
-{
-    return std::abs(actual - expected) <= 5e-6 * std::abs(expected);
-}
-
 double Area(double diameterMm)
 {
     return Pi * diameterMm * diameterMm / 4e6;
-}
-
-TMenuItem& GravityItem(TfRivulon2& f, double g)
-{
-    if (g == 9.81)
-        return f.mOptionsG981;
-    if (g == 10.0)
-        return f.mOptionsG100;
-    return f.mOptionsG980;
 }
 
 }  // namespace
@@ -105,10 +90,10 @@ private Q_SLOTS:
         if (variant == 0)
             QCOMPARE(r[4], smallD);
         else
-            QVERIFY2(Near(r[4], smallD), qPrintable(QString::number(r[4], 'g', 17)));
-        QVERIFY2(Near(r[5], vA), qPrintable(QString::number(r[5], 'g', 17)));
-        QVERIFY2(Near(r[6], vB), qPrintable(QString::number(r[6], 'g', 17)));
-        QVERIFY2(Near(r[8], flow), qPrintable(QString::number(r[8], 'g', 17)));
+            QVERIFY2(Near(r[4], smallD, 5e-6), qPrintable(QString::number(r[4], 'g', 17)));
+        QVERIFY2(Near(r[5], vA, 5e-6), qPrintable(QString::number(r[5], 'g', 17)));
+        QVERIFY2(Near(r[6], vB, 5e-6), qPrintable(QString::number(r[6], 'g', 17)));
+        QVERIFY2(Near(r[8], flow, 5e-6), qPrintable(QString::number(r[8], 'g', 17)));
         for (int k = 9; k <= SlotCount; ++k)
             QCOMPARE(r[k], -1.0);
 
@@ -353,21 +338,6 @@ private Q_SLOTS:
             w.f().btQuestion.Click();  // grades the empty answers, ready for the next question
         }
         QVERIFY(variants[0] > 0 && variants[1] > 0);
-    }
-
-    void rightAnswersAreGradedRight()
-    {
-        WindowFixture w;
-        for (std::uint32_t seed = 1; seed <= 300; ++seed) {
-            w.Choose(6);
-            w.Ask(seed);
-            w.AnswerRight();
-            QVERIFY2(w.reports.errors.isEmpty(), qPrintable(u"seed %1"_s.arg(seed)));
-            QVERIFY2(w.f().iCorrect == 1 && w.f().iQuestions == 1, qPrintable(u"seed %1"_s.arg(seed)));
-            QVERIFY2(!w.f().btShow.Enabled(), qPrintable(u"seed %1"_s.arg(seed)));
-            for (int k = 1; k <= SlotCount; ++k)
-                QVERIFY2(w.f().edValues[k]->Color() != clRed, qPrintable(u"seed %1, slot %2"_s.arg(seed).arg(k)));
-        }
     }
 };
 

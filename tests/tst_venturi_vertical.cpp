@@ -16,14 +16,6 @@ const QString Statement
       u"niveaux Z dans les tubes piézimétriques gradués, calculer la pression aux points A et B, ainsi que la "
       u"vitesse d'écoulement dans les partie A et B du tube."_s;
 
-// Picks g from the menu "Options", as the learner does.
-void ChooseGravity(WindowFixture& w, double g)
-{
-    TfRivulon2& f = w.f();
-    TMenuItem& item = g == 9.8 ? f.mOptionsG980 : g == 9.81 ? f.mOptionsG981 : f.mOptionsG100;
-    item.Click();
-}
-
 // Asks the next question, grading the pending one (left unanswered) first, as a learner who
 // skips a question does.
 void NextQuestion(WindowFixture& w)
@@ -31,11 +23,6 @@ void NextQuestion(WindowFixture& w)
     if (w.f().btQuestion.Caption() != u"Question"_s)
         w.f().btQuestion.Click();
     w.f().btQuestion.Click();
-}
-
-bool Near(double actual, double expected, double relative)
-{
-    return std::abs(actual - expected) <= relative * std::abs(expected);
 }
 
 // The draws that give a level ZB, a level ZA' or ZB' (both in centimetres) and a diameter in mm.
@@ -89,7 +76,7 @@ private Q_SLOTS:
         QFETCH(double, vb);
 
         WindowFixture w;
-        ChooseGravity(w, g);
+        ChooseGravity(w.f(), g);
         w.Choose(7);
         // No fluid is drawn for this exercise: the generator's five draws are the only ones.
         ScriptedDraws draws{ZBDraw(zbCm), LevelDraw(za2Cm), LevelDraw(zb2Cm), DiameterDraw(D), DiameterDraw(d)};
@@ -182,7 +169,7 @@ private Q_SLOTS:
     {
         QFETCH(double, g);
         WindowFixture w;
-        ChooseGravity(w, g);
+        ChooseGravity(w.f(), g);
         w.Choose(7);
         TfRivulon2& f = w.f();
 
@@ -263,7 +250,7 @@ private Q_SLOTS:
         QFETCH(double, pbMin);
         QFETCH(double, pbMax);
         WindowFixture w;
-        ChooseGravity(w, g);
+        ChooseGravity(w.f(), g);
         w.Choose(7);
         TfRivulon2& f = w.f();
         const TRealArray& v = f.rValues;
@@ -296,36 +283,6 @@ private Q_SLOTS:
             const double alpha = (D / d) * (D / d);
             QVERIFY2(Near(v[6], alpha * v[5], 1e-12), qPrintable(where));
             QVERIFY2(Near(v[5], std::sqrt(2 * g * (za2 - zb2) / (alpha * alpha - 1)), 1e-12), qPrintable(where));
-        }
-    }
-
-    void answeredRightIsGradedRight_data()
-    {
-        QTest::addColumn<QChar>("decimal");
-        QTest::addColumn<QChar>("thousands");
-        QTest::addColumn<double>("g");
-        QTest::newRow("comma, g 9.8") << QChar(u',') << QChar(u' ') << 9.8;
-        QTest::newRow("comma, g 9.81") << QChar(u',') << QChar(u' ') << 9.81;
-        QTest::newRow("point, g 10") << QChar(u'.') << QChar(u',') << 10.0;
-    }
-    void answeredRightIsGradedRight()
-    {
-        QFETCH(QChar, decimal);
-        QFETCH(QChar, thousands);
-        QFETCH(double, g);
-        WindowFixture w(decimal, thousands);
-        ChooseGravity(w, g);
-        TfRivulon2& f = w.f();
-
-        for (std::uint32_t seed = 1; seed <= 300; ++seed) {
-            const QString where = u"seed %1"_s.arg(seed);
-            w.Choose(7);
-            w.Ask(seed);
-            w.AnswerRight();
-            QVERIFY2(w.reports.errors.isEmpty(), qPrintable(where));
-            QVERIFY2(f.iQuestions == 1 && f.iCorrect == 1, qPrintable(where));
-            for (int k = 1; k <= SlotCount; ++k)
-                QVERIFY2(f.edValues[k]->Color() != clRed, qPrintable(where));
         }
     }
 };

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTest>
 
+#include <cmath>
 #include <stdexcept>
 
 PictureFolder::PictureFolder() : fPrevious(QDir::currentPath())
@@ -119,4 +120,27 @@ void WindowFixture::AnswerRight()
             edit.UserTyped(ExpectedText(w.iExercise, k, w.rValues[k]));
     }
     w.btQuestion.Click();
+}
+
+TMenuItem& GravityItem(TfRivulon2& form, double g)
+{
+    if (g == 9.8)
+        return form.mOptionsG980;
+    if (g == 9.81)
+        return form.mOptionsG981;
+    if (g == 10.0)
+        return form.mOptionsG100;
+    throw std::invalid_argument("g is not one of the window's three choices");
+}
+
+void ChooseGravity(TfRivulon2& form, double g)
+{
+    GravityItem(form, g).Click();
+    if (rGravity != g)
+        QFAIL(qPrintable(u"choosing g = %1 left rGravity at %2"_s.arg(g).arg(rGravity)));
+}
+
+bool Near(double actual, double expected, double relative, double absolute)
+{
+    return std::abs(actual - expected) <= relative * std::abs(expected) + absolute;
 }

@@ -77,3 +77,10 @@ struct WindowFixture {
 
 // The text a learner types for the expected value of slot k of exercise n.
 QString ExpectedText(int exercise, int k, double value);
+
+// The gravity menu item of g (9.8, 9.81 or 10), and a click on it.
+TMenuItem& GravityItem(TfRivulon2& form, double g);
+void ChooseGravity(TfRivulon2& form, double g);
+
+// |actual - expected| <= relative * |expected| + absolute.
+bool Near(double actual, double expected, double relative, double absolute = 0);
