@@ -281,6 +281,35 @@ private Q_SLOTS:
         QVERIFY(g.w.reports.errors.isEmpty());
     }
 
+    // A question waits while another exercise fails to start (its picture is missing): the
+    // waiting question is still graded as the exercise it was drawn for, its time as h:mm.
+    void waitingQuestionGradedAsItsOwnExercise()
+    {
+        Gui g;
+        TfRivulon2& f = g.f();
+        g.trigger(f.ExerciseItem(2));
+        for (std::uint32_t seed = 1;; ++seed) {  // a question that asks the emptying time
+            RandSeed(seed);
+            g.click(f.btQuestion);
+            if (g.edit(9)->isVisible())
+                break;
+            g.click(f.btQuestion);
+        }
+        g.w.folder.Remove(u"fluides3.jpg"_s);
+        g.trigger(f.ExerciseItem(3));
+        QCOMPARE(g.w.reports.LastMessage(), u"Unable to open file \"fluides3.jpg\"."_s);
+        QCOMPARE(f.iExercise, 3);
+        QCOMPARE(f.btQuestion.Caption(), u"Réponse"_s);
+        for (int k = 1; k <= SlotCount; ++k)
+            if (g.edit(k)->isVisible() && !g.edit(k)->isReadOnly())
+                g.type(k, ExpectedText(2, k, f.rValues[k]));
+        QVERIFY(g.edit(9)->text().contains(u':'));
+        g.click(f.btQuestion);
+        QCOMPARE(g.w.reports.errors.size(), 1);
+        QCOMPARE(f.iCorrect, 1);
+        QVERIFY(g.verdictShown());
+    }
+
     void gravityMarksAndAboutBox()
     {
         Gui g;
