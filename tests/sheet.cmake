@@ -4,6 +4,10 @@ rivulon2_add_test(tst_sheet SOURCES tst_sheet.cpp GUI LIBRARIES rivulon2_sheet)
 target_compile_definitions(tst_sheet PRIVATE RIVULON2_SHEET="$<TARGET_FILE:rivulon2-sheet>")
 add_dependencies(tst_sheet rivulon2-sheet)
 
-# The golden corpus: the sheet's jsonl for fixed seeds, checked against the kept digests.
-add_test(NAME golden_corpus COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/golden/check_corpus.sh $<TARGET_FILE:rivulon2-sheet>)
+# The golden corpus: the sheet's jsonl for fixed seeds, checked against the kept digests once the
+# members added since are stripped.
+add_executable(golden_strip_fields golden/strip_fields.cpp)
+set_target_properties(golden_strip_fields PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+add_test(NAME golden_corpus COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/golden/check_corpus.sh
+         $<TARGET_FILE:rivulon2-sheet> $<TARGET_FILE:golden_strip_fields>)
 set_tests_properties(golden_corpus PROPERTIES TIMEOUT 300)
