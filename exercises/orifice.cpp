@@ -1,6 +1,7 @@
 // Exercise 2: an open cylindrical tank drains through a small orifice at its base. Three kinds
 // of question: steady level (Torricelli), steady level with a given whole-litre flow, and
 // Bernoulli with the speed of the free surface kept.
+#include "exercises/mistakes.h"
 #include "exercises/models.h"
 #include "exercises/steps.h"
 
@@ -14,6 +15,136 @@ namespace {
 constexpr double LongestTime = 18000;
 // Smallest flow a question may have, in m³/s (1 L/s).
 constexpr double SmallestFlow = 0.001;
+
+// How the tank's relations are worked: as they should be, or with one of a learner's mistakes.
+struct TankWork {
+    double g;
+    double two = 2;            // the 2 of 2·g·H
+    bool root = true;          // V₂ = √(2·g·H), not 2·g·H
+    bool square = true;        // H = V₂²/(2·g), not V₂/(2·g)
+    bool surface = true;       // Bernoulli keeps the surface's speed (variant 2)
+    double orificeHalf = 0.5;  // r = d/2 (1: the diameter taken for the radius)
+    double tankHalf = 0.5;     // R = D/2
+    double perMm = 0.001;      // d from mm to m (1: left in mm)
+    double flowUnit = 1;       // a given flow put in m³/s (1000: left in L/s)
+};
+
+struct TankResults {
+    double V1, V2, Q, H, T;
+};
+
+// The speeds, flow, height and emptying time of a tank of diameter D (m) with an orifice of
+// diameter d (mm): from the height H, or in variant 1 from the flow Q (m³/s).
+TankResults Drain(int variant, double D, double d, double H, double Q, const TankWork& w)
+{
+    const double R = D * w.tankHalf;
+    const double r = (w.perMm * d) * w.orificeHalf;
+    double V1 = 0, V2 = 0;
+    if (variant == 1) {
+        Q = Q * w.flowUnit;
+        V2 = Q / ((r * r) * Pi);
+        H = (w.square ? V2 * V2 : V2) / (w.two * w.g);
+    } else {
+        double square = (w.two * w.g) * H;
+        double ratio = 0;
+        if (variant == 2) {
+            // Bernoulli between the free surface and the orifice, V₂² − V₁² = 2gH, with V₁ = (r/R)²·V₂.
+            ratio = r / R;
+            const double ratio2 = ratio * ratio;
+            if (w.surface)
+                square = square / (1 - ratio2 * ratio2);
+        }
+        V2 = w.root ? std::sqrt(square) : square;
+        V1 = (ratio * ratio) * V2;
+        Q = (r * r) * (V2 * Pi);
+    }
+    return {V1, V2, Q, H, (((R * R) * Pi) * H) / Q};
+}
+
+// The time slot's own mistakes: the time in decimal hours, seconds or minutes rather than h:mm.
+void TimeMistakes(TMistakeList& list, double T)
+{
+    const QString hours
+        = u"Le temps a été écrit en heures décimales : convertir la partie décimale en minutes (1 h = 60 min)."_s;
+    // Typed with the decimals the display rule writes, with two as a time has, or as h:mm.
+    list.AddNumber(9, Mistake::DecimalHours, hours, T / 3600);
+    const double hundredths = RoundHalfEven(T / 36) / 100;
+    list.AddNumber(9, Mistake::DecimalHours, hours, hundredths);
+    list.Add(9, Mistake::DecimalHours, hours, hundredths);
+    list.AddNumber(9, Mistake::Unit, u"Le temps a été laissé en secondes : l'écrire en h:mm (1 h = 3600 s)."_s, T);
+    list.AddNumber(9, Mistake::Unit, u"Le temps a été donné en minutes : l'écrire en h:mm (1 h = 60 min)."_s, T / 60);
+}
+
+void OrificeMistakes(TMistakeList& list, int v, double D, double d, double H, double Q, double g)
+{
+    for (int k : {1, 2}) {
+        list.Add(k, Mistake::Unit, Says::PressureInPa, 100000);
+        list.Add(k, Mistake::Gauge, Says::OpenAirGauge, 0);
+    }
+    const TankWork right{g};
+    const TankResults a = Drain(v, D, d, H, Q, right);
+    const auto with = [&](auto change) {
+        TankWork w = right;
+        change(w);
+        return Drain(v, D, d, H, Q, w);
+    };
+    const QString orificeRadius = u"Le diamètre d a été pris pour le rayon : S = π·d²/4."_s;
+    const QString tankRadius = u"Le diamètre D a été pris pour le rayon : S = π·D²/4."_s;
+
+    if (v == 1) {
+        // The flow given: V₂ from it, then H.
+        const auto speedAndHeight = [&](const char* kind, const QString& says, const TankResults& m) {
+            list.Add(6, kind, says, m.V2);
+            list.Add(7, kind, says, m.H);
+        };
+        speedAndHeight(Mistake::Radius, orificeRadius, with([](TankWork& w) { w.orificeHalf = 1; }));
+        speedAndHeight(Mistake::Unit, Says::DiameterLeftInMm, with([](TankWork& w) { w.perMm = 1; }));
+        speedAndHeight(Mistake::Unit, Says::FlowLeftInLitres, with([](TankWork& w) { w.flowUnit = 1000; }));
+        for (double other : Gravities)
+            if (other != g)
+                list.Add(7, Mistake::Gravity, Says::Gravity, with([&](TankWork& w) { w.g = other; }).H);
+        list.Add(7, Mistake::Factor2, u"Le facteur 2 de 2·g·H a été oublié : H = V₂²/(2·g)."_s,
+            with([](TankWork& w) { w.two = 1; }).H);
+        list.Add(7, Mistake::Square, u"Le carré de V₂ a été oublié : H = V₂²/(2·g)."_s,
+            with([](TankWork& w) { w.square = false; }).H);
+        return;
+    }
+
+    // The height given: V₂, Q₂ and the time follow from it; in variant 2, V₁ too.
+    const auto chain = [&](const char* kind, const QString& says, const TankResults& m, bool speed) {
+        if (v == 2)
+            list.Add(5, kind, says, m.V1);
+        if (speed)
+            list.Add(6, kind, says, m.V2);
+        list.Add(8, kind, says, 1000 * m.Q);
+        list.AddTime(9, kind, says, m.T);
+    };
+    for (double other : Gravities)
+        if (other != g)
+            chain(Mistake::Gravity, Says::Gravity, with([&](TankWork& w) { w.g = other; }), true);
+    chain(Mistake::Factor2, Says::Factor2Torricelli, with([](TankWork& w) { w.two = 1; }), true);
+    chain(Mistake::Root, Says::RootTorricelli, with([](TankWork& w) { w.root = false; }), true);
+    chain(Mistake::Radius, orificeRadius, with([](TankWork& w) { w.orificeHalf = 1; }), false);
+    chain(Mistake::Unit, Says::DiameterLeftInMm, with([](TankWork& w) { w.perMm = 1; }), false);
+    list.Add(8, Mistake::Unit, Says::FlowInCubicMetres, a.Q);
+    if (v == 2) {
+        chain(Mistake::SpeedHead, u"La vitesse de la surface a été négligée : Bernoulli garde V₁ = (d/D)²·V₂."_s,
+            with([](TankWork& w) { w.surface = false; }), true);
+        const double ratio = (0.001 * d) / D;
+        list.Add(5, Mistake::Ratio, Says::RatioInverted, a.V2 / (ratio * ratio));
+        list.Add(5, Mistake::Square, u"Le rapport des diamètres n'a pas été élevé au carré : V₁ = (d/D)²·V₂."_s,
+            ratio * a.V2);
+        list.Add(5, Mistake::Unit, u"Les diamètres sont dans des unités différentes : d en mm, D en m."_s,
+            (d / D) * (d / D) * a.V2);
+    }
+    const TankResults tank = with([](TankWork& w) { w.tankHalf = 1; });
+    if (v == 2)
+        list.Add(5, Mistake::Radius, tankRadius, tank.V1);
+    list.AddTime(9, Mistake::Radius, tankRadius, tank.T);
+    list.AddTime(
+        9, Mistake::Unit, u"Le débit a été laissé en L/s dans t = S·H/Q₂ : le convertir en m³/s."_s, a.T / 1000);
+    TimeMistakes(list, a.T);
+}
 
 }  // namespace
 
@@ -66,36 +197,25 @@ TQuestion OrificeQuestion(const TDrawInputs& in)
     const double P1 = 100000;
     const double P2 = 100000;
 
-    double D, d, R, r, H, V1, V2, Q, T;
+    double D, d, H, V1, V2, Q, T;
+    // The height as drawn: variant 1 gives the flow instead, and the height follows from it.
+    double drawnH;
     do {
         D = draws.Draw(5) + 2;
         d = draws.Draw(11) + 10;
-        R = D * 0.5;
-        r = (0.001 * d) * 0.5;
-        H = (draws.Draw(7) + 2) * 0.5;
-        if (v == 2) {
-            // Bernoulli between the free surface and the orifice, V₂² − V₁² = 2gH, with V₁ = (r/R)²·V₂.
-            const double ratio = r / R;
-            const double ratio2 = ratio * ratio;
-            V2 = std::sqrt(((2 * g) * H) / (1 - ratio2 * ratio2));
-            V1 = (ratio * ratio) * V2;
-            Q = (r * r) * (V2 * Pi);
-        } else {
-            V1 = 0;
-            V2 = std::sqrt((2 * g) * H);
-            Q = (r * r) * (V2 * Pi);
-            if (flowGiven) {
-                // A whole number of litres per second is given; the height follows from it.
-                Q = RoundHalfEven(Q * 1000) / 1000;
-                V2 = Q / ((r * r) * Pi);
-                H = (V2 * V2) / (2 * g);
-            }
+        drawnH = (draws.Draw(7) + 2) * 0.5;
+        TankResults a = Drain(flowGiven ? 0 : v, D, d, drawnH, 0, TankWork{g});
+        if (flowGiven) {
+            // A whole number of litres per second is given.
+            a = Drain(1, D, d, drawnH, RoundHalfEven(a.Q * 1000) / 1000, TankWork{g});
         }
-        if (Q < SmallestFlow)
-            T = 0;
-        else
-            T = (((R * R) * Pi) * H) / Q;
+        V1 = a.V1;
+        V2 = a.V2;
+        Q = a.Q;
+        H = a.H;
+        T = Q < SmallestFlow ? 0 : a.T;
     } while (!(T <= LongestTime && Q >= SmallestFlow));
+    const double R = D * 0.5;
 
     slot[3].Captions(u"Diamètre D"_s, u"m"_s);
     slot[4].Captions(u"Diamètre d"_s, u"mm"_s);
@@ -154,5 +274,9 @@ TQuestion OrificeQuestion(const TDrawInputs& in)
     }
     q.statement = std::move(statement);
     q.steps = s.Take();
+
+    TMistakeList mistakes(q, 9);
+    OrificeMistakes(mistakes, v, D, d, H, Q, g);
+    mistakes.MoveInto(q);
     return q;
 }

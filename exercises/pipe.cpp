@@ -1,6 +1,7 @@
 // Exercise 1: a fluid flowing through a horizontal pipe narrowed by a conical convergent.
 // Either the exit speed is asked (pressures and radii given, Bernoulli with continuity), or the
 // speed is to be multiplied by a factor and the exit size and the convergent's length are asked.
+#include "exercises/mistakes.h"
 #include "exercises/models.h"
 #include "exercises/steps.h"
 
@@ -9,18 +10,94 @@
 namespace {
 
 // Bernoulli for a horizontal pipe, P₁ + ½ρV₁² = P₂ + ½ρV₂², with the continuity V₁ = V₂ / r,
-// r being the ratio of the sections.
-double ExitSpeed(double p1, double p2, double r, double rho)
+// r being the ratio of the sections. `two` is the 2 that the ½ brings (1 when the ½ is forgotten);
+// without `root`, the square root is forgotten.
+double ExitSpeed(double p1, double p2, double r, double rho, double two = 2, bool root = true)
 {
-    const double a = (r * r) * 2;
+    const double a = (r * r) * two;
     const double b = r * r - 1;
-    return std::sqrt(((p1 - p2) * (a / b)) / rho);
+    const double square = ((p1 - p2) * (a / b)) / rho;
+    return root ? std::sqrt(square) : square;
 }
 
-// The wall of the truncated cone makes the angle alpha with its axis.
-double ConvergentLength(double r1, double r2, double alphaDegrees)
+// The wall of the truncated cone makes the angle alpha with its axis; `perDegree` turns the angle
+// into radians (1 when degrees are taken for radians).
+double ConvergentLength(double r1, double r2, double alphaDegrees, double perDegree = DegToRad)
 {
-    return (r1 - r2) / std::tan(alphaDegrees * DegToRad);
+    return (r1 - r2) / std::tan(alphaDegrees * perDegree);
+}
+
+const QString RootOfSpeed = u"La racine carrée a été oubliée : Bernoulli donne V₂², pas V₂."_s;
+const QString RadiiNotSquared = u"Le rapport des rayons n'a pas été élevé au carré : S₁/S₂ = (R₁/R₂)²."_s;
+const QString LengthInMetres = u"La longueur a été écrite en m : la case attend des mm."_s;
+const QString AngleInRadians = u"L'angle a été pris en radians : régler la calculatrice en degrés."_s;
+const QString SpeedDivided = u"La vitesse a été divisée par k : le convergent la multiplie par k."_s;
+
+// The exit speed asked from the pressures and the radii: slots 5 (V₁) and 6 (V₂).
+void ExitSpeedMistakes(TMistakeList& list, double p1, double p2, double r1, double r2, double rho)
+{
+    const double ratio = r1 / r2;
+    const double r = ratio * ratio;
+    // A mistake made in Bernoulli carries into V₁ = V₂ / r.
+    const auto both = [&](const char* kind, const QString& says, double v2, double sections) {
+        list.Add(6, kind, says, v2);
+        list.Add(5, kind, says, v2 / sections);
+    };
+    both(Mistake::Unit, u"Les pressions ont été laissées en bar : les convertir en Pa (1 bar = 10⁵ Pa)."_s,
+        ExitSpeed(p1 / 100000, p2 / 100000, r, rho), r);
+    both(Mistake::Square, RadiiNotSquared, ExitSpeed(p1, p2, ratio, rho), ratio);
+    both(Mistake::Factor2, u"Le ½ de ½·ρ·V² a été oublié dans Bernoulli."_s, ExitSpeed(p1, p2, r, rho, 1), r);
+    both(Mistake::Root, RootOfSpeed, ExitSpeed(p1, p2, r, rho, 2, false), r);
+    both(Mistake::Density, u"La masse volumique a été oubliée dans ½·ρ·V²."_s, ExitSpeed(p1, p2, r, 1), r);
+    both(Mistake::OtherFluid, Says::OtherFluid, ExitSpeed(p1, p2, r, OtherDensity(rho)), r);
+    both(Mistake::Gauge, u"P₂ a été prise relative (nulle) et P₁ absolue : prendre les deux absolues."_s,
+        ExitSpeed(p1, 0, r, rho), r);
+    both(Mistake::SpeedHead, u"La vitesse V₁ a été négligée dans Bernoulli : la continuité donne V₁ = V₂/r."_s,
+        std::sqrt(((p1 - p2) * 2) / rho), r);
+    // V₂ right, the continuity wrong.
+    const double v2 = ExitSpeed(p1, p2, r, rho);
+    list.Add(5, Mistake::Ratio, Says::RatioInverted, v2 * r);
+    list.Add(5, Mistake::Square, RadiiNotSquared, v2 / ratio);
+}
+
+// The convergent's length asked: slots 4 (the exit size), 6 (V₂) and 8 (l). `radii`: the sizes
+// are radii in mm, else sections in mm².
+void LengthMistakes(TMistakeList& list, bool radii, int k, double v1, double v2, double size1, double alpha)
+{
+    list.Add(6, Mistake::Ratio, SpeedDivided, v1 / k);
+    const double speeds = v2 / v1;
+    const auto lengths = [&](const char* kind, const QString& says, double r1, double r2) {
+        list.Add(8, kind, says, ConvergentLength(r1, r2, alpha));
+    };
+    double r1 = size1, r2 = 0;
+    if (radii) {
+        r2 = r1 / std::sqrt(speeds);
+        const QString root = u"La racine carrée a été oubliée : R₂/R₁ = √(S₂/S₁)."_s;
+        list.Add(4, Mistake::Root, root, r1 / speeds);
+        lengths(Mistake::Root, root, r1, r1 / speeds);
+        list.Add(4, Mistake::Ratio, Says::RatioInverted, r1 * std::sqrt(speeds));
+        lengths(Mistake::Ratio, Says::RatioInverted, r1, r1 * std::sqrt(speeds));
+        list.Add(4, Mistake::Unit, u"Le rayon a été écrit en m : la case attend des mm."_s, r2 / 1000);
+        lengths(
+            Mistake::Diameter, u"Les rayons ont été pris pour des diamètres : l = (R₁ − R₂)/tan α."_s, r1 / 2, r2 / 2);
+    } else {
+        const double s1 = size1;
+        const double s2 = s1 / speeds;
+        r1 = std::sqrt(s1 / Pi);
+        r2 = std::sqrt(s2 / Pi);
+        list.Add(4, Mistake::Ratio, Says::RatioInverted, s1 * speeds);
+        lengths(Mistake::Ratio, Says::RatioInverted, r1, std::sqrt(s1 * speeds / Pi));
+        const QString square = u"Un carré de trop : les sections suivent V₁/V₂, les rayons sa racine."_s;
+        list.Add(4, Mistake::Square, square, s1 / (speeds * speeds));
+        lengths(Mistake::Square, square, r1, std::sqrt(s1 / (speeds * speeds) / Pi));
+        list.Add(4, Mistake::Unit, u"La section a été écrite en m² : la case attend des mm² (1 mm² = 10⁻⁶ m²)."_s,
+            s2 / 1000000);
+        lengths(Mistake::Radius, u"Le diamètre a été pris pour le rayon : R = √(S/π)."_s, std::sqrt(4 * s1 / Pi),
+            std::sqrt(4 * s2 / Pi));
+        lengths(Mistake::Root, u"La racine carrée a été oubliée : R = √(S/π)."_s, s1 / Pi, s2 / Pi);
+    }
+    list.Add(8, Mistake::Angle, AngleInRadians, ConvergentLength(r1, r2, alpha, 1));
+    list.Add(8, Mistake::Unit, LengthInMetres, ConvergentLength(r1, r2, alpha) / 1000);
 }
 
 }  // namespace
@@ -61,11 +138,12 @@ TQuestion PipeQuestion(const TDrawInputs& in)
     double r1 = 0, r2 = 0;
     double s1 = 0, s2 = 0;
     double alpha = 0, l = 0;
+    int k = 0;
     bool radii = true;
     TSteps s(in.separator);
 
     if (lengthQuestion) {
-        const int k = draws.Draw(4) + 2;
+        k = draws.Draw(4) + 2;
         v2 = k * v1;
         for (int i = 2; i <= 5; ++i)
             statement = ReplaceFirst(statement, u"par "_s + QString::number(i), u"par "_s + QString::number(k));
@@ -142,5 +220,12 @@ TQuestion PipeQuestion(const TDrawInputs& in)
     }
     q.statement = std::move(statement);
     q.steps = s.Take();
+
+    TMistakeList mistakes(q, 0);
+    if (lengthQuestion)
+        LengthMistakes(mistakes, radii, k, v1, v2, radii ? r1 : s1, alpha);
+    else
+        ExitSpeedMistakes(mistakes, p1, p2, r1, r2, rho);
+    mistakes.MoveInto(q);
     return q;
 }

@@ -1,9 +1,77 @@
 // Exercise 5: the flow speed of a liquid in a pipe measured with a Pitot tube, and the volume
 // and mass flows that follow from it.
+#include "exercises/mistakes.h"
 #include "exercises/models.h"
 #include "exercises/steps.h"
 
 #include <cmath>
+
+namespace {
+
+// How the Pitot tube's relations are worked: as they should be, or with one of a learner's mistakes.
+struct PitotWork {
+    double g, rho;
+    double two = 2;         // the 2 of 2·g·h
+    bool root = true;       // V = √(2·g·h), not 2·g·h
+    double hPerMm = 0.001;  // h from mm to m (1: left in mm)
+    double dPerMm = 0.001;  // d from mm to m (1: left in mm)
+    double quarter = 0.25;  // S = π·d²/4 (1: the diameter taken for the radius)
+    double flowUnit = 1;    // Qv put in m³/s into Qm (1000: left in L/s)
+};
+
+struct PitotResults {
+    double v, qv, qm;  // m/s, m³/s, kg/s
+};
+
+// The speed from the difference h (mm) of the levels, the volume and mass flows in the pipe of
+// diameter d (mm).
+PitotResults Pitot(double h, double d, const PitotWork& w)
+{
+    // Pitot: the difference of the levels in the two tubes is the speed head, V² = 2gh.
+    const double square = ((w.two * w.g) * h) * w.hPerMm;
+    const double v = w.root ? std::sqrt(square) : square;
+    const double dMetres = d * w.dPerMm;
+    const double qv = dMetres * dMetres * Pi * w.quarter * v;
+    const double qm = ((w.rho * (qv * w.flowUnit)) * 1000) * 0.001;
+    return {v, qv, qm};
+}
+
+void PitotMistakes(TMistakeList& list, double h, double d, const PitotWork& right)
+{
+    const auto with = [&](auto change) {
+        PitotWork w = right;
+        change(w);
+        return Pitot(h, d, w);
+    };
+    // slots: 5 and 6 the speed, 8 the volume flow, 9 the mass flow
+    const auto chain = [&](const char* kind, const QString& says, const PitotResults& m, bool speed) {
+        if (speed) {
+            list.Add(5, kind, says, m.v);
+            list.Add(6, kind, says, m.v);
+        }
+        list.Add(8, kind, says, m.qv * 1000);
+        list.Add(9, kind, says, m.qm);
+    };
+    for (double other : Gravities)
+        if (other != right.g)
+            chain(Mistake::Gravity, Says::Gravity, with([&](PitotWork& w) { w.g = other; }), true);
+    chain(Mistake::Factor2, Says::Factor2Torricelli, with([](PitotWork& w) { w.two = 1; }), true);
+    chain(Mistake::Root, Says::RootTorricelli, with([](PitotWork& w) { w.root = false; }), true);
+    chain(Mistake::Unit, u"La hauteur h a été laissée en mm : la convertir en m (1 mm = 10⁻³ m)."_s,
+        with([](PitotWork& w) { w.hPerMm = 1; }), true);
+    chain(Mistake::Radius, Says::DiameterForRadius, with([](PitotWork& w) { w.quarter = 1; }), false);
+    chain(Mistake::Unit, Says::DiameterLeftInMm, with([](PitotWork& w) { w.dPerMm = 1; }), false);
+    const PitotResults a = with([](PitotWork&) {});
+    list.Add(8, Mistake::Unit, Says::FlowInCubicMetres, a.qv);
+    list.Add(9, Mistake::Unit, Says::FlowLeftInLitres, with([](PitotWork& w) { w.flowUnit = 1000; }).qm);
+    list.Add(9, Mistake::Unit, u"Le débit massique a été écrit en t/s : la case attend des kg/s (1 t = 1000 kg)."_s,
+        a.qm / 1000);
+    list.Add(9, Mistake::Density, u"La masse volumique a été oubliée : Qm = ρ·Qv."_s,
+        with([](PitotWork& w) { w.rho = 1; }).qm);
+    list.Add(9, Mistake::OtherFluid, Says::OtherFluid, with([&](PitotWork& w) { w.rho = OtherDensity(right.rho); }).qm);
+}
+
+}  // namespace
 
 TQuestion PitotQuestion(const TDrawInputs& in)
 {
@@ -20,12 +88,12 @@ TQuestion PitotQuestion(const TDrawInputs& in)
     const double p2 = 100000;
     // Drawn in tenths of a millimetre: 10.0 to 100.0 mm.
     const double h = double(draws.Draw(901) + 100) / 10;
-    // Pitot: the difference of the levels in the two tubes is the speed head, V² = 2gh.
-    const double v = std::sqrt(((2 * g) * h) * 0.001);
     const double d = double(draws.Draw(51) + 25);
-    const double dMetres = d * 0.001;
-    const double qv = dMetres * dMetres * Pi * 0.25 * v;
-    const double qm = ((rho * qv) * 1000) * 0.001;
+    const PitotWork right{g, rho};
+    const PitotResults a = Pitot(h, d, right);
+    const double v = a.v;
+    const double qv = a.qv;
+    const double qm = a.qm;
 
     slot[5].caption = u"Vitesse en A"_s;
     slot[6].caption = u"Vitesse en B"_s;
@@ -59,5 +127,9 @@ TQuestion PitotQuestion(const TDrawInputs& in)
         + u"C'est d'après ce principe que fonctionne le tube de Pitot. En supposant que l'écoulement est permanent, "_s
         + u"calculer la vitesse d'écoulement en A et en B, ainsi que le débit volumique et massique du fluide"_s;
     q.steps = s.Take();
+
+    TMistakeList mistakes(q, 0);
+    PitotMistakes(mistakes, h, d, right);
+    mistakes.MoveInto(q);
     return q;
 }

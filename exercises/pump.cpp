@@ -1,6 +1,7 @@
 // Exercise 4: water pumped from a lake into a basin. Variant 0 gives the flow and the efficiency
 // and asks the speed and the electrical power; variant 1 gives the speed and asks the flow and
 // the useful power.
+#include "exercises/mistakes.h"
 #include "exercises/models.h"
 #include "exercises/steps.h"
 
@@ -25,6 +26,83 @@ QString Statement(int variant)
         text
             += u"On veut déterminer le débit volumique Q₂  et, en négligeant toutes les pertes de charge, la puissance utile de la pompe."_s;
     return text;
+}
+
+// How the pump's relations are worked: as they should be, or with one of a learner's mistakes.
+struct PumpWork {
+    double g, rho;
+    double perMm = 0.001;   // d from mm to m (1: left in mm)
+    double flowUnit = 1;    // a flow put in m³/s (1000: left in L/s)
+    double quarter = 0.25;  // S = π·d²/4 (1: the diameter taken for the radius)
+    enum { Divided, Multiplied, Forgotten } efficiency = Divided;
+};
+
+// The speed in the pipe of diameter d (mm) for the flow Q (m³/s): V = 4·Q/(π·d²).
+double PumpSpeed(double Q, double d, const PumpWork& w)
+{
+    const double diameter = d * w.perMm;
+    return ((Q * w.flowUnit) / w.quarter) / ((diameter * diameter) * Pi);
+}
+
+// The flow through the pipe of diameter d (mm) at the speed V: Q = π·d²/4·V, in m³/s.
+double PumpFlow(double V, double d, const PumpWork& w)
+{
+    const double diameter = d * w.perMm;
+    return (diameter * diameter) * Pi * w.quarter * V;
+}
+
+// The electrical power for the efficiency eta, or the useful one when eta is 0, in W.
+double PumpPower(double head, double Q, double eta, const PumpWork& w)
+{
+    const double useful = head * (((Q * w.flowUnit) * w.rho) * w.g);
+    if (eta == 0 || w.efficiency == PumpWork::Forgotten)
+        return useful;
+    return w.efficiency == PumpWork::Divided ? useful / eta : useful * eta;
+}
+
+void PumpMistakes(TMistakeList& list, bool flowGiven, double Z1, double Z2, double Q, double d, double V, double eta,
+    const PumpWork& right)
+{
+    const double head = std::fabs(Z1) + Z2;
+    const auto with = [&](auto change) {
+        PumpWork w = right;
+        change(w);
+        return w;
+    };
+    const PumpWork radius = with([](PumpWork& w) { w.quarter = 1; });
+    const PumpWork mm = with([](PumpWork& w) { w.perMm = 1; });
+    const auto powerOf = [&](const char* kind, const QString& says, double h, double flow, const PumpWork& w) {
+        list.Add(11, kind, says, PumpPower(h, flow, eta, w) * 0.001);
+    };
+    if (flowGiven) {
+        for (int k : {5, 6}) {
+            list.Add(k, Mistake::Radius, Says::DiameterForRadius, PumpSpeed(Q, d, radius));
+            list.Add(k, Mistake::Unit, Says::FlowLeftInLitres,
+                PumpSpeed(Q, d, with([](PumpWork& w) { w.flowUnit = 1000; })));
+            list.Add(k, Mistake::Unit, Says::DiameterLeftInMm, PumpSpeed(Q, d, mm));
+        }
+        powerOf(Mistake::Efficiency, u"Le rendement a multiplié la puissance : Pe = Pu/η, plus grande que Pu."_s, head,
+            Q, with([](PumpWork& w) { w.efficiency = PumpWork::Multiplied; }));
+        powerOf(Mistake::Efficiency, u"Le rendement a été oublié : c'est la puissance électrique Pe = Pu/η."_s, head, Q,
+            with([](PumpWork& w) { w.efficiency = PumpWork::Forgotten; }));
+    } else {
+        list.Add(9, Mistake::Radius, Says::DiameterForRadius, PumpFlow(V, d, radius) * 1000);
+        list.Add(9, Mistake::Unit, Says::DiameterLeftInMm, PumpFlow(V, d, mm) * 1000);
+        list.Add(9, Mistake::Unit, Says::FlowInCubicMetres, Q);
+        powerOf(Mistake::Radius, Says::DiameterForRadius, head, PumpFlow(V, d, radius), right);
+    }
+    const double watts = PumpPower(head, Q, eta, right);
+    list.Add(11, Mistake::Unit, u"La puissance a été écrite en W : la case attend des kW (1 kW = 1000 W)."_s, watts);
+    powerOf(Mistake::Unit, Says::FlowLeftInLitres, head, Q, with([](PumpWork& w) { w.flowUnit = 1000; }));
+    for (double other : Gravities)
+        if (other != right.g)
+            powerOf(Mistake::Gravity, Says::Gravity, head, Q, with([&](PumpWork& w) { w.g = other; }));
+    powerOf(Mistake::Density,
+        flowGiven ? u"La masse volumique a été oubliée : Pe = ρ·g·Q₂·H/η."_s
+                  : u"La masse volumique a été oubliée : Pu = ρ·g·Q₂·H."_s,
+        head, Q, with([](PumpWork& w) { w.rho = 1; }));
+    powerOf(
+        Mistake::Level, u"Le signe de Z₁ a été perdu : le lac est sous la pompe, H = Z₂ − Z₁."_s, Z2 + Z1, Q, right);
 }
 
 }  // namespace
@@ -56,25 +134,23 @@ TQuestion PumpQuestion(const TDrawInputs& in)
     // Equal pressures and speeds at both ends: the pump's head is the difference of the levels.
     const double head = std::fabs(Z1) + Z2;
 
+    const PumpWork right{g, rho};
     double Q = 0, d = 0, V = 0, eta = 0, P = 0;
     if (flowGiven) {
         do {
             Q = (double(draws.Draw(61) + 40) / 10) / 1000;
             d = double(draws.Draw(201) + 150);
-            const double diameter = d * 0.001;
-            V = (4 * Q) / ((diameter * diameter) * Pi);
+            V = PumpSpeed(Q, d, right);
         } while (!(0.25 <= V && V <= 0.5));
         eta = double(draws.Draw(11) + 75) / 100;
-        P = (head * ((Q * rho) * g)) / eta;
     } else {
         do {
             V = double(draws.Draw(26) + 25) / 100;
             d = double(draws.Draw(201) + 150);
-            const double diameter = d * 0.001;
-            Q = (diameter * diameter) * Pi * 0.25 * V;
+            Q = PumpFlow(V, d, right);
         } while (!(0.004 <= Q && Q <= 0.01));
-        P = head * ((Q * rho) * g);
     }
+    P = PumpPower(head, Q, eta, right);
 
     slot[3].Captions(u"Diamètre d"_s, u"mm"_s);
     slot[7].Captions(u"Niveau Z₁"_s, u"m"_s);
@@ -128,5 +204,9 @@ TQuestion PumpQuestion(const TDrawInputs& in)
     }
     q.statement = Statement(variant);
     q.steps = s.Take();
+
+    TMistakeList mistakes(q, 0);
+    PumpMistakes(mistakes, flowGiven, Z1, Z2, Q, d, V, eta, right);
+    mistakes.MoveInto(q);
     return q;
 }

@@ -17,3 +17,9 @@ QStringList TQuestion::Solution() const
         lines << step.Text;
     return lines;
 }
+
+QString TQuestion::MistakeText(const TMistake& mistake) const
+{
+    return mistake.slot == timeSlot && !mistake.number ? FormatTime(mistake.value)
+                                                       : FormatValue(mistake.value, separator);
+}

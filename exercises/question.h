@@ -19,6 +19,16 @@ struct TSolutionStep {
     QList<int> Slots;
 };
 
+// A typical mistake on an asked slot: the value a learner gets by making it, worked out by the
+// exercise's model with its own relations and this question's numbers, and what to tell them.
+struct TMistake {
+    int slot = 0;
+    const char* kind = "";  // the kind of mistake, named alike in every exercise: "radius", "gravity"...
+    QString message;        // names the mistake and what to check, never the right value
+    double value = 0;       // in the slot's unit; in the time slot hours + minutes / 100, unless `number`
+    bool number = false;    // in the time slot: typed as a plain number (decimal hours, seconds)
+};
+
 struct TQuestion {
     int exercise = 0;  // its number in the table of exercises
     int variant = 0;   // the kind of question, as the exercise draws it
@@ -31,6 +41,11 @@ struct TQuestion {
     TRealArray values{};         // expected values in the slots' units; -1 where not written
     int timeSlot = 0;            // the slot typed and shown as h:mm (0: none)
     QList<TSolutionStep> steps;  // the worked solution, in the order a learner works
+    // The typical mistakes on the asked slots whose values read otherwise than the right ones.
+    QList<TMistake> mistakes;
+    // Those whose values read as the right ones once written, so that no answer can show them;
+    // kept apart for the figures of how often each kind can be told.
+    QList<TMistake> indistinct;
 
     TQuestion() { values.fill(-1.0); }
     bool Given(int k) const { return given[std::size_t(k - 1)]; }
@@ -38,6 +53,8 @@ struct TQuestion {
     QString ExpectedText(int k) const;
     // The lines of the worked solution.
     QStringList Solution() const;
+    // The text a learner types for a mistake's value, as ExpectedText writes a value.
+    QString MistakeText(const TMistake& mistake) const;
 };
 
 // What a model draws from and computes with.

@@ -1,10 +1,131 @@
 // Exercise 3: a siphon drains a large open tank. Variant 0 asks the outlet speed, the flow and
 // the pressure at the top B of the siphon; variant 1 gives a whole flow in L/s and asks the
 // depth of the outlet and the greatest height that B may have.
+#include "exercises/mistakes.h"
 #include "exercises/models.h"
 #include "exercises/steps.h"
 
 #include <cmath>
+
+namespace {
+
+// How the siphon's relations are worked: as they should be, or with one of a learner's mistakes.
+struct SiphonWork {
+    double g, rho;
+    double two = 2;            // the 2 of 2·g·H
+    bool root = true;          // V₂ = √(2·g·H), not 2·g·H
+    bool square = true;        // H = V₂²/(2·g), not V₂/(2·g)
+    double orificeHalf = 0.5;  // r = d/2 (1: the diameter taken for the radius)
+    double perMm = 0.001;      // d from mm to m (1: left in mm)
+    double flowUnit = 1;       // a given flow put in m³/s (1000: left in L/s)
+    double patm = 100000;      // the atmosphere's pressure in Pa (1: left in bar; 0: gauge pressures)
+    double speedHead = 1;      // the speed head at B in units of H (0: forgotten; 2: the ½ forgotten)
+};
+
+struct SiphonResults {
+    double V2, Q, H, P3, hMax;
+};
+
+// The outlet speed, flow, depth H of the outlet, pressure at the top B (h above the surface) and
+// greatest height of B, for a siphon of diameter d (mm): from H, or with `flowGiven` from Q (m³/s).
+SiphonResults Siphon(bool flowGiven, double d, double H, double h, double Q, const SiphonWork& w)
+{
+    const double r = (w.perMm * d) * w.orificeHalf;
+    double V2 = 0;
+    if (flowGiven) {
+        Q = Q * w.flowUnit;
+        V2 = Q / ((r * r) * Pi);
+        H = (w.square ? V2 * V2 : V2) / (w.two * w.g);
+    } else {
+        const double square = (w.two * w.g) * H;
+        V2 = w.root ? std::sqrt(square) : square;
+        Q = (r * r) * (V2 * Pi);
+    }
+    // Between the free surface and B: the speed head at B equals H.
+    const double P3 = w.patm - (w.speedHead * H + h) * (w.g * w.rho);
+    const double hMax = w.patm / (w.g * w.rho) - w.speedHead * H;
+    return {V2, Q, H, P3, hMax};
+}
+
+void SiphonMistakes(TMistakeList& list, bool flowGiven, double d, double H, double h, double Q, const SiphonWork& right)
+{
+    for (int k : {1, 2}) {
+        if (k == 2 && !flowGiven)
+            continue;
+        list.Add(k, Mistake::Unit, Says::PressureInPa, 100000);
+        list.Add(k, Mistake::Gauge, Says::OpenAirGauge, 0);
+    }
+    const auto with = [&](auto change) {
+        SiphonWork w = right;
+        change(w);
+        return Siphon(flowGiven, d, H, h, Q, w);
+    };
+    const SiphonResults a = with([](SiphonWork&) {});
+    const QString radius = u"Le diamètre d a été pris pour le rayon : S = π·d²/4."_s;
+    const QString density = flowGiven ? u"La masse volumique a été oubliée : h max = Patm/(ρ·g) − H."_s
+                                      : u"La masse volumique a été oubliée dans ρ·g·(H + h)."_s;
+    const QString speedHead = u"L'énergie cinétique en B a été oubliée : ½·ρ·V₂² = ρ·g·H."_s;
+
+    if (flowGiven) {
+        // The flow given: H from it, then the greatest height of B.
+        const auto both = [&](const char* kind, const QString& says, const SiphonResults& m) {
+            list.Add(7, kind, says, m.H);
+            list.Add(8, kind, says, m.hMax);
+        };
+        both(Mistake::Radius, radius, with([](SiphonWork& w) { w.orificeHalf = 1; }));
+        both(Mistake::Unit, Says::DiameterLeftInMm, with([](SiphonWork& w) { w.perMm = 1; }));
+        both(Mistake::Unit, Says::FlowLeftInLitres, with([](SiphonWork& w) { w.flowUnit = 1000; }));
+        for (double other : Gravities)
+            if (other != right.g)
+                both(Mistake::Gravity, Says::Gravity, with([&](SiphonWork& w) { w.g = other; }));
+        both(Mistake::Factor2, u"Le facteur 2 de 2·g·H a été oublié : H = V₂²/(2·g)."_s,
+            with([](SiphonWork& w) { w.two = 1; }));
+        both(Mistake::Square, u"Le carré de V₂ a été oublié : H = V₂²/(2·g)."_s,
+            with([](SiphonWork& w) { w.square = false; }));
+        list.Add(8, Mistake::Density, density, with([](SiphonWork& w) { w.rho = 1; }).hMax);
+        list.Add(8, Mistake::OtherFluid, Says::OtherFluid,
+            with([&](SiphonWork& w) { w.rho = OtherDensity(right.rho); }).hMax);
+        list.Add(8, Mistake::Unit, u"Patm a été laissée en bar : la mettre en Pa (1 bar = 10⁵ Pa)."_s,
+            with([](SiphonWork& w) { w.patm = 1; }).hMax);
+        list.Add(8, Mistake::Gauge,
+            u"La pression nulle en B a été prise relative : elle est absolue, Patm au-dessus."_s,
+            with([](SiphonWork& w) { w.patm = 0; }).hMax);
+        list.Add(8, Mistake::SpeedHead, speedHead, with([](SiphonWork& w) { w.speedHead = 0; }).hMax);
+        return;
+    }
+
+    // The depth given: V₂, Q₂ and the pressure at B.
+    const auto chain = [&](const char* kind, const QString& says, const SiphonResults& m, bool speed) {
+        if (speed)
+            list.Add(6, kind, says, m.V2);
+        list.Add(9, kind, says, 1000 * m.Q);
+    };
+    for (double other : Gravities) {
+        if (other == right.g)
+            continue;
+        const SiphonResults m = with([&](SiphonWork& w) { w.g = other; });
+        chain(Mistake::Gravity, Says::Gravity, m, true);
+        list.Add(2, Mistake::Gravity, Says::Gravity, m.P3 / 100000);
+    }
+    chain(Mistake::Factor2, Says::Factor2Torricelli, with([](SiphonWork& w) { w.two = 1; }), true);
+    chain(Mistake::Root, Says::RootTorricelli, with([](SiphonWork& w) { w.root = false; }), true);
+    chain(Mistake::Radius, radius, with([](SiphonWork& w) { w.orificeHalf = 1; }), false);
+    chain(Mistake::Unit, Says::DiameterLeftInMm, with([](SiphonWork& w) { w.perMm = 1; }), false);
+    list.Add(9, Mistake::Unit, Says::FlowInCubicMetres, a.Q);
+
+    list.Add(2, Mistake::Unit, Says::PressureInPa, a.P3);
+    list.Add(2, Mistake::Gauge,
+        u"La pression relative a été donnée : la case attend la pression absolue, Patm comprise."_s,
+        with([](SiphonWork& w) { w.patm = 0; }).P3 / 100000);
+    list.Add(2, Mistake::Density, density, with([](SiphonWork& w) { w.rho = 1; }).P3 / 100000);
+    list.Add(2, Mistake::OtherFluid, Says::OtherFluid,
+        with([&](SiphonWork& w) { w.rho = OtherDensity(right.rho); }).P3 / 100000);
+    list.Add(2, Mistake::SpeedHead, speedHead, with([](SiphonWork& w) { w.speedHead = 0; }).P3 / 100000);
+    list.Add(2, Mistake::Factor2, u"Le ½ de ½·ρ·V₂² a été oublié au point B."_s,
+        with([](SiphonWork& w) { w.speedHead = 2; }).P3 / 100000);
+}
+
+}  // namespace
 
 TQuestion SiphonQuestion(const TDrawInputs& in)
 {
@@ -39,27 +160,25 @@ TQuestion SiphonQuestion(const TDrawInputs& in)
     const double P1 = 100000;
     const double P2 = 100000;
 
+    const SiphonWork right{g, rho};
     double D, d, H, h, V1, V2, Q, P3, hMax;
     for (;;) {
         D = draws.Draw(5) + 2;
         d = draws.Draw(11) + 10;
-        const double r = (0.001 * d) * 0.5;
         H = (draws.Draw(7) + 4) * 0.5;
         h = (draws.Draw(31) + 20) / 100.0;
 
         V1 = 0;
-        V2 = std::sqrt((2 * g) * H);
-        Q = (r * r) * (V2 * Pi);
+        SiphonResults a = Siphon(false, d, H, h, 0, right);
         if (flowGiven) {
             // A whole number of litres per second is given; the depth follows from it.
-            Q = RoundHalfEven(Q * 1000) / 1000;
-            V2 = Q / ((r * r) * Pi);
-            H = (V2 * V2) / (2 * g);
+            a = Siphon(true, d, H, h, RoundHalfEven(a.Q * 1000) / 1000, right);
         }
-
-        // Between the free surface and B: the speed head at B equals H.
-        P3 = 100000 - (H + h) * (g * rho);
-        hMax = 100000 / (g * rho) - H;
+        V2 = a.V2;
+        Q = a.Q;
+        H = a.H;
+        P3 = a.P3;
+        hMax = a.hMax;
 
         // B must stay below the height where its pressure would vanish, and the flow must reach 1 L/s.
         if (h < hMax && Q >= 0.001)
@@ -127,5 +246,9 @@ TQuestion SiphonQuestion(const TDrawInputs& in)
     }
     q.statement = std::move(statement);
     q.steps = s.Take();
+
+    TMistakeList mistakes(q, 0);
+    SiphonMistakes(mistakes, flowGiven, d, H, h, Q, right);
+    mistakes.MoveInto(q);
     return q;
 }

@@ -1,6 +1,7 @@
 // Exercise 6: the horizontal Venturi tube. From the level difference h between the tubes in the
 // main pipe A and the throat B, the learner finds the speeds in A and B and the volume flow;
 // in one variant the throat diameter is replaced by the area ratio stated in the text.
+#include "exercises/mistakes.h"
 #include "exercises/models.h"
 #include "exercises/steps.h"
 
@@ -8,11 +9,84 @@
 
 namespace {
 
-// Cross-section in m² of a diameter in mm.
-double Section(double x)
+// Cross-section in m² of a diameter in mm; `perMm` 1 leaves it in mm, `quarter` 1 takes it for a radius.
+double Section(double x, double perMm = 0.001, double quarter = 0.25)
 {
-    const double metres = x * 0.001;
-    return metres * metres * Pi * 0.25;
+    const double metres = x * perMm;
+    return metres * metres * Pi * quarter;
+}
+
+// How the Venturi tube's relations are worked: as they should be, or with one of a learner's mistakes.
+struct VenturiWork {
+    double g;
+    double two = 2;         // the 2 of 2·g·h
+    bool root = true;       // VA = √(…), not its square
+    double hPerMm = 0.001;  // h from mm to m (1: left in mm)
+    bool squared = true;    // α² in Bernoulli, not α
+    double perMm = 0.001;   // D from mm to m in the flow (1: left in mm)
+    double quarter = 0.25;  // SA = π·D²/4 in the flow (1: the diameter taken for the radius)
+};
+
+struct VenturiResults {
+    double vA, vB, flow;  // m/s, m/s, m³/s
+};
+
+// Bernoulli between A and B with the continuity V_B = α·V_A, for the difference h (mm) of the
+// levels; `ratio` makes V_B of V_A, D (mm) is the main pipe's diameter.
+VenturiResults Venturi(double h, double alpha, double ratio, double D, const VenturiWork& w)
+{
+    const double square = (((w.two * w.g) * h) * w.hPerMm) / ((w.squared ? alpha * alpha : alpha) - 1);
+    const double vA = w.root ? std::sqrt(square) : square;
+    return {vA, ratio * vA, Section(D, w.perMm, w.quarter) * vA};
+}
+
+void VenturiMistakes(
+    TMistakeList& list, bool ratioStated, double h, double bigD, double smallD, double alpha, double ratio, double g)
+{
+    const VenturiWork right{g};
+    const auto with = [&](auto change) {
+        VenturiWork w = right;
+        change(w);
+        return Venturi(h, alpha, ratio, bigD, w);
+    };
+    const auto chain = [&](const char* kind, const QString& says, const VenturiResults& m, bool speeds) {
+        if (speeds) {
+            list.Add(5, kind, says, m.vA);
+            list.Add(6, kind, says, m.vB);
+        }
+        list.Add(8, kind, says, m.flow * 1000);
+    };
+    for (double other : Gravities)
+        if (other != g)
+            chain(Mistake::Gravity, Says::Gravity, with([&](VenturiWork& w) { w.g = other; }), true);
+    chain(Mistake::Factor2, u"Le facteur 2 de 2·g·h a été oublié : VB² − VA² = 2·g·h."_s,
+        with([](VenturiWork& w) { w.two = 1; }), true);
+    chain(Mistake::Root, u"La racine carrée a été oubliée : Bernoulli donne VA², pas VA."_s,
+        with([](VenturiWork& w) { w.root = false; }), true);
+    chain(Mistake::Unit, u"La hauteur h a été laissée en mm : la convertir en m (1 mm = 10⁻³ m)."_s,
+        with([](VenturiWork& w) { w.hPerMm = 1; }), true);
+    chain(Mistake::Square, u"Le carré de α a été oublié dans Bernoulli : VB² − VA² = (α² − 1)·VA²."_s,
+        with([](VenturiWork& w) { w.squared = false; }), true);
+    if (!ratioStated) {
+        // α taken as D/d, in Bernoulli and in the continuity.
+        const double plain = bigD / smallD;
+        chain(Mistake::Square, u"Le rapport des diamètres n'a pas été élevé au carré : α = SA/SB = (D/d)²."_s,
+            Venturi(h, plain, plain, bigD, right), true);
+    }
+    chain(Mistake::Radius, u"Le diamètre D a été pris pour le rayon : SA = π·D²/4."_s,
+        with([](VenturiWork& w) { w.quarter = 1; }), false);
+    chain(Mistake::Unit, Says::DiameterLeftInMm, with([](VenturiWork& w) { w.perMm = 1; }), false);
+    const VenturiResults a = with([](VenturiWork&) {});
+    list.Add(6, Mistake::Ratio, Says::RatioInverted, a.vA / ratio);
+    list.Add(8, Mistake::Unit, Says::FlowInCubicMetres, a.flow);
+    list.Add(8, Mistake::Section, u"La section de B a été prise avec la vitesse en A : Q = SA·VA = SB·VB."_s,
+        Section(smallD) * a.vA * 1000);
+    if (ratioStated) {
+        list.Add(4, Mistake::Root, u"La racine carrée a été oubliée : d = D/√α."_s, bigD / alpha);
+        list.Add(4, Mistake::Ratio, u"Le rapport des sections a été inversé : SB = SA/α, plus petite que SA."_s,
+            bigD * std::sqrt(alpha));
+        list.Add(4, Mistake::Unit, u"Le diamètre a été écrit en m : la case attend des mm."_s, smallD / 1000);
+    }
 }
 
 }  // namespace
@@ -71,10 +145,10 @@ TQuestion VenturiQuestion(const TDrawInputs& in)
             {u"α = SA/SB = (D/d)²"_s, Fill(u"(%1 / %2)²"_s, {s.N(bigD), s.N(smallD)}), s.N(alpha)});
     }
 
-    // Bernoulli between A and B with the continuity V_B = α·V_A.
-    const double vA = std::sqrt((((2 * g) * h) * 0.001) / (alpha * alpha - 1));
-    const double vB = (sA / sB) * vA;
-    const double flow = Section(bigD) * vA;
+    const VenturiResults a = Venturi(h, alpha, sA / sB, bigD, VenturiWork{g});
+    const double vA = a.vA;
+    const double vB = a.vB;
+    const double flow = a.flow;
 
     slot[3].Captions(u"Diamètre D"_s, u"mm"_s);
     slot[4].Captions(u"Diamètre d"_s, u"mm"_s);
@@ -104,5 +178,9 @@ TQuestion VenturiQuestion(const TDrawInputs& in)
 
     q.statement = std::move(statement);
     q.steps = s.Take();
+
+    TMistakeList mistakes(q, 0);
+    VenturiMistakes(mistakes, ratioStated, h, bigD, smallD, alpha, sA / sB, g);
+    mistakes.MoveInto(q);
     return q;
 }

@@ -1,10 +1,94 @@
 // Exercise 7: a vertical Venturi tube with a piezometric tube above the pipe A and above the
 // throat B. The levels and diameters are given; the absolute pressures at A and B and the two
 // speeds are asked.
+#include "exercises/mistakes.h"
 #include "exercises/models.h"
 #include "exercises/steps.h"
 
 #include <cmath>
+
+namespace {
+
+// How the vertical Venturi tube's relations are worked: as they should be, or with one of a
+// learner's mistakes.
+struct VerticalWork {
+    double g, rho;
+    double patm = 100000;     // the pressure at the tubes' free surfaces, Pa (0: gauge pressures)
+    bool throatLevel = true;  // the column above B measured from ZB, not from 0
+    bool levels = true;       // Bernoulli keeps the heights g·(ZA − ZB)
+    double two = 2;           // the 2 of VB² − VA² = 2·Δ
+    bool root = true;         // VB = √(…), not its square
+    bool squared = true;      // α² in Bernoulli, not α
+};
+
+struct VerticalResults {
+    double PA, PB, VA, VB;  // Pa, Pa, m/s, m/s
+};
+
+// The pressures at A and B from the levels in the tubes (m), and the speeds for the ratio alpha
+// of the sections.
+VerticalResults Vertical(double ZA, double ZB, double ZA2, double ZB2, double alpha, const VerticalWork& w)
+{
+    // Hydrostatics in each tube.
+    const double PA = ((ZA2 - ZA) * (w.rho * w.g)) + w.patm;
+    const double PB = ((ZB2 - (w.throatLevel ? ZB : 0)) * (w.rho * w.g)) + w.patm;
+    // Bernoulli between A and B with continuity V_B = alpha * V_A: V_B^2 - V_A^2 = 2 * Delta.
+    const double delta = (w.levels ? (ZA - ZB) * w.g : 0) + ((PA - PB) / w.rho);
+    const double a2 = w.squared ? alpha * alpha : alpha;
+    const double square = delta * ((a2 * w.two) / (a2 - 1));
+    const double VB = w.root ? std::sqrt(square) : square;
+    return {PA, PB, (1 / alpha) * VB, VB};
+}
+
+void VerticalMistakes(TMistakeList& list, double ZA, double ZB, double ZA2, double ZB2, double D, double d,
+    double alpha, const VerticalWork& right)
+{
+    const auto with = [&](auto change) {
+        VerticalWork w = right;
+        change(w);
+        return Vertical(ZA, ZB, ZA2, ZB2, alpha, w);
+    };
+    const auto pressures = [&](const char* kind, const QString& says, const VerticalResults& m) {
+        list.Add(1, kind, says, m.PA / 100000);
+        list.Add(2, kind, says, m.PB / 100000);
+    };
+    const auto speeds = [&](const char* kind, const QString& says, const VerticalResults& m) {
+        list.Add(5, kind, says, m.VA);
+        list.Add(6, kind, says, m.VB);
+    };
+    const VerticalResults a = with([](VerticalWork&) {});
+    for (double other : Gravities) {
+        if (other == right.g)
+            continue;
+        const VerticalResults m = with([&](VerticalWork& w) { w.g = other; });
+        pressures(Mistake::Gravity, Says::Gravity, m);
+        speeds(Mistake::Gravity, Says::Gravity, m);
+    }
+    list.Add(1, Mistake::Unit, Says::PressureInPa, a.PA);
+    list.Add(2, Mistake::Unit, Says::PressureInPa, a.PB);
+    pressures(Mistake::Gauge,
+        u"La pression relative a été donnée : la case attend la pression absolue, Patm comprise."_s,
+        with([](VerticalWork& w) { w.patm = 0; }));
+    pressures(Mistake::Density, u"La masse volumique a été oubliée : P = Patm + ρ·g·h dans chaque tube."_s,
+        with([](VerticalWork& w) { w.rho = 1; }));
+    const QString throat = u"La cote ZB a été oubliée : la colonne au-dessus de B mesure ZB' − ZB."_s;
+    const VerticalResults column = with([](VerticalWork& w) { w.throatLevel = false; });
+    list.Add(2, Mistake::Level, throat, column.PB / 100000);
+    speeds(Mistake::Level, throat, column);
+    speeds(Mistake::Level, u"Les hauteurs ont été oubliées dans Bernoulli : ajouter g·(ZA − ZB)."_s,
+        with([](VerticalWork& w) { w.levels = false; }));
+    speeds(
+        Mistake::Factor2, u"Le facteur 2 a été oublié : VB² − VA² = 2·Δ."_s, with([](VerticalWork& w) { w.two = 1; }));
+    speeds(Mistake::Root, u"La racine carrée a été oubliée : Bernoulli donne VB², pas VB."_s,
+        with([](VerticalWork& w) { w.root = false; }));
+    speeds(Mistake::Square, u"Le carré de α a été oublié dans Bernoulli : VB² − VA² = (α² − 1)·VA²."_s,
+        with([](VerticalWork& w) { w.squared = false; }));
+    speeds(Mistake::Square, u"Le rapport des diamètres n'a pas été élevé au carré : α = (D/d)²."_s,
+        Vertical(ZA, ZB, ZA2, ZB2, D / d, right));
+    list.Add(5, Mistake::Ratio, Says::RatioInverted, alpha * a.VB);
+}
+
+}  // namespace
 
 TQuestion VenturiVerticalQuestion(const TDrawInputs& in)
 {
@@ -44,10 +128,12 @@ TQuestion VenturiVerticalQuestion(const TDrawInputs& in)
     const double rRatio = rD / rd;
     const double rAlpha = rRatio * rRatio;
 
+    const VerticalWork right{g, rho};
     // Bernoulli between A and B with continuity V_B = alpha * V_A: V_B^2 - V_A^2 = 2 * rDelta.
     const double rDelta = ((rZA - rZB) * g) + ((rPA - rPB) / rho);
-    const double rVB = std::sqrt(rDelta * ((rAlpha * rAlpha * 2) / (rAlpha * rAlpha - 1)));
-    const double rVA = (1 / rAlpha) * rVB;
+    const VerticalResults a = Vertical(rZA, rZB, rZA2, rZB2, rAlpha, right);
+    const double rVB = a.VB;
+    const double rVA = a.VA;
 
     slot[1].caption = u"Pression en A"_s;
     slot[2].caption = u"Pression en B"_s;
@@ -105,5 +191,9 @@ TQuestion VenturiVerticalQuestion(const TDrawInputs& in)
           u"ainsi que la vitesse "_s
           u"d'écoulement dans les partie A et B du tube."_s;
     q.steps = s.Take();
+
+    TMistakeList mistakes(q, 0);
+    VerticalMistakes(mistakes, rZA, rZB, rZA2, rZB2, rD, rd, rAlpha, right);
+    mistakes.MoveInto(q);
     return q;
 }

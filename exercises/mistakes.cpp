@@ -1,0 +1,91 @@
+// Listing a question's mistakes and recognising them in typed answers.
+#include "exercises/mistakes.h"
+
+#include "core/catalogue.h"
+#include "core/cycle.h"
+#include "exercises/models.h"
+
+#include <cmath>
+#include <limits>
+
+void TMistakeList::Add(int slot, const char* kind, const QString& message, double value)
+{
+    Put({slot, kind, message, value, false});
+}
+
+void TMistakeList::AddTime(int slot, const char* kind, const QString& message, double seconds)
+{
+    // h:mm holds one or two digits of hours.
+    if (!std::isfinite(seconds) || seconds < 0 || seconds >= 100 * 3600.0)
+        return;
+    const double time = EmptyingTimeCode(seconds);
+    if (time < 100)
+        Put({slot, kind, message, time, false});
+}
+
+void TMistakeList::AddNumber(int slot, const char* kind, const QString& message, double value)
+{
+    Put({slot, kind, message, value, true});
+}
+
+void TMistakeList::Put(const TMistake& mistake)
+{
+    if (!std::isfinite(mistake.value))
+        return;
+    for (const QList<TMistake>* list : {&fDistinct, &fIndistinct})
+        for (const TMistake& m : *list)
+            if (m.slot == mistake.slot && m.number == mistake.number && m.message == mistake.message
+                && SameDisplayedValue(m.value, mistake.value))
+                return;
+    // A plain number in the time slot never reads as a time, so never as the right one.
+    const bool plain = mistake.number && mistake.slot == fTimeSlot;
+    const bool right = !plain && SameDisplayedValue(mistake.value, fQuestion.values[std::size_t(mistake.slot)]);
+    (right ? fIndistinct : fDistinct).append(mistake);
+}
+
+void TMistakeList::MoveInto(TQuestion& question)
+{
+    question.mistakes = std::move(fDistinct);
+    question.indistinct = std::move(fIndistinct);
+}
+
+QStringList RecognisedMistakes(const TQuestion& question, int k, const QString& typed, double read)
+{
+    QStringList found;
+    if (typed.trimmed().isEmpty())
+        return found;
+    bool number = false;
+    double value = read;
+    if (k == question.timeSlot) {
+        // Read as the grading reads a time; a text of another shape is left as it was.
+        double time = std::numeric_limits<double>::quiet_NaN();
+        try {
+            ReadTimeAnswer(typed, time);
+        } catch (const EConvertError&) {
+            return found;
+        }
+        number = std::isnan(time);
+        if (number && !TryStrToFloat(typed, value))
+            return found;
+        if (!number)
+            value = time;
+    }
+    for (const TMistake& m : question.mistakes) {
+        if (m.slot != k || (k == question.timeSlot && m.number != number))
+            continue;
+        if (SameDisplayedValue(value, m.value) && !found.contains(m.message))
+            found << m.message;
+    }
+    return found;
+}
+
+QString MistakeName(const QString& message)
+{
+    const qsizetype colon = message.indexOf(u" : "_s);
+    return colon < 0 ? message : message.left(colon);
+}
+
+double OtherDensity(double density)
+{
+    return density == aFluids[0].Density ? aFluids[1].Density : aFluids[0].Density;
+}
