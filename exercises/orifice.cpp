@@ -61,18 +61,23 @@ TankResults Drain(int variant, double D, double d, double H, double Q, const Tan
     return {V1, V2, Q, H, (((R * R) * Pi) * H) / Q};
 }
 
-// The time slot's own mistakes: the time in decimal hours, seconds or minutes rather than h:mm.
+// The time slot's own mistakes: the time in decimal hours, seconds or minutes rather than h:mm,
+// each typed with the decimals the display rule writes or, as learners round them, with two
+// decimals of an hour (as h:mm has) or in whole seconds and minutes.
 void TimeMistakes(TMistakeList& list, double T)
 {
     const QString hours
         = u"Le temps a été écrit en heures décimales : convertir la partie décimale en minutes (1 h = 60 min)."_s;
-    // Typed with the decimals the display rule writes, with two as a time has, or as h:mm.
-    list.AddNumber(9, Mistake::DecimalHours, hours, T / 3600);
     const double hundredths = RoundHalfEven(T / 36) / 100;
+    list.AddNumber(9, Mistake::DecimalHours, hours, T / 3600);
     list.AddNumber(9, Mistake::DecimalHours, hours, hundredths);
     list.Add(9, Mistake::DecimalHours, hours, hundredths);
-    list.AddNumber(9, Mistake::Unit, u"Le temps a été laissé en secondes : l'écrire en h:mm (1 h = 3600 s)."_s, T);
-    list.AddNumber(9, Mistake::Unit, u"Le temps a été donné en minutes : l'écrire en h:mm (1 h = 60 min)."_s, T / 60);
+    const QString seconds = u"Le temps a été laissé en secondes : l'écrire en h:mm (1 h = 3600 s)."_s;
+    list.AddNumber(9, Mistake::Unit, seconds, T);
+    list.AddNumber(9, Mistake::Unit, seconds, RoundHalfEven(T));
+    const QString minutes = u"Le temps a été donné en minutes : l'écrire en h:mm (1 h = 60 min)."_s;
+    list.AddNumber(9, Mistake::Unit, minutes, T / 60);
+    list.AddNumber(9, Mistake::Unit, minutes, RoundHalfEven(T / 60));
 }
 
 void OrificeMistakes(TMistakeList& list, int v, double D, double d, double H, double Q, double g)
@@ -128,8 +133,13 @@ void OrificeMistakes(TMistakeList& list, int v, double D, double d, double H, do
     chain(Mistake::Unit, Says::DiameterLeftInMm, with([](TankWork& w) { w.perMm = 1; }), false);
     list.Add(8, Mistake::Unit, Says::FlowInCubicMetres, a.Q);
     if (v == 2) {
-        chain(Mistake::SpeedHead, u"La vitesse de la surface a été négligée : Bernoulli garde V₁ = (d/D)²·V₂."_s,
-            with([](TankWork& w) { w.surface = false; }), true);
+        // The surface taken as still: V₁ written 0, and V₂ by Torricelli.
+        const QString still = u"La vitesse de la surface a été négligée : Bernoulli garde V₁ = (d/D)²·V₂."_s;
+        const TankResults torricelli = with([](TankWork& w) { w.surface = false; });
+        list.Add(5, Mistake::SpeedHead, still, 0);
+        list.Add(6, Mistake::SpeedHead, still, torricelli.V2);
+        list.Add(8, Mistake::SpeedHead, still, 1000 * torricelli.Q);
+        list.AddTime(9, Mistake::SpeedHead, still, torricelli.T);
         const double ratio = (0.001 * d) / D;
         list.Add(5, Mistake::Ratio, Says::RatioInverted, a.V2 / (ratio * ratio));
         list.Add(5, Mistake::Square, u"Le rapport des diamètres n'a pas été élevé au carré : V₁ = (d/D)²·V₂."_s,

@@ -229,6 +229,10 @@ void TfRivulon2::LayOut()
     mOptionsG.Add(mOptionsG100);
     mOptionsG980.SetChecked(true);
     mHelp.Add(mHelpAbout);
+    // The explanation of the question, once it has been graded.
+    mHelp.Add(mHelpExplain);
+    mHelpExplain.SetEnabled(false);
+    mHelpExplain.OnClick = [this](TObject* sender) { mHelpExplainClick(sender); };
 
     mExercise1.OnClick = [this](TObject* sender) { mExercise1Click(sender); };
     mExercise2.OnClick = [this](TObject* sender) { mExercise2Click(sender); };
@@ -305,6 +309,7 @@ void TfRivulon2::ChooseExercise(int n)
     StartExercise(iExercise, text, edDetails, edValues, rValues, rAnswers, bGiven, iQuestions, iCorrect);
     // Started: no question is on screen any more.
     fQuestion = TQuestion();
+    SetDiagnosis(false, {});
 }
 
 void TfRivulon2::mExercise1Click(TObject*)
@@ -352,6 +357,7 @@ void TfRivulon2::NewQuestion()
     edFluidDensity.SetText(FloatToStr(fluid.Density));
     RunGenerator(iExercise, fluid.Density, rGravity, edDetails, rValues, bGiven);
     ShowGivenValues(bGiven, rValues, edValues);
+    SetDiagnosis(false, {});
     ++iQuestions;
     btQuestion.SetCaption(u"Réponse"_s);
     btShow.SetEnabled(false);
@@ -361,7 +367,9 @@ void TfRivulon2::GradeAnswers()
 {
     // Graded as the exercise it was drawn for, even where a failed start has made another current.
     ReadAnswers(fQuestion.timeSlot, edValues, rAnswers);
-    if (CompareAnswers(edValues, rAnswers, rValues)) {
+    const bool allRight = CompareAnswers(edValues, rAnswers, rValues);
+    SetDiagnosis(true, DiagnoseAnswers(fQuestion, edValues, rAnswers, rValues));
+    if (allRight) {
         imEval.LoadFromFile(u"correct.png"_s);
         // Counted once the verdict is shown, so a failed load and a second click count it once.
         ++iCorrect;
@@ -419,6 +427,21 @@ QString AboutText()
 void TfRivulon2::mHelpAboutClick(TObject*)
 {
     Application.MessageBoxInformation(AboutTitle(), AboutText());
+}
+
+void TfRivulon2::mHelpExplainClick(TObject*)
+{
+    if (fGraded && ShowExplanation)
+        ShowExplanation();
+}
+
+void TfRivulon2::SetDiagnosis(bool graded, const TDiagnosis& diagnosis)
+{
+    fGraded = graded;
+    fDiagnosis = diagnosis;
+    mHelpExplain.SetEnabled(graded);
+    if (ExplanationChanged)
+        ExplanationChanged();
 }
 
 std::unique_ptr<TfRivulon2> CreateMainWindow()

@@ -22,7 +22,9 @@
 #include "core/slots.h"
 #include "exercises/question.h"
 #include "platform/controls.h"
+#include "ui/diagnosis.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -112,6 +114,7 @@ public:
     TMenuItem mOptionsG100{u"mOptionsG100"_s, u"10,00"_s};
     TMenuItem mHelp{u"mHelp"_s, u"Aide"_s};
     TMenuItem mHelpAbout{u"mHelpAbout"_s, u"Info programme"_s};
+    TMenuItem mHelpExplain{u"mHelpExplain"_s, u"Explication de la question"_s};
 
     // State of the exercise in progress.
     int iExercise = 0;
@@ -134,6 +137,13 @@ public:
     const TQuestion& Question() const { return fQuestion; }
     void SetQuestion(TQuestion question) { fQuestion = std::move(question); }
 
+    // Whether the question on screen has been graded, and the diagnosis of its last grading.
+    bool Graded() const { return fGraded; }
+    const TDiagnosis& Diagnosis() const { return fDiagnosis; }
+    // Set by the view of the explanation: ShowExplanation opens it, ExplanationChanged follows each
+    // grading, new question and start of an exercise.
+    std::function<void()> ShowExplanation, ExplanationChanged;
+
     // Event handlers.
     void FormCreate(TObject* sender);
     void btQuestionClick(TObject* sender);
@@ -150,6 +160,7 @@ public:
     void mOptionsG981Click(TObject* sender);
     void mOptionsG100Click(TObject* sender);
     void mHelpAboutClick(TObject* sender);
+    void mHelpExplainClick(TObject* sender);
 
 private:
     struct Detached { };
@@ -163,9 +174,13 @@ private:
     void NewQuestion();
     void GradeAnswers();
     void ChooseGravity(TMenuItem& item, double g);
+    // Keeps the diagnosis of a grading, or forgets it (`graded` false), and tells the view.
+    void SetDiagnosis(bool graded, const TDiagnosis& diagnosis);
 
     TExerciseView fView;
     TQuestion fQuestion;
+    bool fGraded = false;
+    TDiagnosis fDiagnosis{};
     // Items of the exercises after the seventh, which have no named item.
     std::vector<std::unique_ptr<TMenuItem>> fMoreExercises;
 };
