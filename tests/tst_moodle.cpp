@@ -17,8 +17,10 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -166,6 +168,7 @@ private Q_SLOTS:
 
         const QChar separator = options.contains(u"."_s) ? u'.' : u',';
         static const QRegularExpression field(u"\\{1:NUMERICAL:=([^:}]*):([^}]*)\\}"_s);
+        static const QRegularExpression mistakeAnswers(u"~%0%[^}]*"_s);
         std::set<int> decimalsSeen;
         int times = 0;
         std::set<QString> names;
@@ -222,8 +225,10 @@ private Q_SLOTS:
                 fields << match.next().captured(0);
             QVERIFY2(fields.size() == expected.size(),
                 qPrintable(where + u"%1 fields for %2 asked"_s.arg(fields.size()).arg(expected.size())));
+            // The fields' right answers; the mistakes' answers have a test of their own.
+            const QString rightOnly = QString(q.text).remove(mistakeAnswers);
             for (qsizetype k = 0; k < expected.size(); ++k)
-                QVERIFY2(q.text.contains(u"<br>\n"_s + expected.at(k)), qPrintable(where + expected.at(k)));
+                QVERIFY2(rightOnly.contains(u"<br>\n"_s + expected.at(k)), qPrintable(where + expected.at(k)));
 
             // The exercise's picture, embedded in the question and shown by it.
             const QString picture = ExercisePictureName(exercise);
@@ -246,6 +251,99 @@ private Q_SLOTS:
             QCOMPARE(decimalsSeen, (std::set<int>{0, 1, 2, 3, 4, 5}));
             QVERIFY(times > 0);
         }
+    }
+
+    // Each asked field lists the question's typical mistakes as wrong answers with their messages,
+    // in the field's unit, none accepting what the right answer or another one accepts; the
+    // quiz still reads as Moodle XML and every field keeps the cloze syntax.
+    void mistakesAreWrongAnswersOfTheirFields()
+    {
+        const QStringList arguments{u"--seed"_s, u"31"_s, u"--count"_s, u"25"_s, u"--decimal-separator"_s, u","_s};
+        int status = 0;
+        const QList<QJsonObject> lines = Lines(Sheet(arguments, status));
+        QCOMPARE(status, 0);
+        QString error;
+        const QList<Question> questions
+            = ReadQuiz(Sheet(arguments + QStringList{u"--format"_s, u"moodle"_s}, status), error);
+        QCOMPARE(status, 0);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(questions.size(), lines.size());
+
+        const QString number = u"-?[0-9]+(?:\\.[0-9]+)?"_s, tolerance = u"0\\.0*5"_s;
+        // (QString::arg would take "%0" for a marker.)
+        const QRegularExpression field(u"\\{1:NUMERICAL:=("_s + number + u"):("_s + tolerance + u")((?:~%0%"_s + number
+            + u':' + tolerance + u"#[^~}#]+)*)\\}"_s);
+        const QRegularExpression any(u"\\{1:NUMERICAL:[^}]*\\}"_s);
+        const QRegularExpression wrong(u"~%0%("_s + number + u"):("_s + tolerance + u")#([^~]+)"_s);
+        int listed = 0, leftOut = 0;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const QJsonObject& line = lines.at(i);
+            const QString where = u"question %1: "_s.arg(i + 1);
+            QList<int> asked;
+            for (const QJsonValue& value : line[u"slots"].toArray()) {
+                const QJsonObject slot = value.toObject();
+                if (slot[u"editVisible"].toBool() && !slot[u"given"].toBool())
+                    asked << slot[u"slot"].toInt();
+            }
+            QStringList fields;
+            for (auto match = any.globalMatch(questions.at(i).text); match.hasNext();)
+                fields << match.next().captured(0);
+            QCOMPARE(fields.size(), asked.size());
+            for (qsizetype f = 0; f < fields.size(); ++f) {
+                const QRegularExpressionMatch parts = field.match(fields.at(f));
+                QVERIFY2(parts.hasMatch() && parts.capturedLength(0) == fields.at(f).size(),
+                    qPrintable(where + fields.at(f)));
+                const int k = asked.at(f);
+                const bool time = line[u"exercise"].toInt() == 2 && k == 9;
+                // What each answer accepts, the right one first.
+                QList<std::pair<double, double>> ranges{{parts.captured(1).toDouble() - parts.captured(2).toDouble(),
+                    parts.captured(1).toDouble() + parts.captured(2).toDouble()}};
+                const auto overlaps = [&](double low, double high) {
+                    return std::any_of(
+                        ranges.begin(), ranges.end(), [&](const auto& r) { return low < r.second && r.first < high; });
+                };
+                QList<std::tuple<QString, QString, QString>> answers;  // value, tolerance, feedback
+                for (auto m = wrong.globalMatch(parts.captured(3)); m.hasNext();) {
+                    const QRegularExpressionMatch a = m.next();
+                    answers.append({a.captured(1), a.captured(2), a.captured(3)});
+                }
+                // The jsonl's mistakes of this slot, in order: each listed, or left out for a
+                // value already accepted.
+                qsizetype next = 0;
+                for (const QJsonValue& value : line[u"mistakes"].toArray()) {
+                    const QJsonObject mistake = value.toObject();
+                    if (mistake[u"slot"].toInt() != k)
+                        continue;
+                    QString text = mistake[u"text"].toString();
+                    MoodleAnswer expected;
+                    if (time && text.contains(u':')) {
+                        expected
+                            = {QString::number(text.section(u':', 0, 0).toInt() * 60 + text.section(u':', 1).toInt()),
+                                u"0.5"_s};
+                    } else {
+                        const int decimals = text.contains(u',') ? int(text.section(u',', 1).size()) : 0;
+                        expected = {text.replace(u',', u'.'),
+                            QString::number(0.5 * std::pow(10.0, -decimals), 'f', decimals + 1)};
+                    }
+                    const double low = expected.value.toDouble() - expected.tolerance.toDouble();
+                    const double high = expected.value.toDouble() + expected.tolerance.toDouble();
+                    if (overlaps(low, high)) {
+                        ++leftOut;
+                        continue;
+                    }
+                    QVERIFY2(next < answers.size(), qPrintable(where + fields.at(f)));
+                    const auto& [answerValue, answerTolerance, feedback] = answers.at(next++);
+                    QCOMPARE(answerValue, expected.value);
+                    QCOMPARE(answerTolerance, expected.tolerance);
+                    QCOMPARE(feedback, Esc(mistake[u"message"].toString()));
+                    ranges.append({low, high});
+                    ++listed;
+                }
+                QCOMPARE(next, answers.size());
+            }
+        }
+        QVERIFY(listed > 1000);
+        QVERIFY(leftOut > 0);
     }
 
     // What the platform accepts is what the window accepts: the value as it writes it, within half

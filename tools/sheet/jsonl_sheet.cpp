@@ -27,6 +27,28 @@ void AppendBool(std::string& out, bool value)
     out.append(value ? "true" : "false");
 }
 
+// The typical mistakes of the asked slots: each one's kind, value, text as a learner would type
+// it and message.
+void AppendMistakes(std::string& out, const TQuestion& question)
+{
+    AppendAscii(out, ", \"mistakes\": [");
+    for (qsizetype i = 0; i < question.mistakes.size(); ++i) {
+        const TMistake& m = question.mistakes.at(i);
+        AppendAscii(out, i > 0 ? ", {\"slot\": " : "{\"slot\": ");
+        AppendInteger(out, m.slot);
+        AppendAscii(out, ", \"kind\": \"");
+        AppendAscii(out, m.kind);  // plain ASCII words
+        AppendAscii(out, "\", \"value\": ");
+        AppendJsonNumber(out, m.value);
+        AppendAscii(out, ", \"text\": ");
+        AppendJsonString(out, question.MistakeText(m));
+        AppendAscii(out, ", \"message\": ");
+        AppendJsonString(out, m.message);
+        out.push_back('}');
+    }
+    out.push_back(']');
+}
+
 }  // namespace
 
 void AppendJsonString(std::string& out, QStringView text)
@@ -153,7 +175,9 @@ bool JsonlSink::Question(const QuestionPlace& place, const TQuestion& question, 
             AppendAscii(o, ", ");
         AppendJsonString(o, question.steps.at(i).Text);
     }
-    AppendAscii(o, "]}\n");
+    AppendAscii(o, "]");
+    AppendMistakes(o, question);
+    AppendAscii(o, "}\n");
     return o.size() < std::size_t(FlushSize) || Flush();
 }
 

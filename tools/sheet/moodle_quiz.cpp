@@ -10,6 +10,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace {
 
 QString Esc(const QString& text)
@@ -23,7 +25,44 @@ QString HalfUnit(int decimals)
     return u"0."_s + QString(decimals, u'0') + u'5';
 }
 
+// A feedback of a cloze field: HTML, with the characters that would end the answer escaped.
+QString ClozeFeedback(const QString& text)
+{
+    QString escaped = Esc(text);
+    for (const QChar c : {u'\\', u'}', u'~', u'#'})
+        escaped.replace(c, QString(u'\\') + c);
+    return escaped;
+}
+
 }  // namespace
+
+QString MistakeAnswers(const TQuestion& question, int k, const MoodleAnswer& right)
+{
+    // What an answer accepts; a mistake is left out where it would accept values that the right
+    // answer or a mistake before it accepts.
+    struct Range {
+        double low, high;
+    };
+    const auto range = [](const MoodleAnswer& a) {
+        const double value = a.value.toDouble(), tolerance = a.tolerance.toDouble();
+        return Range{value - tolerance, value + tolerance};
+    };
+    QList<Range> taken{range(right)};
+    QString answers;
+    for (const TMistake& m : question.mistakes) {
+        if (m.slot != k)
+            continue;
+        const MoodleAnswer answer
+            = k == question.timeSlot && !m.number ? TimeAnswer(m.value) : NumericalAnswer(m.value);
+        const Range r = range(answer);
+        // Ranges that only touch share a bound that neither answer's value reads as.
+        if (std::any_of(taken.begin(), taken.end(), [&](const Range& t) { return r.low < t.high && t.low < r.high; }))
+            continue;
+        taken << r;
+        answers += u"~%0%"_s + answer.value + u':' + answer.tolerance + u'#' + ClozeFeedback(m.message);
+    }
+    return answers;
+}
 
 MoodleAnswer NumericalAnswer(double expected)
 {
@@ -107,7 +146,7 @@ bool MoodleQuiz::Question(const QuestionPlace& place, const TQuestion& question,
         const bool time = k == question.timeSlot;
         const MoodleAnswer answer = time ? TimeAnswer(value) : NumericalAnswer(value);
         asked += u"<br>\n"_s + Esc(slot.caption) + (time ? u" (en minutes)"_s : QString()) + u" : {1:NUMERICAL:="_s
-            + answer.value + u':' + answer.tolerance + u'}';
+            + answer.value + u':' + answer.tolerance + MistakeAnswers(question, k, answer) + u'}';
         const QString unit = time ? u"min"_s : slot.ShownUnit();
         if (!unit.isEmpty())
             asked += u' ' + Esc(unit);

@@ -17,6 +17,10 @@ struct MoodleAnswer {
 };
 MoodleAnswer NumericalAnswer(double expected);
 MoodleAnswer TimeAnswer(double expected);
+// The wrong answers of slot k's field that the question's typical mistakes give, each at 0 % with
+// its message as feedback ("~%0%value:tolerance#message..."), in the field's unit; a mistake that
+// the right answer or an earlier mistake would already accept is left out.
+QString MistakeAnswers(const TQuestion& question, int k, const MoodleAnswer& right);
 
 // Text for a CDATA section: any "]]>" in it is split across two sections.
 QString CData(const QString& text);
