@@ -5,8 +5,25 @@
 #include "core/cycle.h"
 #include "exercises/models.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
+
+namespace {
+
+// The value that x reads as once the display rule has written it: what reading FormatValue(x)
+// back gives, worked out without the text (the fixed-point digits are the same, correctly
+// rounded, and so is the value read from them). SameDisplayedValue compares two of these.
+double Shown(double x)
+{
+    char text[400];  // the longest fixed-point double with five decimals
+    const auto written = std::to_chars(text, text + sizeof text, x, std::chars_format::fixed, ValueDecimals(x));
+    double value = 0;
+    std::from_chars(text, written.ptr, value);
+    return value;
+}
+
+}  // namespace
 
 void TMistakeList::Add(int slot, const char* kind, const QString& message, double value)
 {
@@ -32,21 +49,24 @@ void TMistakeList::Put(const TMistake& mistake)
 {
     if (!std::isfinite(mistake.value))
         return;
-    for (const QList<TMistake>* list : {&fDistinct, &fIndistinct})
-        for (const TMistake& m : *list)
-            if (m.slot == mistake.slot && m.number == mistake.number && m.message == mistake.message
-                && SameDisplayedValue(m.value, mistake.value))
-                return;
+    const double shown = Shown(mistake.value);
+    for (const Entry& e : fEntries)
+        if (e.mistake.slot == mistake.slot && e.mistake.number == mistake.number && e.shown == shown
+            && e.mistake.message == mistake.message)
+            return;
     // A plain number in the time slot never reads as a time, so never as the right one.
     const bool plain = mistake.number && mistake.slot == fTimeSlot;
-    const bool right = !plain && SameDisplayedValue(mistake.value, fQuestion.values[std::size_t(mistake.slot)]);
-    (right ? fIndistinct : fDistinct).append(mistake);
+    const bool right = !plain && shown == Shown(fQuestion.values[std::size_t(mistake.slot)]);
+    fEntries.push_back({mistake, shown, right});
 }
 
 void TMistakeList::MoveInto(TQuestion& question)
 {
-    question.mistakes = std::move(fDistinct);
-    question.indistinct = std::move(fIndistinct);
+    question.mistakes.clear();
+    question.indistinct.clear();
+    for (Entry& e : fEntries)
+        (e.right ? question.indistinct : question.mistakes).append(std::move(e.mistake));
+    fEntries.clear();
 }
 
 QStringList RecognisedMistakes(const TQuestion& question, int k, const QString& typed, double read)

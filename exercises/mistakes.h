@@ -8,6 +8,8 @@
 
 #include "exercises/question.h"
 
+#include <vector>
+
 // Collects the mistakes of one question as its model works them out. A value that is not a
 // finite number, or repeats one with the same message in the same slot, is left out; one that reads as
 // the slot's right value is kept apart, since no answer can show it.
@@ -26,9 +28,14 @@ public:
 
 private:
     void Put(const TMistake& mistake);
+    struct Entry {
+        TMistake mistake;
+        double shown;  // the value as it reads once written
+        bool right;    // reads as the right value
+    };
     const TQuestion& fQuestion;
     int fTimeSlot;
-    QList<TMistake> fDistinct, fIndistinct;
+    std::vector<Entry> fEntries;
 };
 
 // The mistakes that the text typed in slot k reads as, each message once, in the order the model

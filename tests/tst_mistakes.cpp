@@ -142,13 +142,19 @@ private Q_SLOTS:
             for (int k = 1; k <= SlotCount; ++k)
                 QVERIFY2(!right[std::size_t(k)].wrong, qPrintable(where + u", slot %1"_s.arg(k)));
 
-            for (const TMistake& m : q.indistinct)
+            // Kept apart exactly where the display rule reads them as the right value.
+            for (const TMistake& m : q.indistinct) {
+                QVERIFY2(SameDisplayedValue(m.value, q.values[std::size_t(m.slot)]), qPrintable(where));
                 Tally(q, layout, m, false);
+            }
             for (const TMistake& m : q.mistakes) {
                 const QString at
                     = where + u", slot %1, %2: "_s.arg(m.slot).arg(QString::fromLatin1(m.kind)) + q.MistakeText(m);
                 QVERIFY2(fields.Asked(m.slot), qPrintable(at + u" is not asked"_s));
                 QVERIFY2(!m.message.isEmpty(), qPrintable(at));
+                QVERIFY2(
+                    (m.number && m.slot == q.timeSlot) || !SameDisplayedValue(m.value, q.values[std::size_t(m.slot)]),
+                    qPrintable(at));
                 Tally(q, layout, m, true);
                 TEdit& edit = *fields.array[std::size_t(m.slot)];
                 edit.SetText(q.MistakeText(m));

@@ -61,6 +61,19 @@ void AppendJsonString(std::string& out, QStringView text)
     out.push_back('"');
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
+        // A run of characters that JSON takes as they are goes in at once.
+        qsizetype end = i;
+        while (end < n && text[end].unicode() >= 0x20 && text[end].unicode() < 0x80 && text[end] != u'"'
+            && text[end] != u'\\')
+            ++end;
+        if (end > i) {
+            const std::size_t at = out.size();
+            out.resize(at + std::size_t(end - i));
+            for (qsizetype j = i; j < end; ++j)
+                out[at + std::size_t(j - i)] = char(text[j].unicode());
+            i = end - 1;
+            continue;
+        }
         const char16_t u = text[i].unicode();
         if (u < 0x80) {
             switch (u) {
