@@ -102,7 +102,10 @@ QStringList RecognisedMistakes(const TQuestion& question, int k, const QString& 
 QString MistakeName(const QString& message)
 {
     const qsizetype colon = message.indexOf(u" : "_s);
-    return colon < 0 ? message : message.left(colon);
+    QString name = colon < 0 ? message : message.left(colon);
+    if (name.endsWith(u'.'))
+        name.chop(1);
+    return name;
 }
 
 double OtherDensity(double density)

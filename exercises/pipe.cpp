@@ -46,9 +46,11 @@ void ExitSpeedMistakes(TMistakeList& list, double p1, double p2, double r1, doub
     both(Mistake::Unit, u"Les pressions ont été laissées en bar : les convertir en Pa (1 bar = 10⁵ Pa)."_s,
         ExitSpeed(p1 / 100000, p2 / 100000, r, rho), r);
     both(Mistake::Square, RadiiNotSquared, ExitSpeed(p1, p2, ratio, rho), ratio);
-    both(Mistake::Factor2, u"Le ½ de ½·ρ·V² a été oublié dans Bernoulli."_s, ExitSpeed(p1, p2, r, rho, 1), r);
+    both(Mistake::Factor2, u"Le ½ de ½·ρ·V² a été oublié : Bernoulli s'écrit P + ½·ρ·V² = constante."_s,
+        ExitSpeed(p1, p2, r, rho, 1), r);
     both(Mistake::Root, RootOfSpeed, ExitSpeed(p1, p2, r, rho, 2, false), r);
-    both(Mistake::Density, u"La masse volumique a été oubliée dans ½·ρ·V²."_s, ExitSpeed(p1, p2, r, 1), r);
+    both(Mistake::Density, u"La masse volumique a été oubliée : l'énergie cinétique par volume est ½·ρ·V²."_s,
+        ExitSpeed(p1, p2, r, 1), r);
     both(Mistake::OtherFluid, Says::OtherFluid, ExitSpeed(p1, p2, r, OtherDensity(rho)), r);
     both(Mistake::Gauge, u"P₂ a été prise relative (nulle) et P₁ absolue : prendre les deux absolues."_s,
         ExitSpeed(p1, 0, r, rho), r);

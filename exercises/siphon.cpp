@@ -63,7 +63,7 @@ void SiphonMistakes(TMistakeList& list, bool flowGiven, double d, double H, doub
     const SiphonResults a = with([](SiphonWork&) {});
     const QString radius = u"Le diamètre d a été pris pour le rayon : S = π·d²/4."_s;
     const QString density = flowGiven ? u"La masse volumique a été oubliée : h max = Patm/(ρ·g) − H."_s
-                                      : u"La masse volumique a été oubliée dans ρ·g·(H + h)."_s;
+                                      : u"La masse volumique a été oubliée : P₃ = Patm − ρ·g·(H + h)."_s;
     const QString speedHead = u"L'énergie cinétique en B a été oubliée : ½·ρ·V₂² = ρ·g·H."_s;
 
     if (flowGiven) {
@@ -121,7 +121,7 @@ void SiphonMistakes(TMistakeList& list, bool flowGiven, double d, double H, doub
     list.Add(2, Mistake::OtherFluid, Says::OtherFluid,
         with([&](SiphonWork& w) { w.rho = OtherDensity(right.rho); }).P3 / 100000);
     list.Add(2, Mistake::SpeedHead, speedHead, with([](SiphonWork& w) { w.speedHead = 0; }).P3 / 100000);
-    list.Add(2, Mistake::Factor2, u"Le ½ de ½·ρ·V₂² a été oublié au point B."_s,
+    list.Add(2, Mistake::Factor2, u"Le ½ de ½·ρ·V₂² a été oublié au point B : ½·ρ·V₂² = ρ·g·H."_s,
         with([](SiphonWork& w) { w.speedHead = 2; }).P3 / 100000);
 }
 

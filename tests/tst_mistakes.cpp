@@ -151,7 +151,10 @@ private Q_SLOTS:
                 const QString at
                     = where + u", slot %1, %2: "_s.arg(m.slot).arg(QString::fromLatin1(m.kind)) + q.MistakeText(m);
                 QVERIFY2(fields.Asked(m.slot), qPrintable(at + u" is not asked"_s));
-                QVERIFY2(!m.message.isEmpty(), qPrintable(at));
+                // "What was done : what to check", in characters that a Moodle feedback takes as they are.
+                QVERIFY2(m.message.contains(u" : "_s), qPrintable(at + u" "_s + m.message));
+                for (QChar c : {u'~', u'}', u'#', u'\\', u'"'})
+                    QVERIFY2(!m.message.contains(c), qPrintable(at + u" "_s + m.message));
                 QVERIFY2(
                     (m.number && m.slot == q.timeSlot) || !SameDisplayedValue(m.value, q.values[std::size_t(m.slot)]),
                     qPrintable(at));

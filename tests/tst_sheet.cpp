@@ -452,6 +452,66 @@ private Q_SLOTS:
         }
     }
 
+    // With +mistakes the key lists under each question the values that its typical mistakes give,
+    // each with the mistake's name; without, none.
+    void keyListsTheTypicalMistakes_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("html, solutions+mistakes") << u"html"_s << u"solutions+mistakes"_s << true;
+        QTest::newRow("pdf, answers+mistakes") << u"pdf"_s << u"answers+mistakes"_s << true;
+        QTest::newRow("html, solutions") << u"html"_s << u"solutions"_s << false;
+    }
+    void keyListsTheTypicalMistakes()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, key);
+        QFETCH(bool, listed);
+        QTemporaryDir folder;
+        const QStringList arguments{u"--seed"_s, u"8"_s, u"--count"_s, u"2"_s, u"--decimal-separator"_s, u","_s};
+        const QList<QJsonObject> lines = Lines(Sheet(arguments).out);
+        QCOMPARE(lines.size(), 14);
+        const QString file = folder.filePath(u"sheet."_s + format);
+        const Run run = Sheet(arguments + QStringList{u"--key"_s, key, u"--format"_s, format, u"-o"_s, file});
+        QVERIFY2(run.status == 0, qPrintable(run.err));
+        QString all;
+        if (format == u"pdf") {
+            all = Text(file);
+        } else {
+            QTextDocument document;
+            document.setHtml(QString::fromUtf8(Read(file)));
+            all = document.toPlainText();
+        }
+        all = Normalised(all);
+        const qsizetype keyStart = all.indexOf(u"Corrigé — Version 1 sur 1"_s);
+        QVERIFY(keyStart > 0);
+        QVERIFY(!all.left(keyStart).contains(u"Erreurs fréquentes"_s));
+        for (qsizetype q = 0; q < lines.size(); ++q) {
+            const QJsonObject& line = lines.at(q);
+            const qsizetype start = all.indexOf(u"Question %1 (exercice"_s.arg(q + 1), keyStart);
+            QVERIFY(start > 0);
+            const qsizetype end = q + 1 < lines.size() ? all.indexOf(u"Question %1 ("_s.arg(q + 2), start) : all.size();
+            const QString entry = all.mid(start, end - start);
+            const QJsonArray mistakes = line[u"mistakes"].toArray();
+            QVERIFY(!mistakes.isEmpty());
+            QCOMPARE(entry.contains(u"Erreurs fréquentes"_s), listed);
+            const qsizetype list = entry.indexOf(u"Erreurs fréquentes"_s);
+            for (const QJsonValue& value : mistakes) {
+                const QJsonObject mistake = value.toObject();
+                QString name = mistake[u"message"].toString().section(u" : "_s, 0, 0);
+                if (name.endsWith(u'.'))
+                    name.chop(1);
+                const QString shown = Normalised(mistake[u"text"].toString() + u" ("_s);
+                const qsizetype at = entry.indexOf(shown, list);
+                QVERIFY2((listed && list >= 0 && at > list) || (!listed && !entry.contains(Normalised(name))),
+                    qPrintable(shown + u"\n"_s + entry));
+                if (listed)
+                    QVERIFY2(entry.indexOf(Normalised(name), at) > at, qPrintable(name + u"\n"_s + entry));
+            }
+        }
+    }
+
     void htmlIsOneSelfContainedFile()
     {
         const Run run = Sheet({u"--seed"_s, u"5"_s, u"--copies"_s, u"2"_s, u"--count"_s, u"2"_s, u"--exercises"_s,
@@ -561,7 +621,11 @@ private Q_SLOTS:
         QTest::newRow("format in capitals") << QStringList{u"--format"_s, u"PDF"_s, u"-o"_s, u"out.pdf"_s}
                                             << u"--format accepts jsonl, html, pdf or moodle, not \"PDF\""_s;
         QTest::newRow("key unknown") << QStringList{u"--key"_s, u"steps"_s} + out
-                                     << u"--key accepts answers or solutions, not \"steps\""_s;
+                                     << u"--key accepts answers, solutions, answers+mistakes or solutions+mistakes, "
+                                        u"not \"steps\""_s;
+        QTest::newRow("mistakes alone") << QStringList{u"--key"_s, u"mistakes"_s} + out
+                                        << u"--key accepts answers, solutions, answers+mistakes or "
+                                           u"solutions+mistakes, not \"mistakes\""_s;
         QTest::newRow("pdf without -o") << QStringList{u"--format"_s, u"pdf"_s}
                                         << u"--format pdf needs -o FILE: a pdf is not written to standard output"_s;
         QTest::newRow("-o without value")

@@ -155,8 +155,12 @@ int main(int argc, char* argv[])
     std::unique_ptr<SheetWriter> writer;
     switch (options.format) {
     case SheetFormat::Jsonl: writer = std::make_unique<JsonlSink>(*device); break;
-    case SheetFormat::Html: writer = std::make_unique<HtmlWorksheet>(plan, shown, *device, solutions); break;
-    case SheetFormat::Pdf: writer = std::make_unique<PdfWorksheet>(plan, shown, *device, solutions); break;
+    case SheetFormat::Html:
+        writer = std::make_unique<HtmlWorksheet>(plan, shown, *device, solutions, options.mistakes);
+        break;
+    case SheetFormat::Pdf:
+        writer = std::make_unique<PdfWorksheet>(plan, shown, *device, solutions, options.mistakes);
+        break;
     case SheetFormat::Moodle: writer = std::make_unique<MoodleQuiz>(*device); break;
     }
     std::signal(SIGINT, OnSignal);

@@ -116,11 +116,15 @@ std::vector<Option> Options()
                     return false;
                 return true;
             }},
-        {u"--key"_s, u"answers or solutions"_s,
+        {u"--key"_s, u"answers, solutions, answers+mistakes or solutions+mistakes"_s,
             [](const QString& value, SheetOptions& o) {
-                if (value == u"answers")
+                QString key = value;
+                o.mistakes = key.endsWith(u"+mistakes");
+                if (o.mistakes)
+                    key.chop(9);
+                if (key == u"answers")
                     o.key = SheetKey::Answers;
-                else if (value == u"solutions")
+                else if (key == u"solutions")
                     o.key = SheetKey::Solutions;
                 else
                     return false;
@@ -240,7 +244,9 @@ QString SheetUsage()
            u"  --format F             jsonl, html, pdf or moodle (default: jsonl); moodle is a Moodle XML\n"_s
            u"                         quiz, one cloze question per question, to import into a course\n"_s
            u"  --key K                what the html and pdf keys show under each question: answers, or\n"_s
-           u"                         solutions, the answers and how they are worked out (default)\n"_s
+           u"                         solutions, the answers and how they are worked out (default);\n"_s
+           u"                         with +mistakes (solutions+mistakes) also the values that the\n"_s
+           u"                         typical mistakes give (\"Erreurs fréquentes\")\n"_s
            u"  -o FILE                file to write (default: standard output; required for pdf)\n"_s
            u"  --help                 shows this text\n"_s
            u"  --version              shows the version\n"_s

@@ -23,7 +23,8 @@ struct SheetOptions {
     std::optional<QChar> decimalSeparator;  // none: the user's regional one
     SheetFormat format = SheetFormat::Jsonl;
     SheetKey key = SheetKey::Solutions;
-    QString output;  // empty: standard output
+    bool mistakes = false;  // the key also lists the values that the typical mistakes give
+    QString output;         // empty: standard output
     bool help = false;
     bool version = false;
 };

@@ -3,6 +3,7 @@
 #include "tools/sheet/worksheet.h"
 
 #include "core/slots.h"
+#include "exercises/mistakes.h"
 #include "exercises/table.h"
 #include "platform/runtime.h"
 #include "ui/main_window.h"
@@ -82,6 +83,7 @@ table.given td { background: #fffbf0; }
 table.asked td { height: 1.9em; vertical-align: bottom; }
 .key { margin: 3pt 0; }
 .solution { margin: 0 0 6pt 1.5em; font-size: 9pt; color: #222; }
+.mistakes { margin: 0 0 6pt 1.5em; font-size: 9pt; color: #6b2f00; }
 )";
 
 const char* const DocumentStyle = R"(
@@ -93,7 +95,40 @@ p { margin-top: 2px; margin-bottom: 2px; }
 .given { background-color: #fffbf0; white-space: pre-wrap; }
 .asked { line-height: 160%; white-space: pre-wrap; }
 .solution { margin-left: 14px; margin-bottom: 6px; font-size: 8.5pt; }
+.mistakes { margin-left: 14px; margin-bottom: 6px; font-size: 8.5pt; color: #6b2f00; }
 )";
+
+// The values that a question's typical mistakes give, as the learner would write them, each
+// with the mistake's name: a line per asked slot, a value once with all the mistakes it reads as.
+QString MistakesMarkup(const TQuestion& question, const TSlotLayout& slots)
+{
+    QString m;
+    for (int k = 1; k <= SlotCount; ++k) {
+        QStringList texts;
+        QList<QStringList> names;  // per text
+        for (const TMistake& mistake : question.mistakes) {
+            if (mistake.slot != k)
+                continue;
+            const QString text = question.MistakeText(mistake);
+            qsizetype at = texts.indexOf(text);
+            if (at < 0) {
+                texts << text;
+                names.append(QStringList());
+                at = texts.size() - 1;
+            }
+            const QString name = MistakeName(mistake.message);
+            if (!names[at].contains(name))
+                names[at] << name;
+        }
+        if (texts.isEmpty())
+            continue;
+        m += u"<br>"_s + Esc(slots[std::size_t(k)].caption) + u" : "_s;
+        for (qsizetype i = 0; i < texts.size(); ++i)
+            m += (i > 0 ? u" ; "_s : QString()) + u"<b>"_s + Esc(texts.at(i)) + u"</b> ("_s
+                + Esc(names.at(i).join(u" ; ")) + u')';
+    }
+    return m.isEmpty() ? QString() : u"<p class=\"mistakes\"><i>Erreurs fréquentes</i>"_s + m + u"</p>"_s;
+}
 
 }  // namespace
 
@@ -189,6 +224,8 @@ bool WorksheetSink::Question(const QuestionPlace& place, const TQuestion& questi
             key += (i > 0 ? u"<br>"_s : QString()) + Esc(question.steps.at(i).Text);
         key += u"</p>"_s;
     }
+    if (fMistakes)
+        key += MistakesMarkup(question, slots);
     fKey << key;
     return Emit(Part::Question, m);
 }
@@ -197,7 +234,7 @@ bool WorksheetSink::EndCopy()
 {
     // A few lines per part: few enough for a part to fit a page, enough to keep the parts few.
     // With its solution, a question's entry is some eight lines rather than one.
-    const qsizetype LinesPerPart = fSolutions ? 3 : 12;
+    const qsizetype LinesPerPart = fSolutions || fMistakes ? 3 : 12;
     QString m = u"<h2>Corrigé — "_s + Esc(VersionText()) + u"</h2>"_s;
     Part part = Part::KeyHeading;
     qsizetype next = 0;
@@ -294,8 +331,9 @@ QVariant PdfWorksheet::Document::loadResource(int type, const QUrl& name)
     return QTextDocument::loadResource(type, name);
 }
 
-PdfWorksheet::PdfWorksheet(const SheetPlan& plan, SheetPictures& pictures, QIODevice& out, bool solutions)
-    : WorksheetSink(plan, pictures, solutions), fOut(out), fWriter(&out)
+PdfWorksheet::PdfWorksheet(
+    const SheetPlan& plan, SheetPictures& pictures, QIODevice& out, bool solutions, bool mistakes)
+    : WorksheetSink(plan, pictures, solutions, mistakes), fOut(out), fWriter(&out)
 {
     fWriter.setResolution(300);
     fWriter.setPageLayout(QPageLayout(

@@ -19,9 +19,10 @@
 // differ in how they lay the parts out and where the pictures live.
 class WorksheetSink : public SheetWriter {
 public:
-    // `solutions`: the key shows each question's worked solution under its answers.
-    WorksheetSink(const SheetPlan& plan, SheetPictures& pictures, bool solutions)
-        : fPlan(plan), fPictures(pictures), fSolutions(solutions)
+    // `solutions`: the key shows each question's worked solution under its answers; `mistakes`:
+    // also the values that its typical mistakes give.
+    WorksheetSink(const SheetPlan& plan, SheetPictures& pictures, bool solutions, bool mistakes = false)
+        : fPlan(plan), fPictures(pictures), fSolutions(solutions), fMistakes(mistakes)
     {
     }
     bool BeginCopy(int copy, std::uint32_t seed) override;
@@ -50,6 +51,7 @@ private:
     const SheetPlan& fPlan;
     SheetPictures& fPictures;
     bool fSolutions;
+    bool fMistakes;
     int fCopy = 0;
     std::uint32_t fSeed = 0;
     QStringList fKey;
@@ -60,8 +62,9 @@ private:
 
 class HtmlWorksheet : public WorksheetSink {
 public:
-    HtmlWorksheet(const SheetPlan& plan, SheetPictures& pictures, QIODevice& out, bool solutions = true)
-        : WorksheetSink(plan, pictures, solutions), fOut(out)
+    HtmlWorksheet(
+        const SheetPlan& plan, SheetPictures& pictures, QIODevice& out, bool solutions = true, bool mistakes = false)
+        : WorksheetSink(plan, pictures, solutions, mistakes), fOut(out)
     {
     }
     bool Finish() override;
@@ -79,7 +82,8 @@ private:
 
 class PdfWorksheet : public WorksheetSink {
 public:
-    PdfWorksheet(const SheetPlan& plan, SheetPictures& pictures, QIODevice& out, bool solutions = true);
+    PdfWorksheet(
+        const SheetPlan& plan, SheetPictures& pictures, QIODevice& out, bool solutions = true, bool mistakes = false);
     ~PdfWorksheet() override;
     bool Finish() override;
 
