@@ -2,6 +2,7 @@
 #include "exercises/question.h"
 
 #include "core/cycle.h"
+#include "exercises/code.h"
 
 QString TQuestion::ExpectedText(int k) const
 {
@@ -16,4 +17,9 @@ QStringList TQuestion::Solution() const
     for (const TSolutionStep& step : steps)
         lines << step.Text;
     return lines;
+}
+
+QString TQuestion::Code() const
+{
+    return origin ? QuestionCode(*origin) : QString();
 }

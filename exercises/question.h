@@ -9,6 +9,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <optional>
+
 // One line of a worked solution: the relation in symbols, the numbers put in and the result with
 // its unit, as in "Torricelli : V₂ = √(2·g·H) = √(2 × 9,81 × 4) = 8,859 m/s". The result is the
 // text after the line's last " = ", up to the unit.
@@ -17,6 +19,16 @@ struct TSolutionStep {
     // The asked slots whose expected value this line's result gives, written as the grading
     // writes it (FormatValue; a time as h:mm). Empty for an intermediate quantity.
     QList<int> Slots;
+};
+
+// Where a question was drawn from: its exercise and g, and its place in a generator's stream
+// (the seed, and the outputs taken since the seed before its first draw).
+struct TQuestionOrigin {
+    int exercise = 0;
+    double g = 9.8;
+    std::uint32_t seed = 0;
+    std::uint64_t position = 0;
+    bool operator==(const TQuestionOrigin&) const = default;
 };
 
 struct TQuestion {
@@ -31,6 +43,8 @@ struct TQuestion {
     TRealArray values{};         // expected values in the slots' units; -1 where not written
     int timeSlot = 0;            // the slot typed and shown as h:mm (0: none)
     QList<TSolutionStep> steps;  // the worked solution, in the order a learner works
+    // Where it was drawn from, when it can be drawn again (not from scripted draws).
+    std::optional<TQuestionOrigin> origin;
 
     TQuestion() { values.fill(-1.0); }
     bool Given(int k) const { return given[std::size_t(k - 1)]; }
@@ -38,6 +52,8 @@ struct TQuestion {
     QString ExpectedText(int k) const;
     // The lines of the worked solution.
     QStringList Solution() const;
+    // The code that draws it again; empty when it has no origin.
+    QString Code() const;
 };
 
 // What a model draws from and computes with.

@@ -50,6 +50,14 @@ void TControl::SetFont(const TFont& font)
     }
 }
 
+void TControl::SetHint(const QString& hint)
+{
+    if (hint != fHint) {
+        fHint = hint;
+        Changed(TProperty::Hint);
+    }
+}
+
 void TLabel::SetCaption(const QString& caption)
 {
     if (caption != fCaption) {

@@ -76,6 +76,7 @@ enum class TProperty {
     Picture,
     Cells,
     Checked,
+    Hint,
 };
 
 class TControl;
@@ -113,6 +114,10 @@ public:
     const TFont& Font() const { return fFont; }
     void SetFont(const TFont& font);
 
+    // The text shown when the pointer rests on the control (a tooltip); empty for none.
+    const QString& Hint() const { return fHint; }
+    void SetHint(const QString& hint);
+
     ControlPeer* Peer() const { return fPeer; }
     void SetPeer(ControlPeer* peer) { fPeer = peer; }
 
@@ -132,6 +137,7 @@ private:
     int fTabOrder = -1;
     int fLeft = 0, fTop = 0, fWidth = 0, fHeight = 0;
     TFont fFont;
+    QString fHint;
 };
 
 class TEdit;

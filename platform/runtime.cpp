@@ -23,6 +23,7 @@ TRandom gShared;
 std::uint32_t gSharedSeed = 5489u;
 
 ScriptedDraws* gScript = nullptr;
+std::uint64_t gScriptedGiven = 0;
 
 class SharedSource : public TDraws {
 public:
@@ -53,6 +54,7 @@ int Draw(int n)
             if (value < 0 || value >= n)
                 throw std::out_of_range(
                     "scripted draw " + std::to_string(value) + " is not below " + std::to_string(n));
+            ++gScriptedGiven;
             return value;
         }
     }
@@ -73,6 +75,11 @@ std::uint32_t SharedSeed()
 std::uint64_t SharedDrawsTaken()
 {
     return gShared.Taken();
+}
+
+std::uint64_t ScriptedDrawsGiven()
+{
+    return gScriptedGiven;
 }
 
 ScriptedDraws::ScriptedDraws(std::initializer_list<int> values) : ScriptedDraws(std::vector<int>(values)) { }

@@ -86,6 +86,8 @@ TDraws& SharedDraws();
 // The shared generator's seed, and the outputs it has given since it was seeded.
 std::uint32_t SharedSeed();
 std::uint64_t SharedDrawsTaken();
+// How many draws scripted values have answered since the start.
+std::uint64_t ScriptedDrawsGiven();
 
 // While alive, the next Draw calls return these values in order (each checked to be below its
 // n); once they are used up, draws come from the shared generator again.

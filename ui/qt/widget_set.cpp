@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -101,9 +102,10 @@ public:
         }
     }
     // The order in which a widget takes the properties of its control.
-    static constexpr TProperty SyncOrder[] = {TProperty::Font, TProperty::Bounds, TProperty::Enabled,
-        TProperty::TabStop, TProperty::Caption, TProperty::Text, TProperty::ReadOnly, TProperty::Color,
-        TProperty::Alignment, TProperty::AccessibleName, TProperty::Picture, TProperty::Cells, TProperty::Visible};
+    static constexpr TProperty SyncOrder[]
+        = {TProperty::Font, TProperty::Bounds, TProperty::Enabled, TProperty::TabStop, TProperty::Caption,
+            TProperty::Text, TProperty::ReadOnly, TProperty::Color, TProperty::Alignment, TProperty::AccessibleName,
+            TProperty::Picture, TProperty::Cells, TProperty::Hint, TProperty::Visible};
 
 private:
     static inline int fDepth = 0;
@@ -148,6 +150,7 @@ public:
             fWidget->setGeometry(fControl.Left(), fControl.Top(), fControl.Width(), fControl.Height());
             break;
         case TProperty::TabStop: fWidget->setFocusPolicy(FocusPolicy()); break;
+        case TProperty::Hint: fWidget->setToolTip(fControl.Hint()); break;
         case TProperty::Font: {
             const TFont& font = fControl.Font();
             fWidget->setFont(ToQFont(font));
@@ -506,6 +509,14 @@ void InstallDialogs(QWidget* parent)
         Batch::Flush();
         QMessageBox box(QMessageBox::Critical, u"Error"_s, text, QMessageBox::Ok | QMessageBox::Abort, parent);
         return box.exec() == QMessageBox::Abort ? TReportChoice::Abort : TReportChoice::Ok;
+    };
+    Application.OnInputQuery = [parent](const QString& title, const QString& prompt, QString& value) {
+        Batch::Flush();
+        bool ok = false;
+        const QString text = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, value, &ok);
+        if (ok)
+            value = text;
+        return ok;
     };
     Application.OnInformation = [parent](const QString& title, const QString& text) {
         Batch::Flush();
