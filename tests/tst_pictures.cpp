@@ -65,6 +65,7 @@ struct Label {
     QString text;
     double fontSize = 0;
     QString family;
+    bool italic = false;
     int line = 0;
 };
 
@@ -93,8 +94,9 @@ std::vector<Label> Labels(const QString& path, QString& error)
     struct Inherited {
         double fontSize;
         QString family;
+        bool italic;
     };
-    std::vector<Inherited> stack{{16, QString()}};  // 16 px is the SVG default size
+    std::vector<Inherited> stack{{16, QString(), false}};  // 16 px is the SVG default size
     std::vector<Label> labels;
     QXmlStreamReader xml(&file);
     while (!xml.atEnd()) {
@@ -109,9 +111,11 @@ std::vector<Label> Labels(const QString& path, QString& error)
                 here.fontSize = size;
             if (attributes.hasAttribute(u"font-family"_s))
                 here.family = attributes.value(u"font-family"_s).toString();
+            if (attributes.hasAttribute(u"font-style"_s))
+                here.italic = attributes.value(u"font-style"_s) == u"italic"_s;
             stack.push_back(here);
             if (xml.name() == u"text"_s || xml.name() == u"tspan"_s)
-                labels.push_back({QString(), here.fontSize, here.family, int(xml.lineNumber())});
+                labels.push_back({QString(), here.fontSize, here.family, here.italic, int(xml.lineNumber())});
         } else if (xml.isEndElement()) {
             stack.pop_back();
         } else if (xml.isCharacters() && !labels.empty() && stack.size() > 1) {
@@ -203,7 +207,8 @@ private Q_SLOTS:
     }
 
     // Every label of a picture is at least 11 px high at the picture's own size, and is set in
-    // a family that the renderer has (an unknown one falls back to another face in silence).
+    // a family and style that the renderer has (a missing one falls back to another face in
+    // silence: a quantity would lose its italic serif, the l of a length would read as an I).
     void labelsLegible_data() { AddPictureRows(false); }
     void labelsLegible()
     {
@@ -221,6 +226,9 @@ private Q_SLOTS:
                 qPrintable(u"%1: %2 px high"_s.arg(where).arg(label.fontSize * scale)));
             QVERIFY2(QFontDatabase::hasFamily(label.family),
                 qPrintable(u"%1: no font family \"%2\""_s.arg(where, label.family)));
+            if (label.italic)
+                QVERIFY2(QFontDatabase::styles(label.family).contains(u"Italic"_s),
+                    qPrintable(u"%1: no italic face of \"%2\""_s.arg(where, label.family)));
         }
     }
 
