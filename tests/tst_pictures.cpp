@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QRegularExpression>
@@ -22,6 +21,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
