@@ -158,6 +158,7 @@ void TImage::LoadFromFile(const QString& fileName)
     if (!reader.read(&image) || image.isNull())
         throw EInvalidGraphic(u"Unable to read the picture in file \""_s + fileName + u"\": "_s + reader.errorString());
     fPicture = std::move(image);
+    fFileName = fileName;
     Changed(TProperty::Picture);
 }
 
@@ -165,6 +166,7 @@ void TImage::Clear()
 {
     if (!fPicture.isNull()) {
         fPicture = QImage();
+        fFileName.clear();
         Changed(TProperty::Picture);
     }
 }

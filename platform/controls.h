@@ -243,6 +243,8 @@ public:
     void LoadFromFile(const QString& fileName);
     void Clear();
     const QImage& Picture() const { return fPicture; }
+    // The name the picture was loaded by; empty when there is no picture.
+    const QString& FileName() const { return fFileName; }
     bool Center() const { return fCenter; }
     void SetCenter(bool center)
     {
@@ -252,6 +254,7 @@ public:
 
 private:
     QImage fPicture;
+    QString fFileName;
     bool fCenter = false;
 };
 

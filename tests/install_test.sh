@@ -22,7 +22,10 @@ folder=$root$(entry Path)
 program=$root$(entry Exec)
 for picture in fluides1.jpg fluides2.jpg fluides3.jpg fluides4.jpg fluides5.jpg fluides6.jpg fluides7.jpg \
                correct.png false.png; do
-    [ -s "$folder/$picture" ] || { echo "missing picture $picture in $folder"; exit 1; }
+    twin=${picture%.*}@2x.${picture##*.}
+    for file in "$picture" "$twin"; do
+        [ -s "$folder/$file" ] || { echo "missing picture $file in $folder"; exit 1; }
+    done
 done
 [ -x "$program" ] || { echo "program $program not installed"; exit 1; }
 

@@ -6,23 +6,30 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QHeaderView>
+#include <QImageReader>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextDocument>
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <utility>
 
 QColor ToQColor(TColor color)
@@ -289,9 +296,82 @@ private:
     }
 };
 
+// The double-size twin of a picture file, named by Qt's convention: "fluides1.jpg" has
+// "fluides1@2x.jpg" beside it. Empty for a name without an extension.
+QString TwinName(const QString& fileName)
+{
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    if (dot <= 0 || dot < fileName.lastIndexOf(u'/'))
+        return QString();
+    return fileName.left(dot) + u"@2x"_s + fileName.mid(dot);
+}
+
+// The twin of a picture of `size`, ready for a screen with two device pixels per pixel, or a null
+// pixmap. The twin only makes the picture sharper; the picture itself is what the window promises,
+// so a twin that is missing, unreadable or not exactly twice the size is passed over in silence.
+QPixmap ReadTwin(const QString& fileName, QSize size)
+{
+    const QString name = TwinName(fileName);
+    const QFileInfo info(name);
+    const QString suffix = info.suffix().toLower();
+    QByteArray format;
+    if (suffix == u"jpg"_s || suffix == u"jpeg"_s)
+        format = "jpeg";
+    else if (suffix == u"png"_s)
+        format = "png";
+    // Only a plain file: a pipe or a device could keep the read waiting or never end.
+    if (format.isEmpty() || !info.isFile())
+        return QPixmap();
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        return QPixmap();
+    QImageReader reader(&file, format);
+    reader.setDecideFormatFromContent(false);
+    // The size is read from the header: a twin of any other size is never decoded.
+    if (reader.size() != size * 2)
+        return QPixmap();
+    QImage image;
+    if (!reader.read(&image) || image.size() != size * 2)
+        return QPixmap();
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setDevicePixelRatio(2);
+    return pixmap;
+}
+
+// Tells its owner when the widget it watches moves to a screen of another device pixel ratio.
+class ScreenWatch : public QObject {
+public:
+    ScreenWatch(QWidget* widget, std::function<void()> moved) : QObject(widget), fMoved(std::move(moved))
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::ScreenChangeInternal
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+            || event->type() == QEvent::DevicePixelRatioChange
+#endif
+        )
+            fMoved();
+        return false;
+    }
+
+private:
+    std::function<void()> fMoved;
+};
+
 class ImagePeer : public Peer<TImage, QLabel> {
 public:
-    using Peer::Peer;
+    ImagePeer(TImage& control, QLabel* widget) : Peer(control, widget)
+    {
+        fWatch = new ScreenWatch(widget, [this] {
+            if (fRatio != fWidget->devicePixelRatioF())
+                Show();
+        });
+    }
+    ~ImagePeer() override { delete fWatch.data(); }
     Qt::FocusPolicy FocusPolicy() const override { return Qt::NoFocus; }
 
 protected:
@@ -300,11 +380,30 @@ protected:
         if (property != TProperty::Picture)
             return;
         fWidget->setAlignment(fControl.Center() ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
-        if (fControl.Picture().isNull())
-            fWidget->clear();
-        else
-            fWidget->setPixmap(QPixmap::fromImage(fControl.Picture()));
+        Show();
     }
+
+private:
+    // On a screen with more device pixels than pixels the picture's twin is shown where there is
+    // one, at a device pixel ratio of 2, so that it takes the same room as the picture.
+    void Show()
+    {
+        fRatio = fWidget->devicePixelRatioF();
+        const QImage& picture = fControl.Picture();
+        if (picture.isNull()) {
+            fWidget->clear();
+            return;
+        }
+        QPixmap pixmap;
+        if (fRatio > 1)
+            pixmap = ReadTwin(fControl.FileName(), picture.size());
+        if (pixmap.isNull())
+            pixmap = QPixmap::fromImage(picture);
+        fWidget->setPixmap(pixmap);
+    }
+
+    QPointer<ScreenWatch> fWatch;
+    qreal fRatio = 1;
 };
 
 class ButtonPeer : public Peer<TButton, QPushButton> {
