@@ -356,7 +356,9 @@ private Q_SLOTS:
             at = key;
             for (int q = 0; q < 8; ++q) {
                 const QJsonObject& line = lines.at((copy - 1) * 8 + q);
-                const QString head = u"Question %1 (exercice %2) :"_s.arg(q + 1).arg(line[u"exercise"].toInt());
+                const QString head = u"Question %1 (exercice %2, code %3) :"_s.arg(q + 1)
+                                         .arg(line[u"exercise"].toInt())
+                                         .arg(line[u"code"].toString());
                 const qsizetype start = all.indexOf(head, at);
                 QVERIFY2(start >= at, qPrintable(head));
                 const qsizetype end = q < 7 ? all.indexOf(u"Question %1 ("_s.arg(q + 2), start) : all.size();
@@ -425,7 +427,9 @@ private Q_SLOTS:
         QVERIFY(keyStart > 0);
         for (qsizetype q = 0; q < lines.size(); ++q) {
             const QJsonObject& line = lines.at(q);
-            const QString head = u"Question %1 (exercice %2) :"_s.arg(q + 1).arg(line[u"exercise"].toInt());
+            const QString head = u"Question %1 (exercice %2, code %3) :"_s.arg(q + 1)
+                                     .arg(line[u"exercise"].toInt())
+                                     .arg(line[u"code"].toString());
             const qsizetype start = all.indexOf(head, keyStart);
             QVERIFY2(start > 0, qPrintable(head));
             const qsizetype end = q + 1 < lines.size() ? all.indexOf(u"Question %1 ("_s.arg(q + 2), start) : all.size();

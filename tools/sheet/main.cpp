@@ -95,6 +95,29 @@ std::unique_ptr<QFileDevice> OpenOutput(const QString& output, QString& error)
     return device;
 }
 
+// The options as given and the seed as used, for a file that keeps them.
+QString Settings(const QStringList& arguments, const SheetPlan& plan)
+{
+    QString exercises;
+    for (int n : plan.exercises)
+        exercises += (exercises.isEmpty() ? QString() : u","_s) + QString::number(n);
+    // Where the file goes is no setting of its questions.
+    QStringList options;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& a = arguments.at(i);
+        if (a == u"-o" || a == u"--output")
+            ++i;
+        else if (!a.startsWith(u"--output="))
+            options << a;
+    }
+    return u"options « "_s + options.join(u' ') + u" » ; germe "_s + QString::number(plan.seed)
+        + (plan.copies > 1 ? u" (copies : germes %1 à %2)"_s.arg(plan.seed).arg(CopySeed(plan.seed, plan.copies))
+                           : QString())
+        + u", exercices "_s + exercises + u", "_s + QString::number(plan.count) + u" question(s) par exercice, g = "_s
+        + FloatToStrFixed(plan.gravity, 2, plan.separator) + u" m/s², séparateur décimal « "_s + plan.separator
+        + u" »"_s;
+}
+
 std::uint32_t ClockSeed()
 {
     const auto ms = std::uint64_t(QDateTime::currentMSecsSinceEpoch());
@@ -134,7 +157,7 @@ int main(int argc, char* argv[])
         DefaultFormatSettings.DecimalSeparator = *options.decimalSeparator;
 
     const SheetPlan plan{options.seed.value_or(ClockSeed()), options.exercises, options.count, options.gravity,
-        options.copies, DefaultFormatSettings.DecimalSeparator};
+        options.copies, DefaultFormatSettings.DecimalSeparator, options.code ? options.code->position : 0};
 
     // The output is named from the caller's folder; the window then works in the picture folder,
     // as it loads its pictures by bare name.
@@ -157,13 +180,20 @@ int main(int argc, char* argv[])
     case SheetFormat::Jsonl: writer = std::make_unique<JsonlSink>(*device); break;
     case SheetFormat::Html: writer = std::make_unique<HtmlWorksheet>(plan, shown, *device, solutions); break;
     case SheetFormat::Pdf: writer = std::make_unique<PdfWorksheet>(plan, shown, *device, solutions); break;
-    case SheetFormat::Moodle: writer = std::make_unique<MoodleQuiz>(*device); break;
+    case SheetFormat::Moodle:
+        writer = std::make_unique<MoodleQuiz>(*device, Settings(arguments, plan), plan.copies,
+            options.categories == SheetCategories::Copies          ? MoodleCategories::Copies
+                : options.categories == SheetCategories::Exercises ? MoodleCategories::Exercises
+                                                                   : MoodleCategories::None);
+        break;
     }
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     const SheetResult result = DrawSheet(plan, *writer, shown, &gInterrupted);
     const bool written = result.status == SheetResult::Done && writer->Finish();
     error = writer->Error();
+    const auto* quiz = dynamic_cast<const MoodleQuiz*>(writer.get());
+    const qint64 quizSize = quiz ? quiz->Size() : 0;
     writer.reset();  // lets go of the device before the file is kept or dropped
 
     auto* saved = dynamic_cast<QSaveFile*>(device.get());
@@ -178,5 +208,13 @@ int main(int argc, char* argv[])
     // The finished file takes the target's name only now, in one step.
     if (!written || !(saved ? saved->commit() : device->flush()))
         return Fail(1, u"cannot write "_s + target + u": "_s + (error.isEmpty() ? device->errorString() : error));
+    if (quizSize > MoodleUploadLimit)
+        std::fprintf(stderr, "%s\n",
+            (u"rivulon2-sheet : attention, le questionnaire fait "_s
+                + FloatToStrFixed(double(quizSize) / (1024 * 1024), 1, u',')
+                + u" Mo ; bien des plateformes refusent un fichier de plus de 2 Mo (faites-en plusieurs, de moins de "
+                  u"copies ou d’exercices)."_s)
+                .toLocal8Bit()
+                .constData());
     return 0;
 }
