@@ -141,6 +141,33 @@ private Q_SLOTS:
         QCOMPARE(FloatToStrFixed(-0.004, 2), u"-0,00"_s);
     }
 
+    // The fixed-point texts are written by our own routine: the same text as Qt's general one,
+    // digit for digit, ties (exact binary halves) away from zero, for values of every size.
+    void fixedTextsAsQtWritesThem()
+    {
+        std::mt19937_64 random(20261220);
+        std::uniform_real_distribution<double> unit(0.0, 1.0);
+        std::uniform_int_distribution<int> magnitude(-12, 17), digits(0, 9);
+        auto check = [](double x, int d) {
+            const QString qt = QString::number(x, 'f', d).replace(u'.', u',');
+            QCOMPARE(FloatToStrFixed(x, d, u','), qt);
+        };
+        for (int i = 0; i < 200000; ++i) {
+            const double x = (unit(random) - 0.5) * std::pow(10.0, magnitude(random));
+            const int d = digits(random);
+            check(x, d);
+            if (QTest::currentTestFailed())
+                QFAIL(qPrintable(u"%1 with %2 decimals"_s.arg(x, 0, 'g', 17).arg(d)));
+        }
+        // Exact halves, signed zeros, the smallest and the edges of the quick range.
+        const double edges[] = {0.125, -0.125, 2.5, -2.5, 0.0625, 1.0005, 2.675, 0.0, -0.0, 1e-300, -1e-300, 5e-324,
+            -5e-324, 0.5, -0.5, 4503599627370495.5, 9007199254740991.0, 9007199254740992.0, -9007199254740993.0, 1e21,
+            123456789012345678.0, std::numeric_limits<double>::max()};
+        for (double x : edges)
+            for (int d = 0; d <= 12; ++d)
+                check(x, d);
+    }
+
     void roundHalfEven_data()
     {
         QTest::addColumn<double>("x");
