@@ -331,7 +331,11 @@ private:
                 const double shown = StrToFloat(FormatValue(e));
                 const double step = (Below(2) ? 1 : -1) * std::pow(10.0, -d);
                 Type(k, FloatToStrFixed(shown + step, d));
-                fShifted[k] = fTyped[k];
+                // Must be graded wrong, unless the display rule writes the typed value with fewer
+                // decimals, which may round it back onto the expected one (0.00011 is written
+                // 0.0001, as 0.0000999 is: both right).
+                if (ValueDecimals(StrToFloat(fTyped[k])) >= d)
+                    fShifted[k] = fTyped[k];
                 return QString();
             }
             Type(k, FloatToStrFixed(e + 0.01, 2));

@@ -91,7 +91,7 @@ bool DisplayNamed()
 // bus library then starts one of its own (dbus-launch), which writes under ~/.dbus and stays
 // after the window has closed. With no bus there is no screen reader to talk to either: the
 // bridge is told so by an address that no transport accepts. A running bus is used as before.
-void LaunchNoBus()
+void StartNoSessionBus()
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
@@ -177,7 +177,7 @@ int main(int argc, char* argv[])
             u"WAYLAND_DISPLAY ne sont pas définis)\n"_s);
         return EXIT_FAILURE;
     }
-    LaunchNoBus();
+    StartNoSessionBus();
 
     qInstallMessageHandler(HoldStartupMessage);
     int qtArgc = 1;  // the line is read above: Qt takes none of it
