@@ -152,6 +152,15 @@ void TImage::LoadFromFile(const QString& fileName)
     else
         throw EInvalidGraphic(u"Unknown picture file type \""_s + info.suffix() + u"\" of \""_s + fileName + u'"');
 
+    // The pictures weigh a few dozen KiB; reading a file of gigabytes (a sparse one costs no disk)
+    // would freeze the window for seconds per GiB before the reader gives up.
+    constexpr qint64 kMiB = 1024 * 1024;
+    if (file.size() > kLargestPicture)
+        throw EInvalidGraphic(u"Unable to read the picture in file \""_s + fileName
+            + u"\": fichier de %1 Mio, trop "_s
+              u"volumineux pour une image (%2 Mio au plus)"_s.arg((file.size() + kMiB - 1) / kMiB)
+                  .arg(kLargestPicture / kMiB));
+
     QImageReader reader(&file, format);
     reader.setDecideFormatFromContent(false);
     QImage image;

@@ -238,9 +238,10 @@ class TImage : public TControl {
 public:
     using TControl::TControl;
     // Loads a picture, the reader being chosen by the file's extension (.jpg, .jpeg, .png).
-    // Throws EFOpenError when the file cannot be opened, EInvalidGraphic when it cannot be read;
-    // the current picture then stays.
+    // Throws EFOpenError when the file cannot be opened, EInvalidGraphic when it cannot be read
+    // or is larger than kLargestPicture bytes; the current picture then stays.
     void LoadFromFile(const QString& fileName);
+    static constexpr qint64 kLargestPicture = 8 * 1024 * 1024;
     void Clear();
     const QImage& Picture() const { return fPicture; }
     // The name the picture was loaded by; empty when there is no picture.

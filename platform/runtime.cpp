@@ -310,11 +310,21 @@ bool TryStrToFloat(const QString& text, double& value)
     return true;
 }
 
+QString QuotedInMessage(const QString& text)
+{
+    qsizetype end = 0;
+    for (int characters = 0; end < text.size() && characters < kQuotedCharacters; ++characters)
+        end += text.at(end).isHighSurrogate() && end + 1 < text.size() && text.at(end + 1).isLowSurrogate() ? 2 : 1;
+    if (end == text.size())
+        return u'"' + text + u'"';
+    return u'"' + text.left(end) + u"…\""_s;
+}
+
 double StrToFloat(const QString& text)
 {
     double value = 0.0;
     if (!TryStrToFloat(text, value))
-        throw EConvertError(u'"' + text + u"\" is an invalid float"_s);
+        throw EConvertError(QuotedInMessage(text) + u" is an invalid float"_s);
     return value;
 }
 

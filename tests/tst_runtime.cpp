@@ -99,7 +99,6 @@ private Q_SLOTS:
         QTest::newRow("two separators") << u"1,2,3"_s;
         QTest::newRow("exponent without digits") << u"1e"_s;
         QTest::newRow("overflow") << u"1e400"_s;
-        QTest::newRow("long overflow") << u"9"_s.repeated(400);
         QTest::newRow("infinity word") << u"inf"_s;
         QTest::newRow("nan word") << u"nan"_s;
         QTest::newRow("hex") << u"0x10"_s;
@@ -121,6 +120,37 @@ private Q_SLOTS:
             QFAIL("no error raised");
         } catch (const EConvertError& e) {
             QCOMPARE(e.Message(), u'"' + text + u"\" is an invalid float"_s);
+        }
+    }
+
+    // A long text is quoted cut in the message, so that the report stays a few lines high.
+    void strToFloatQuotesALongTextCut_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("quoted");
+        const QString forty = u"x"_s.repeated(40);
+        QTest::newRow("forty characters, whole") << forty << forty;
+        QTest::newRow("forty-one, cut") << forty + u"y"_s << forty + u"…"_s;
+        QTest::newRow("long overflow") << u"9"_s.repeated(400) << u"9"_s.repeated(40) + u"…"_s;
+        QTest::newRow("pasted page") << u"Débit Q = 12,5 L/s ; "_s.repeated(600)
+                                     << u"Débit Q = 12,5 L/s ; Débit Q = 12,5 L/s "_s + u"…"_s;
+        // Characters outside the basic plane count once and are never split.
+        QTest::newRow("pairs, whole") << u"🙂"_s.repeated(40) << u"🙂"_s.repeated(40);
+        QTest::newRow("pair across the cut")
+            << u"x"_s.repeated(39) + u"🙂🙂"_s << u"x"_s.repeated(39) + u"🙂…"_s;
+        QTest::newRow("lone surrogate at the cut")
+            << u"x"_s.repeated(39) + QChar(0xD83D) + u"yz"_s << u"x"_s.repeated(39) + QChar(0xD83D) + u"…"_s;
+    }
+    void strToFloatQuotesALongTextCut()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, quoted);
+        SeparatorScope comma(u',', u' ');
+        try {
+            StrToFloat(text);
+            QFAIL("no error raised");
+        } catch (const EConvertError& e) {
+            QCOMPARE(e.Message(), u'"' + quoted + u"\" is an invalid float"_s);
         }
     }
 

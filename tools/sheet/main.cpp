@@ -1,5 +1,6 @@
 // rivulon2-sheet: prints worksheets and their keys with the questions of the window, drawn by
 // the window's own code for a given seed. Exit status 0 done, 1 failed, 2 wrong command line.
+#include "exercises/table.h"
 #include "platform/runtime.h"
 #include "tools/sheet/jsonl_sheet.h"
 #include "tools/sheet/moodle_quiz.h"
@@ -14,6 +15,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QSaveFile>
+
+#include <sys/stat.h>
 
 #include <csignal>
 #include <cstdio>
@@ -118,6 +121,34 @@ QString Settings(const QStringList& arguments, const SheetPlan& plan)
         + u" »"_s;
 }
 
+// The files the command reads, by name: the window's nine pictures in `pictures`, and the program.
+QStringList InputFiles(const QString& pictures)
+{
+    QStringList files;
+    for (int n = 1; n <= ExerciseCount(); ++n)
+        files << QDir(pictures).filePath(ExercisePictureName(n));
+    for (const char* verdict : {"correct.png", "false.png"})
+        files << QDir(pictures).filePath(QString::fromLatin1(verdict));
+    files << QCoreApplication::applicationFilePath();
+    return files;
+}
+
+// The input that `output` is, through any link (symbolic or hard): writing the sheet there
+// would replace it, and break every later sheet and the window. Empty when it is none.
+QString InputAt(const QString& output, const QString& pictures)
+{
+    struct stat target { };
+    if (output.isEmpty() || stat(QFile::encodeName(output).constData(), &target) != 0)
+        return QString();
+    for (const QString& input : InputFiles(pictures)) {
+        struct stat read { };
+        if (stat(QFile::encodeName(input).constData(), &read) == 0 && read.st_dev == target.st_dev
+            && read.st_ino == target.st_ino)
+            return input;
+    }
+    return QString();
+}
+
 std::uint32_t ClockSeed()
 {
     const auto ms = std::uint64_t(QDateTime::currentMSecsSinceEpoch());
@@ -128,6 +159,13 @@ std::uint32_t ClockSeed()
 
 int main(int argc, char* argv[])
 {
+    // From the start, so that no signal ends the program between the opening of the output and
+    // the drawing. A closed terminal (SIGHUP) and SIGQUIT stop the sheet as Ctrl+C does: where the
+    // file system has no unnamed temporary files (NFS, CIFS, FUSE), the temporary file beside the
+    // target would otherwise stay.
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
+        std::signal(signal, OnSignal);
+
     // Read before Qt sees the line, so that none of our arguments is taken for one of Qt's.
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
@@ -169,6 +207,9 @@ int main(int argc, char* argv[])
     QDir::setCurrent(pictures);
 
     const QString target = output.isEmpty() ? u"standard output"_s : output;
+    if (const QString input = InputAt(output, pictures); !input.isEmpty())
+        return Fail(
+            1, u"refuse d’écrire "_s + target + u" : c’est "_s + input + u", un des fichiers que la commande lit"_s);
     std::unique_ptr<QFileDevice> device = OpenOutput(output, error);
     if (!device)
         return Fail(1, u"cannot write "_s + target + u": "_s + error);
@@ -187,8 +228,6 @@ int main(int argc, char* argv[])
                                                                    : MoodleCategories::None);
         break;
     }
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
     const SheetResult result = DrawSheet(plan, *writer, shown, &gInterrupted);
     const bool written = result.status == SheetResult::Done && writer->Finish();
     error = writer->Error();
@@ -197,14 +236,12 @@ int main(int argc, char* argv[])
     writer.reset();  // lets go of the device before the file is kept or dropped
 
     auto* saved = dynamic_cast<QSaveFile*>(device.get());
-    switch (result.status) {
-    case SheetResult::WindowError: return Fail(1, result.message + u" (picture folder: "_s + pictures + u')');
-    case SheetResult::Interrupted:
+    if (result.status == SheetResult::WindowError)
+        return Fail(1, result.message + u" (picture folder: "_s + pictures + u')');
+    // Also when the signal came while the end of the sheet was being written.
+    if (result.status == SheetResult::Interrupted || gInterrupted)
         return Fail(
             128 + int(gInterrupted), saved ? u"interrupted; "_s + output + u" is left as it was"_s : u"interrupted"_s);
-    case SheetResult::SinkStopped:
-    case SheetResult::Done: break;
-    }
     // The finished file takes the target's name only now, in one step.
     if (!written || !(saved ? saved->commit() : device->flush()))
         return Fail(1, u"cannot write "_s + target + u": "_s + (error.isEmpty() ? device->errorString() : error));

@@ -24,8 +24,10 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cstdint>
@@ -602,12 +604,88 @@ QAction* WidgetSet::Action(const TMenuItem& item) const
     return fWindow->findChild<QAction*>(item.Name());
 }
 
+namespace {
+
+// The report's text, with its message cut (and "…" added) where the whole would make the box
+// taller than the screen: the box wraps its text at about half the screen's width, at most
+// 500 pixels, and grows downwards without limit. The lines after the message's blank line,
+// which explain the buttons, are always kept.
+QString FittedReport(const QString& text, const QFont& font, const QRect& screen)
+{
+    const qsizetype split = text.lastIndexOf(u"\n\n"_s);
+    const QString message = split < 0 ? text : text.left(split);
+    const QString rest = split < 0 ? QString() : text.mid(split);
+
+    const QFontMetrics metrics(font);
+    // Narrower than the box wraps, so that the count of lines errs on the safe side.
+    const int width = std::max(100, std::min(screen.width() / 2, 500) - 120);
+    const int restLines = int(rest.count(u'\n')) + 1;
+    const int maxLines = std::clamp((screen.height() - 160) / std::max(1, metrics.lineSpacing()) - restLines, 1, 20);
+
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    int lines = 0;
+    for (qsizetype start = 0; start <= message.size();) {
+        qsizetype end = message.indexOf(u'\n', start);
+        if (end < 0)
+            end = message.size();
+        QTextLayout layout(message.mid(start, end - start), font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        qsizetype cut = -1;
+        for (QTextLine line = layout.createLine(); line.isValid() && cut < 0; line = layout.createLine()) {
+            line.setLineWidth(width);
+            if (++lines >= maxLines)
+                cut = start + line.textStart() + line.textLength();
+        }
+        layout.endLayout();
+        if (cut >= 0) {
+            if (cut >= message.size())
+                return text;
+            QString kept = message.left(cut);
+            while (!kept.isEmpty() && kept.back().isSpace())
+                kept.chop(1);
+            return kept + u"…"_s + rest;
+        }
+        start = end + 1;
+    }
+    return text;
+}
+
+// The error report. It takes its final size only once shown, after it was placed over its
+// parent: it is then moved, where it must be, to lie whole on its screen.
+class ReportBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        const QRect screen = this->screen()->availableGeometry();
+        const QRect frame = frameGeometry();
+        const int x = std::max(screen.left(), std::min(frame.left(), screen.right() + 1 - frame.width()));
+        const int y = std::max(screen.top(), std::min(frame.top(), screen.bottom() + 1 - frame.height()));
+        if (x != frame.left() || y != frame.top())
+            move(pos() + QPoint(x - frame.left(), y - frame.top()));
+    }
+};
+
+}  // namespace
+
 void InstallDialogs(QWidget* parent)
 {
     Application.OnErrorReport = [parent](const QString& text) {
         Batch::Flush();
-        QMessageBox box(QMessageBox::Critical, u"Error"_s, text, QMessageBox::Ok | QMessageBox::Abort, parent);
-        return box.exec() == QMessageBox::Abort ? TReportChoice::Abort : TReportChoice::Ok;
+        ReportBox box(QMessageBox::Critical, u"Error"_s, QString(), QMessageBox::Ok | QMessageBox::Abort, parent);
+        box.setTextFormat(Qt::PlainText);
+        const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+        box.setText(screen ? FittedReport(text, box.font(), screen->availableGeometry()) : text);
+        // Escape and the title bar's close box take the harmless choice: only a click on Abort
+        // ends the program.
+        box.setEscapeButton(QMessageBox::Ok);
+        box.exec();
+        return box.clickedButton() == box.button(QMessageBox::Abort) ? TReportChoice::Abort : TReportChoice::Ok;
     };
     Application.OnInputQuery = [parent](const QString& title, const QString& prompt, QString& value) {
         Batch::Flush();
