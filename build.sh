@@ -5,8 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(cmake g++ make qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core)
-test_packages=(xvfb xauth xdotool poppler-utils desktop-file-utils appstream libbenchmark-dev clang libclang-rt-14-dev)
+packages=(cmake g++ make qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core fonts-dejavu-extra)
+test_packages=(xvfb xauth xdotool poppler-utils desktop-file-utils appstream libbenchmark-dev clang libclang-rt-14-dev
+               dbus-x11 groff-base)
 
 install_missing() {
     local missing=()
@@ -33,12 +34,13 @@ build() {
 
 case "${1:-}" in
 run)
-    install_missing "${packages[@]}"
-    build
+    # Before anything is installed or built: the window needs a desktop session.
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-        echo "No display available: run this from a desktop session (DISPLAY or WAYLAND_DISPLAY unset)." >&2
+        echo "Aucun affichage : lancez cette commande depuis une session de bureau (DISPLAY et WAYLAND_DISPLAY ne sont pas définis)." >&2
         exit 1
     fi
+    install_missing "${packages[@]}"
+    build
     cd build/dev/data
     exec ../ui/rivulon2
     ;;

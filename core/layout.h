@@ -18,8 +18,10 @@ struct TSlotChange {
     struct TPlace {
         int anchor;
         int offset;
+        bool operator==(const TPlace&) const = default;
     };
     std::optional<TPlace> place;
+    bool operator==(const TSlotChange&) const = default;
 
     // Shows or hides the caption, the field and the unit together.
     void Show(bool shown) { captionShown = editShown = unitShown = shown ? TShow::Show : TShow::Hide; }

@@ -2,6 +2,7 @@
 #include "exercises/question.h"
 
 #include "core/cycle.h"
+#include "exercises/code.h"
 
 QString TQuestion::ExpectedText(int k) const
 {
@@ -22,4 +23,9 @@ QString TQuestion::MistakeText(const TMistake& mistake) const
 {
     return mistake.slot == timeSlot && !mistake.number ? FormatTime(mistake.value)
                                                        : FormatValue(mistake.value, separator);
+}
+
+QString TQuestion::Code() const
+{
+    return origin ? QuestionCode(*origin) : QString();
 }

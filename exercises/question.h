@@ -9,6 +9,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <optional>
+
 // One line of a worked solution: the relation in symbols, the numbers put in and the result with
 // its unit, as in "Torricelli : V₂ = √(2·g·H) = √(2 × 9,81 × 4) = 8,859 m/s". The result is the
 // text after the line's last " = ", up to the unit.
@@ -29,6 +31,16 @@ struct TMistake {
     bool number = false;    // in the time slot: typed as a plain number (decimal hours, seconds)
 };
 
+// Where a question was drawn from: its exercise and g, and its place in a generator's stream
+// (the seed, and the outputs taken since the seed before its first draw).
+struct TQuestionOrigin {
+    int exercise = 0;
+    double g = 9.8;
+    std::uint32_t seed = 0;
+    std::uint64_t position = 0;
+    bool operator==(const TQuestionOrigin&) const = default;
+};
+
 struct TQuestion {
     int exercise = 0;  // its number in the table of exercises
     int variant = 0;   // the kind of question, as the exercise draws it
@@ -46,6 +58,8 @@ struct TQuestion {
     // Those whose values read as the right ones once written, so that no answer can show them;
     // kept apart for the figures of how often each kind can be told.
     QList<TMistake> indistinct;
+    // Where it was drawn from, when it can be drawn again (not from scripted draws).
+    std::optional<TQuestionOrigin> origin;
 
     TQuestion() { values.fill(-1.0); }
     bool Given(int k) const { return given[std::size_t(k - 1)]; }
@@ -55,6 +69,8 @@ struct TQuestion {
     QStringList Solution() const;
     // The text a learner types for a mistake's value, as ExpectedText writes a value.
     QString MistakeText(const TMistake& mistake) const;
+    // The code that draws it again; empty when it has no origin.
+    QString Code() const;
 };
 
 // What a model draws from and computes with.

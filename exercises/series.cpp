@@ -16,9 +16,16 @@ void TQuestionSeries::Choose(int exercise)
     ApplyLayout(ExerciseStartLayout(), fLayout);
 }
 
+void TQuestionSeries::Skip(std::uint64_t outputs)
+{
+    fRandom.Skip(outputs);
+}
+
 const TQuestion& TQuestionSeries::Next()
 {
+    const std::uint64_t position = fRandom.Taken();
     fQuestion = DrawQuestion(fExercise, fRandom, fGravity, fSeparator);
+    fQuestion.origin = TQuestionOrigin{fExercise, fGravity, fSeed, position};
     ApplyLayout(fQuestion.layout, fLayout);
     ++fIndex;
     return fQuestion;

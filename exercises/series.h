@@ -16,6 +16,8 @@ public:
     void Choose(int exercise);
     // As clicking "Question": the next question of the chosen exercise.
     const TQuestion& Next();
+    // Passes over `outputs` outputs of the generator, as that many draws would.
+    void Skip(std::uint64_t outputs);
 
     const TQuestion& Question() const { return fQuestion; }
     // The slots as the window shows them now.

@@ -50,9 +50,17 @@ bool SameBits(double a, double b)
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
+// The text in double quotes, or its first kQuotedCharacters code points (a surrogate pair is
+// one, and so is a lone surrogate), then "…".
 QString InvalidFloatMessage(const QString& text)
 {
-    return u'"' + text + u"\" is an invalid float"_s;
+    const QList<uint> points = text.toUcs4();  // a lone surrogate becomes one U+FFFD
+    if (points.size() <= kQuotedCharacters)
+        return u'"' + text + u"\" is an invalid float"_s;
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < kQuotedCharacters; ++i)
+        kept += points.at(i) > 0xFFFFu ? 2 : 1;
+    return u'"' + text.left(kept) + u"…\" is an invalid float"_s;
 }
 
 // Separators of the regional settings met in practice (French, English, German, Swiss-like).

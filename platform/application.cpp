@@ -55,3 +55,8 @@ void TApplication::MessageBoxInformation(const QString& title, const QString& te
     else
         std::fprintf(stdout, "%s\n%s\n", title.toLocal8Bit().constData(), text.toLocal8Bit().constData());
 }
+
+bool TApplication::InputQuery(const QString& title, const QString& prompt, QString& value)
+{
+    return OnInputQuery && OnInputQuery(title, prompt, value);
+}

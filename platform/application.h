@@ -17,11 +17,15 @@ public:
     std::function<void(const QString& title, const QString& text)> OnInformation;
     // Ends the program at once (after Abort); the default ends the process.
     std::function<void()> OnAbort;
+    // Asks for one line of text in a modal box with OK and Cancel: false when cancelled.
+    std::function<bool(const QString& title, const QString& prompt, QString& value)> OnInputQuery;
 
     // Runs an event handler; an exception escaping it is reported and goes no further.
     void Dispatch(const std::function<void()>& handler);
 
     void MessageBoxInformation(const QString& title, const QString& text);
+    // Asks for a line of text; false when the user cancels, or when nobody can be asked.
+    bool InputQuery(const QString& title, const QString& prompt, QString& value);
 
     // How many errors have been reported since the start.
     int ErrorCount() const { return fErrorCount; }

@@ -50,6 +50,14 @@ void TControl::SetFont(const TFont& font)
     }
 }
 
+void TControl::SetHint(const QString& hint)
+{
+    if (hint != fHint) {
+        fHint = hint;
+        Changed(TProperty::Hint);
+    }
+}
+
 void TLabel::SetCaption(const QString& caption)
 {
     if (caption != fCaption) {
@@ -144,12 +152,22 @@ void TImage::LoadFromFile(const QString& fileName)
     else
         throw EInvalidGraphic(u"Unknown picture file type \""_s + info.suffix() + u"\" of \""_s + fileName + u'"');
 
+    // The pictures weigh a few dozen KiB; reading a file of gigabytes (a sparse one costs no disk)
+    // would freeze the window for seconds per GiB before the reader gives up.
+    constexpr qint64 kMiB = 1024 * 1024;
+    if (file.size() > kLargestPicture)
+        throw EInvalidGraphic(u"Unable to read the picture in file \""_s + fileName
+            + u"\": fichier de %1 Mio, trop "_s
+              u"volumineux pour une image (%2 Mio au plus)"_s.arg((file.size() + kMiB - 1) / kMiB)
+                  .arg(kLargestPicture / kMiB));
+
     QImageReader reader(&file, format);
     reader.setDecideFormatFromContent(false);
     QImage image;
     if (!reader.read(&image) || image.isNull())
         throw EInvalidGraphic(u"Unable to read the picture in file \""_s + fileName + u"\": "_s + reader.errorString());
     fPicture = std::move(image);
+    fFileName = fileName;
     Changed(TProperty::Picture);
 }
 
@@ -157,6 +175,7 @@ void TImage::Clear()
 {
     if (!fPicture.isNull()) {
         fPicture = QImage();
+        fFileName.clear();
         Changed(TProperty::Picture);
     }
 }

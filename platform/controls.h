@@ -76,6 +76,7 @@ enum class TProperty {
     Picture,
     Cells,
     Checked,
+    Hint,
 };
 
 class TControl;
@@ -113,6 +114,10 @@ public:
     const TFont& Font() const { return fFont; }
     void SetFont(const TFont& font);
 
+    // The text shown when the pointer rests on the control (a tooltip); empty for none.
+    const QString& Hint() const { return fHint; }
+    void SetHint(const QString& hint);
+
     ControlPeer* Peer() const { return fPeer; }
     void SetPeer(ControlPeer* peer) { fPeer = peer; }
 
@@ -132,6 +137,7 @@ private:
     int fTabOrder = -1;
     int fLeft = 0, fTop = 0, fWidth = 0, fHeight = 0;
     TFont fFont;
+    QString fHint;
 };
 
 class TEdit;
@@ -232,11 +238,14 @@ class TImage : public TControl {
 public:
     using TControl::TControl;
     // Loads a picture, the reader being chosen by the file's extension (.jpg, .jpeg, .png).
-    // Throws EFOpenError when the file cannot be opened, EInvalidGraphic when it cannot be read;
-    // the current picture then stays.
+    // Throws EFOpenError when the file cannot be opened, EInvalidGraphic when it cannot be read
+    // or is larger than kLargestPicture bytes; the current picture then stays.
     void LoadFromFile(const QString& fileName);
+    static constexpr qint64 kLargestPicture = 8 * 1024 * 1024;
     void Clear();
     const QImage& Picture() const { return fPicture; }
+    // The name the picture was loaded by; empty when there is no picture.
+    const QString& FileName() const { return fFileName; }
     bool Center() const { return fCenter; }
     void SetCenter(bool center)
     {
@@ -246,6 +255,7 @@ public:
 
 private:
     QImage fPicture;
+    QString fFileName;
     bool fCenter = false;
 };
 

@@ -23,6 +23,7 @@ TRandom gShared;
 std::uint32_t gSharedSeed = 5489u;
 
 ScriptedDraws* gScript = nullptr;
+std::uint64_t gScriptedGiven = 0;
 
 class SharedSource : public TDraws {
 public:
@@ -53,6 +54,7 @@ int Draw(int n)
             if (value < 0 || value >= n)
                 throw std::out_of_range(
                     "scripted draw " + std::to_string(value) + " is not below " + std::to_string(n));
+            ++gScriptedGiven;
             return value;
         }
     }
@@ -73,6 +75,11 @@ std::uint32_t SharedSeed()
 std::uint64_t SharedDrawsTaken()
 {
     return gShared.Taken();
+}
+
+std::uint64_t ScriptedDrawsGiven()
+{
+    return gScriptedGiven;
 }
 
 ScriptedDraws::ScriptedDraws(std::initializer_list<int> values) : ScriptedDraws(std::vector<int>(values)) { }
@@ -200,13 +207,69 @@ bool Normalise(QStringView text, std::string& out, long long& magnitude)
 
 }  // namespace
 
+namespace {
+
+__extension__ typedef unsigned __int128 Wide;
+
+// The fixed-point text of `value` with `digits` decimals, rounded from its exact binary value to
+// the nearest, ties away from zero, as Qt's general routine writes it; false where it is not
+// quicker to do here (large values, many decimals, infinities).
+bool QuickFixed(double value, int digits, QChar separator, QString& text)
+{
+    static constexpr std::uint64_t Powers[]
+        = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+    // The scaled value must hold in 63 bits, and its integer part in the double's 53.
+    if (digits < 0 || digits > 9 || !std::isfinite(value) || std::abs(value) >= 9007199254740992.0
+        || std::abs(value) * double(Powers[digits]) >= 4e18)
+        return false;
+    int exponent = 0;
+    const double mantissa = std::frexp(std::abs(value), &exponent);  // value = mantissa · 2^exponent
+    const auto whole = std::uint64_t(std::ldexp(mantissa, 53));      // exact: 53 bits
+    const int shift = 53 - exponent;                                 // value = whole / 2^shift
+    Wide scaled = Wide(whole) * Powers[digits];
+    std::uint64_t rounded = 0;
+    if (value == 0) {
+        rounded = 0;
+    } else if (shift <= 0) {
+        rounded = std::uint64_t(scaled << -shift);
+    } else if (shift < 100) {
+        const Wide half = Wide(1) << (shift - 1);
+        const Wide remainder = scaled & ((Wide(1) << shift) - 1);
+        rounded = std::uint64_t(scaled >> shift) + (remainder >= half ? 1 : 0);
+    }
+    char16_t buffer[48];
+    char16_t* end = buffer + 48;
+    char16_t* p = end;
+    std::uint64_t fraction = rounded % Powers[digits];
+    std::uint64_t integer = rounded / Powers[digits];
+    for (int i = 0; i < digits; ++i) {
+        *--p = char16_t(u'0' + fraction % 10);
+        fraction /= 10;
+    }
+    if (digits > 0)
+        *--p = separator.unicode();
+    do {
+        *--p = char16_t(u'0' + integer % 10);
+        integer /= 10;
+    } while (integer != 0);
+    if (std::signbit(value) && value != 0)
+        *--p = u'-';
+    text = QString(reinterpret_cast<const QChar*>(p), end - p);
+    return true;
+}
+
+}  // namespace
+
 QString FloatToStrFixed(double value, int digits)
 {
-    return WithSeparator(QString::number(value, 'f', digits));
+    return FloatToStrFixed(value, digits, DefaultFormatSettings.DecimalSeparator);
 }
 
 QString FloatToStrFixed(double value, int digits, QChar separator)
 {
+    QString text;
+    if (QuickFixed(value, digits, separator, text))
+        return text;
     return WithSeparator(QString::number(value, 'f', digits), separator);
 }
 
@@ -247,11 +310,21 @@ bool TryStrToFloat(const QString& text, double& value)
     return true;
 }
 
+QString QuotedInMessage(const QString& text)
+{
+    qsizetype end = 0;
+    for (int characters = 0; end < text.size() && characters < kQuotedCharacters; ++characters)
+        end += text.at(end).isHighSurrogate() && end + 1 < text.size() && text.at(end + 1).isLowSurrogate() ? 2 : 1;
+    if (end == text.size())
+        return u'"' + text + u'"';
+    return u'"' + text.left(end) + u"…\""_s;
+}
+
 double StrToFloat(const QString& text)
 {
     double value = 0.0;
     if (!TryStrToFloat(text, value))
-        throw EConvertError(u'"' + text + u"\" is an invalid float"_s);
+        throw EConvertError(QuotedInMessage(text) + u" is an invalid float"_s);
     return value;
 }
 

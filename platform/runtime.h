@@ -86,6 +86,8 @@ TDraws& SharedDraws();
 // The shared generator's seed, and the outputs it has given since it was seeded.
 std::uint32_t SharedSeed();
 std::uint64_t SharedDrawsTaken();
+// How many draws scripted values have answered since the start.
+std::uint64_t ScriptedDrawsGiven();
 
 // While alive, the next Draw calls return these values in order (each checked to be below its
 // n); once they are used up, draws come from the shared generator again.
@@ -128,8 +130,14 @@ QString FloatToStrFixed(double value, int digits, QChar separator);
 // The shortest general text (up to 15 significant digits), the regional separator.
 QString FloatToStr(double value);
 // Converts a text to a double with the regional separator; blanks around it are ignored.
-// Throws EConvertError: "<text in double quotes> is an invalid float".
+// Throws EConvertError: "<text in double quotes> is an invalid float", the text cut as
+// QuotedInMessage cuts it.
 double StrToFloat(const QString& text);
+// A typed text in double quotes for a message: whole up to kQuotedCharacters characters, else
+// its first kQuotedCharacters and "…" (a pasted page would make the error report taller than
+// the screen). Never cuts a surrogate pair.
+constexpr int kQuotedCharacters = 40;
+QString QuotedInMessage(const QString& text);
 // Same, without the exception: false when the text is not a number.
 bool TryStrToFloat(const QString& text, double& value);
 

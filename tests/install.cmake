@@ -2,3 +2,5 @@
 add_test(NAME install_layout
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/install_test.sh ${CMAKE_BINARY_DIR})
 set_tests_properties(install_layout PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)
+# ./build.sh run without a display stops before installing or building.
+add_test(NAME build_run_without_display COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tst_build_run.sh ${PROJECT_SOURCE_DIR})

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary root, validates the desktop entry and the metainfo, starts
 # the installed window from the entry's working folder under Xvfb and checks that it opens with
-# no error report, then runs the installed sheet command from another folder.
+# no error report, runs the installed sheet command from another folder, and reads the manual
+# pages.
 set -euo pipefail
 build=$1
 root=$(mktemp -d)
@@ -22,7 +23,10 @@ folder=$root$(entry Path)
 program=$root$(entry Exec)
 for picture in fluides1.jpg fluides2.jpg fluides3.jpg fluides4.jpg fluides5.jpg fluides6.jpg fluides7.jpg \
                correct.png false.png; do
-    [ -s "$folder/$picture" ] || { echo "missing picture $picture in $folder"; exit 1; }
+    twin=${picture%.*}@2x.${picture##*.}
+    for file in "$picture" "$twin"; do
+        [ -s "$folder/$file" ] || { echo "missing picture $file in $folder"; exit 1; }
+    done
 done
 [ -x "$program" ] || { echo "program $program not installed"; exit 1; }
 
@@ -47,4 +51,20 @@ if [ -x "$sheet" ]; then
     lines=$(cd / && "$sheet" --seed 7 --count 1 --format jsonl | wc -l)
     [ "$lines" -eq 7 ] || { echo "the installed sheet command wrote $lines questions, not 7"; exit 1; }
 fi
+# The manual pages: installed, read by groff without a warning, every option of --help described
+# in the OPTIONS section of its program's page.
+for page in rivulon2 rivulon2-sheet; do
+    file=$(find "$root" -path "*/share/man/man1/$page.1")
+    [ -n "$file" ] || { echo "manual page $page(1) not installed"; exit 1; }
+    warnings=$(groff -k -man -Tutf8 -ww -z "$file" 2>&1)
+    [ -z "$warnings" ] || { echo "groff warns about $page(1): $warnings"; exit 1; }
+    # The OPTIONS section, as the reader sees it.
+    groff -k -man -Tutf8 -P-cbou "$file" | awk '/^OPTIONS/ { in_options = 1; next } /^[^ ]/ { in_options = 0 } in_options' \
+        >"$root/$page.txt"
+    binary=$(dirname "$program")/$page
+    for option in $(env -u DISPLAY -u WAYLAND_DISPLAY "$binary" --help | sed -n 's/^  \(-[-a-z]*\).*/\1/p'); do
+        grep -qE -- "(^|[ ,])$option( |,|$)" "$root/$page.txt" || { echo "$page(1) does not describe $option"; exit 1; }
+    done
+done
+
 echo "installed program starts with its pictures"

@@ -42,11 +42,15 @@ enum class Damage {
     DeviceLink,  // a link to /dev/zero, which never ends
     VeryLarge,   // 5000 × 4000 pixels, far larger than its box
     HugeHeader,  // a header that claims 60000 × 60000 pixels
+    // 4 GiB files, sparse (no disk used): the picture's header then a hole, which the JPEG
+    // reader would scan to its end looking for the picture data; the whole picture then a hole.
+    HugeFile,
+    HugePadded,
 };
 
-const std::array kDamages
-    = {Damage::Missing, Damage::Empty, Damage::Truncated, Damage::OtherFormat, Damage::RandomBytes, Damage::Folder,
-        Damage::Unreadable, Damage::NamedPipe, Damage::DeviceLink, Damage::VeryLarge, Damage::HugeHeader};
+const std::array kDamages = {Damage::Missing, Damage::Empty, Damage::Truncated, Damage::OtherFormat,
+    Damage::RandomBytes, Damage::Folder, Damage::Unreadable, Damage::NamedPipe, Damage::DeviceLink, Damage::VeryLarge,
+    Damage::HugeHeader, Damage::HugeFile, Damage::HugePadded};
 
 const char* DamageName(Damage d)
 {
@@ -62,11 +66,13 @@ const char* DamageName(Damage d)
     case Damage::DeviceLink: return "link to a device";
     case Damage::VeryLarge: return "very large";
     case Damage::HugeHeader: return "huge dimensions";
+    case Damage::HugeFile: return "huge file";
+    case Damage::HugePadded: return "picture padded to 4 GiB";
     }
     return "";
 }
 
-enum class Outcome { Shown, CannotOpen, CannotRead };
+enum class Outcome { Shown, CannotOpen, CannotRead, TooLarge };
 
 Outcome Expected(Damage d, const QString& name)
 {
@@ -77,6 +83,8 @@ Outcome Expected(Damage d, const QString& name)
     case Damage::NamedPipe:
     case Damage::DeviceLink: return Outcome::CannotOpen;
     case Damage::VeryLarge: return Outcome::Shown;
+    case Damage::HugeFile:
+    case Damage::HugePadded: return Outcome::TooLarge;
     // The JPEG reader shows what it could decode of a cut file; the PNG reader refuses it.
     case Damage::Truncated: return name.endsWith(u".jpg"_s) ? Outcome::Shown : Outcome::CannotRead;
     default: return Outcome::CannotRead;
@@ -163,6 +171,18 @@ QByteArray HugeHeaderPicture(const QByteArray& format)
     return bytes;
 }
 
+// The bytes before a picture's data: a JPEG's markers up to the start of scan, a PNG's
+// signature and header chunk.
+qsizetype HeaderSize(const QByteArray& picture)
+{
+    if (picture.startsWith("\x89PNG"))
+        return 33;
+    const qsizetype scan = picture.indexOf(QByteArray("\xFF\xDA", 2));
+    if (scan < 0)
+        qFatal("no start of scan in the test JPEG");
+    return scan;
+}
+
 // Puts the damaged file in place of `name` in the working folder.
 void Apply(const PictureFolder& folder, const QString& name, Damage damage)
 {
@@ -204,6 +224,12 @@ void Apply(const PictureFolder& folder, const QString& name, Damage damage)
         break;
     case Damage::VeryLarge: folder.Write(name, VeryLargePicture(FormatOf(name))); break;
     case Damage::HugeHeader: folder.Write(name, HugeHeaderPicture(FormatOf(name))); break;
+    case Damage::HugeFile:
+    case Damage::HugePadded:
+        folder.Write(name, damage == Damage::HugePadded ? original : original.left(HeaderSize(original)));
+        if (!QFile::resize(path, qint64(4) << 30))
+            qFatal("cannot make a sparse file %s", qPrintable(path));
+        break;
     }
 }
 
@@ -343,6 +369,11 @@ void VerifyReport(const ReportRecorder& reports, Outcome outcome, const QString&
     const QString message = reports.LastMessage();
     if (outcome == Outcome::CannotOpen) {
         QCOMPARE(message, u"Unable to open file \"%1\"."_s.arg(name));
+    } else if (outcome == Outcome::TooLarge) {
+        // Refused before a byte is decoded.
+        QCOMPARE(message,
+            u"Unable to read the picture in file \"%1\": fichier de 4096 Mio, trop volumineux pour une image (8 Mio au plus)."_s
+                .arg(name));
     } else {
         QVERIFY2(message.startsWith(u"Unable to read the picture in file \"%1\""_s.arg(name)), qPrintable(message));
         QVERIFY(message.endsWith(u'.'));

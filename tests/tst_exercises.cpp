@@ -128,8 +128,8 @@ private Q_SLOTS:
         TSlotLayout created = CreatedSlotLayout();
         ApplyLayout(ExerciseStartLayout(), created);
         QVERIFY(LayoutOf(f.View().slots) == created);
-        QCOMPARE(int(f.mExercise.Items().size()), ExerciseCount() + 1);
         for (int n = 1; n <= ExerciseCount(); ++n) {
+            QCOMPARE(f.mExercise.Items().at(std::size_t(n - 1)), &f.ExerciseItem(n));
             QCOMPARE(f.ExerciseItem(n).Caption(), Exercise(n).caption);
             QVERIFY(QFile::exists(w.folder.File(ExercisePictureName(n))));
             w.Choose(n);

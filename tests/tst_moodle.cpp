@@ -2,7 +2,7 @@
 // answer field and tolerance against the jsonl of the same seed, the times in minutes, the
 // pictures embedded and referenced, the worked solutions as feedback; the answer fields of
 // representative values, whatever the decimal separator.
-#include "core/catalogue.h"
+#include "core/cycle.h"
 #include "tests/support/fixture.h"
 #include "tools/sheet/moodle_quiz.h"
 
@@ -63,7 +63,7 @@ struct Question {
     QList<File> files;  // those of the question text
 };
 
-// The questions of a quiz, or the reader's error.
+// The questions of a quiz (the category entries left out), or the reader's error.
 QList<Question> ReadQuiz(const QByteArray& xml, QString& error)
 {
     QList<Question> questions;
@@ -103,6 +103,7 @@ QList<Question> ReadQuiz(const QByteArray& xml, QString& error)
     }
     if (reader.hasError())
         error = reader.errorString() + u" at line "_s + QString::number(reader.lineNumber());
+    questions.removeIf([](const Question& q) { return q.type == u"category"; });
     return questions;
 }
 
@@ -167,7 +168,7 @@ private Q_SLOTS:
         QCOMPARE(questions.size(), lines.size());
 
         const QChar separator = options.contains(u"."_s) ? u'.' : u',';
-        static const QRegularExpression field(u"\\{1:NUMERICAL:=([^:}]*):([^}]*)\\}"_s);
+        static const QRegularExpression field(u"\\{1:NUMERICAL:=([^:}]*):([^}#]*)(#[^}]*)?\\}"_s);
         static const QRegularExpression mistakeAnswers(u"~%0%[^}]*"_s);
         std::set<int> decimalsSeen;
         int times = 0;
@@ -178,9 +179,15 @@ private Q_SLOTS:
             const int exercise = line[u"exercise"].toInt();
             const QString where = replay + u", question "_s + QString::number(i + 1) + u": "_s;
             QCOMPARE(q.type, u"cloze"_s);
-            QVERIFY2(q.name.contains(u"Version %1,"_s.arg(line[u"copy"].toInt()))
-                    && q.name.contains(u"exercice %1, question %2"_s.arg(exercise).arg(line[u"index"].toInt())),
+            const QString code = line[u"code"].toString();
+            QVERIFY2(q.name.startsWith(
+                         u"Exercice %1 — %2 (version %3,"_s.arg(exercise).arg(code).arg(line[u"copy"].toInt())),
                 qPrintable(where + q.name));
+            QVERIFY2(q.text.contains(u"Code de la question : "_s + code), qPrintable(where));
+            const double g = line[u"gravity"].toDouble();
+            const QString gravity = QString::number(g, 'f', 2).replace(u'.', separator);
+            QVERIFY2(q.text.contains(u"<p>On prendra g = "_s + gravity + u" m/s².</p>"_s), qPrintable(where));
+            QCOMPARE(q.text.contains(u"Écrivez les nombres avec une virgule ou un point."_s), separator == u',');
             names.insert(q.name);
             QVERIFY2(q.text.startsWith(u"<p>"_s + Esc(line[u"statement"].toString()) + u"</p>"_s),
                 qPrintable(where + q.text.left(200)));
@@ -202,20 +209,21 @@ private Q_SLOTS:
                 }
                 QString answer;
                 if (exercise == 2 && slot[u"slot"].toInt() == 9) {
-                    // h + mm / 100 asked as h·60 + mm minutes, within half a minute.
-                    const double code = slot[u"value"].toDouble();
-                    const double hours = std::trunc(code);
-                    const int minutes = int(hours) * 60 + int(std::lround((code - hours) * 100));
-                    answer = caption + u" (en minutes) : {1:NUMERICAL:="_s + QString::number(minutes) + u":0.5} min"_s;
+                    // h + mm / 100 asked as exactly h·60 + mm minutes, and said in the feedback.
+                    const double time = slot[u"value"].toDouble();
+                    const double hours = std::trunc(time);
+                    const int minutes = int(hours) * 60 + int(std::lround((time - hours) * 100));
+                    answer = caption
+                        + u" (en minutes) : {1:NUMERICAL:=%1:0#%1 min (%2)} min"_s.arg(minutes).arg(FormatTime(time));
                     ++times;
                 } else {
                     const int decimals = text.contains(separator) ? int(text.section(separator, 1).size()) : 0;
                     decimalsSeen.insert(decimals);
                     QString value = text;
                     value.replace(separator, u'.');
-                    // Half a unit of the last decimal shown, written out.
-                    const QString tolerance = QString::number(0.5 * std::pow(10.0, -decimals), 'f', decimals + 1);
-                    answer = caption + u" : {1:NUMERICAL:="_s + value + u':' + tolerance + u'}'
+                    const MoodleAnswer field = NumericalAnswer(slot[u"value"].toDouble());
+                    QCOMPARE(field.value, value);
+                    answer = caption + u" : {1:NUMERICAL:="_s + value + u':' + field.tolerance + u'}'
                         + (unit.isEmpty() ? QString() : u' ' + Esc(unit));
                 }
                 expected << answer;
@@ -269,10 +277,11 @@ private Q_SLOTS:
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QCOMPARE(questions.size(), lines.size());
 
-        const QString number = u"-?[0-9]+(?:\\.[0-9]+)?"_s, tolerance = u"0\\.0*5"_s;
-        // (QString::arg would take "%0" for a marker.)
-        const QRegularExpression field(u"\\{1:NUMERICAL:=("_s + number + u"):("_s + tolerance + u")((?:~%0%"_s + number
-            + u':' + tolerance + u"#[^~}#]+)*)\\}"_s);
+        const QString number = u"-?[0-9]+(?:\\.[0-9]+)?"_s, tolerance = u"[0-9]+(?:\\.[0-9]+)?"_s;
+        // The right answer (a time with its feedback), then the mistakes'. (QString::arg would
+        // take "%0" for a marker.)
+        const QRegularExpression field(u"\\{1:NUMERICAL:=("_s + number + u"):("_s + tolerance + u")(?:#[^~}#]+)?((?:~%0%"_s
+            + number + u':' + tolerance + u"#[^~}#]+)*)\\}"_s);
         const QRegularExpression any(u"\\{1:NUMERICAL:[^}]*\\}"_s);
         const QRegularExpression wrong(u"~%0%("_s + number + u"):("_s + tolerance + u")#([^~]+)"_s);
         int listed = 0, leftOut = 0;
@@ -300,7 +309,7 @@ private Q_SLOTS:
                     parts.captured(1).toDouble() + parts.captured(2).toDouble()}};
                 const auto overlaps = [&](double low, double high) {
                     return std::any_of(
-                        ranges.begin(), ranges.end(), [&](const auto& r) { return low < r.second && r.first < high; });
+                        ranges.begin(), ranges.end(), [&](const auto& r) { return low <= r.second && r.first <= high; });
                 };
                 QList<std::tuple<QString, QString, QString>> answers;  // value, tolerance, feedback
                 for (auto m = wrong.globalMatch(parts.captured(3)); m.hasNext();) {
@@ -314,17 +323,11 @@ private Q_SLOTS:
                     const QJsonObject mistake = value.toObject();
                     if (mistake[u"slot"].toInt() != k)
                         continue;
-                    QString text = mistake[u"text"].toString();
-                    MoodleAnswer expected;
-                    if (time && text.contains(u':')) {
-                        expected
-                            = {QString::number(text.section(u':', 0, 0).toInt() * 60 + text.section(u':', 1).toInt()),
-                                u"0.5"_s};
-                    } else {
-                        const int decimals = text.contains(u',') ? int(text.section(u',', 1).size()) : 0;
-                        expected = {text.replace(u',', u'.'),
-                            QString::number(0.5 * std::pow(10.0, -decimals), 'f', decimals + 1)};
-                    }
+                    // In the field's unit: a time typed h:mm in minutes.
+                    const double mistaken = mistake[u"value"].toDouble();
+                    const MoodleAnswer expected = time && mistake[u"text"].toString().contains(u':')
+                        ? TimeAnswer(mistaken)
+                        : NumericalAnswer(mistaken);
                     const double low = expected.value.toDouble() - expected.tolerance.toDouble();
                     const double high = expected.value.toDouble() + expected.tolerance.toDouble();
                     if (overlaps(low, high)) {
@@ -346,32 +349,35 @@ private Q_SLOTS:
         QVERIFY(leftOut > 0);
     }
 
-    // What the platform accepts is what the window accepts: the value as it writes it, within half
-    // a unit of its last decimal; times in minutes.
+    // What the platform accepts is what the window accepts: the value as the window writes it,
+    // within the widest distance that the window's grading takes for the same; times in minutes.
     void answerFields_data()
     {
         QTest::addColumn<QChar>("separator");
         QTest::addColumn<double>("expected");
         QTest::addColumn<bool>("time");
         QTest::addColumn<QString>("value");
-        QTest::addColumn<QString>("tolerance");
-        QTest::newRow("whole") << QChar(u',') << 7.0 << false << u"7"_s << u"0.5"_s;
-        QTest::newRow("whole, large") << QChar(u',') << 101325.0 << false << u"101325"_s << u"0.5"_s;
-        QTest::newRow("1 decimal") << QChar(u',') << 2.5 << false << u"2.5"_s << u"0.05"_s;
-        QTest::newRow("2 decimals") << QChar(u',') << 0.72 << false << u"0.72"_s << u"0.005"_s;
-        QTest::newRow("3 decimals") << QChar(u',') << 8.858893836140041 << false << u"8.859"_s << u"0.0005"_s;
-        QTest::newRow("3 decimals, thousands") << QChar(u',') << 13754.1944 << false << u"13754.194"_s << u"0.0005"_s;
-        QTest::newRow("4 decimals") << QChar(u',') << 0.00051234 << false << u"0.0005"_s << u"0.00005"_s;
-        QTest::newRow("5 decimals") << QChar(u',') << 0.0000123 << false << u"0.00001"_s << u"0.000005"_s;
-        QTest::newRow("negative level, 1 decimal") << QChar(u',') << -5.3 << false << u"-5.3"_s << u"0.05"_s;
-        // Below 0.0001, so five decimals, as the window writes it.
-        QTest::newRow("negative, 5 decimals") << QChar(u',') << -1.2345678 << false << u"-1.23457"_s << u"0.000005"_s;
-        QTest::newRow("another separator") << QChar(u'·') << 1.2370021 << false << u"1.237"_s << u"0.0005"_s;
-        QTest::newRow("point") << QChar(u'.') << 3.14159 << false << u"3.142"_s << u"0.0005"_s;
-        QTest::newRow("time 1:46") << QChar(u',') << 1.46 << true << u"106"_s << u"0.5"_s;
-        QTest::newRow("time 0:05") << QChar(u',') << 0.05 << true << u"5"_s << u"0.5"_s;
-        QTest::newRow("time carried 2:00") << QChar(u',') << 2.0 << true << u"120"_s << u"0.5"_s;
-        QTest::newRow("time 12:59") << QChar(u',') << 12.59 << true << u"779"_s << u"0.5"_s;
+        QTest::addColumn<double>("nominal");  // the distance the tolerance reaches, a hair inside
+        // A typed value is written with three decimals (more below 0.001) before it is compared.
+        QTest::newRow("whole") << QChar(u',') << 7.0 << false << u"7"_s << 0.0005;
+        QTest::newRow("one, as the pressures") << QChar(u',') << 1.0 << false << u"1"_s << 0.0005;
+        QTest::newRow("zero") << QChar(u',') << 0.0 << false << u"0"_s << 0.000005;
+        QTest::newRow("whole, large") << QChar(u',') << 101325.0 << false << u"101325"_s << 0.0005;
+        QTest::newRow("1 decimal") << QChar(u',') << 2.5 << false << u"2.5"_s << 0.0005;
+        QTest::newRow("2 decimals") << QChar(u',') << 0.72 << false << u"0.72"_s << 0.0005;
+        QTest::newRow("3 decimals") << QChar(u',') << 8.858893836140041 << false << u"8.859"_s << 0.0005;
+        QTest::newRow("3 decimals, thousands") << QChar(u',') << 13754.1944 << false << u"13754.194"_s << 0.0005;
+        QTest::newRow("4 decimals") << QChar(u',') << 0.00051234 << false << u"0.0005"_s << 0.00005;
+        QTest::newRow("5 decimals") << QChar(u',') << 0.0000123 << false << u"0.00001"_s << 0.000005;
+        // A negative typed value is written with five decimals.
+        QTest::newRow("negative level, 1 decimal") << QChar(u',') << -5.3 << false << u"-5.3"_s << 0.000005;
+        QTest::newRow("negative, 5 decimals") << QChar(u',') << -1.2345678 << false << u"-1.23457"_s << 0.000005;
+        QTest::newRow("another separator") << QChar(u'·') << 1.2370021 << false << u"1.237"_s << 0.0005;
+        QTest::newRow("point") << QChar(u'.') << 3.14159 << false << u"3.142"_s << 0.0005;
+        QTest::newRow("time 1:46") << QChar(u',') << 1.46 << true << u"106"_s << 0.0;
+        QTest::newRow("time 0:05") << QChar(u',') << 0.05 << true << u"5"_s << 0.0;
+        QTest::newRow("time carried 2:00") << QChar(u',') << 2.0 << true << u"120"_s << 0.0;
+        QTest::newRow("time 12:59") << QChar(u',') << 12.59 << true << u"779"_s << 0.0;
     }
     void answerFields()
     {
@@ -379,11 +385,118 @@ private Q_SLOTS:
         QFETCH(double, expected);
         QFETCH(bool, time);
         QFETCH(QString, value);
-        QFETCH(QString, tolerance);
+        QFETCH(double, nominal);
         SeparatorScope scope(separator, u' ');
         const MoodleAnswer answer = time ? TimeAnswer(expected) : NumericalAnswer(expected);
         QCOMPARE(answer.value, value);
-        QCOMPARE(answer.tolerance, tolerance);
+        bool ok = false;
+        const double tolerance = answer.tolerance.toDouble(&ok);
+        QVERIFY(ok);
+        // A hair inside: the platform widens a tolerance by 10⁻¹⁴ of the value before it compares.
+        const double hair = 3e-14 * std::max(std::abs(expected), nominal) + 1e-9 * nominal;
+        QVERIFY2(tolerance <= nominal && tolerance >= nominal - hair, qPrintable(answer.tolerance));
+    }
+
+    // For every field of an export, values at, just inside and just outside both ends of its
+    // tolerance: the platform's rule (|x − v| within the tolerance, widened by the platform's own
+    // 10⁻¹⁴ margin) against the window's grading of the same value. They differ only beyond the
+    // narrower side's tolerance on the wider side, where no interval centred on the value reaches.
+    void platformGradesLikeTheWindow()
+    {
+        const QStringList common{
+            u"--seed"_s, u"90210"_s, u"--copies"_s, u"3"_s, u"--count"_s, u"12"_s, u"--decimal-separator"_s, u","_s};
+        int status = 0;
+        const QList<QJsonObject> lines = Lines(Sheet(common, status));
+        QCOMPARE(status, 0);
+        const QByteArray xml = Sheet(common + QStringList{u"--format"_s, u"moodle"_s}, status);
+        QCOMPARE(status, 0);
+        QString error;
+        const QList<Question> questions = ReadQuiz(xml, error);
+        QCOMPARE(questions.size(), lines.size());
+        static const QRegularExpression field(u"\\{1:NUMERICAL:=([^:}]*):([^}#]*)(#[^}]*)?\\}"_s);
+        SeparatorScope scope(u',', u' ');
+        int fields = 0, probes = 0, asymmetric = 0, differ = 0;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            QList<double> expected;  // the asked values, in the order of the fields
+            for (const QJsonValue& value : lines[i][u"slots"].toArray()) {
+                const QJsonObject slot = value.toObject();
+                const bool time = lines[i][u"exercise"].toInt() == 2 && slot[u"slot"].toInt() == 9;
+                if (slot[u"editVisible"].toBool() && !slot[u"given"].toBool() && !time)
+                    expected << slot[u"value"].toDouble();
+            }
+            auto match = field.globalMatch(questions[i].text);
+            for (double e : expected) {
+                QVERIFY(match.hasNext());
+                QRegularExpressionMatch m = match.next();
+                while (m.captured(3).contains(u" min ("_s))  // the time, in whole minutes
+                    m = match.next();
+                const double v = m.captured(1).toDouble(), t = m.captured(2).toDouble();
+                const double slack = t + 1e-14 * std::max({t, std::abs(v), 1e-14});
+                const WindowReach reach = AcceptedReach(e);
+                ++fields;
+                if (std::max(reach.below, reach.above) > t * (1 + 1e-6)) {
+                    ++asymmetric;
+                    qInfo("asymmetric: expected %.17g shown %s, the window takes %.6g below and %.6g above", e,
+                        qPrintable(m.captured(1)), reach.below, reach.above);
+                }
+                for (double side : {-1.0, 1.0})
+                    for (double at : {0.0, 0.5, 1 - 1e-9, 1.0, 1 + 1e-6, 1.01, 2.0}) {
+                        const double x = v + side * at * t;
+                        const bool platform = x >= v - slack && x <= v + slack;
+                        const bool window = SameDisplayedValue(x, e);
+                        ++probes;
+                        if (platform == window)
+                            continue;
+                        // Only where the window reaches further on this side than the tolerance.
+                        const double further = side < 0 ? reach.below : reach.above;
+                        QVERIFY2(!platform && window && further > t * (1 + 1e-6),
+                            qPrintable(u"expected %1, field %2:%3, x %4"_s.arg(e, 0, 'g', 17)
+                                           .arg(m.captured(1), m.captured(2))
+                                           .arg(x, 0, 'g', 17)));
+                        ++differ;
+                    }
+            }
+        }
+        qInfo("%d fields, %d probes: %d fields reach further on one side than the other (%d probes graded right "
+              "by the window only)",
+            fields, probes, asymmetric, differ);
+        QVERIFY(fields > 500);
+    }
+
+    // The file keeps the options and the seed; with copies, a category per copy or per exercise.
+    void settingsAndCategories_data()
+    {
+        QTest::addColumn<QString>("categories");
+        QTest::addColumn<QStringList>("paths");
+        QTest::newRow("per copy") << u"copy"_s
+                                  << QStringList{u"$course$/Rivulon2/Copie 1"_s, u"$course$/Rivulon2/Copie 2"_s};
+        QTest::newRow("per exercise") << u"exercise"_s
+                                      << QStringList{u"$course$/Rivulon2/Exercice 6"_s,
+                                             u"$course$/Rivulon2/Exercice 2"_s, u"$course$/Rivulon2/Exercice 6"_s,
+                                             u"$course$/Rivulon2/Exercice 2"_s};
+        QTest::newRow("none") << u"none"_s << QStringList();
+    }
+    void settingsAndCategories()
+    {
+        QFETCH(QString, categories);
+        QFETCH(QStringList, paths);
+        int status = 0;
+        const QByteArray xml
+            = Sheet({u"--seed"_s, u"700"_s, u"--copies"_s, u"2"_s, u"--exercises"_s, u"6,2"_s, u"--count"_s, u"2"_s,
+                        u"--format"_s, u"moodle"_s, u"--categories"_s, categories},
+                status);
+        QCOMPARE(status, 0);
+        const QString text = QString::fromUtf8(xml);
+        QVERIFY2(text.contains(u"<!-- rivulon2-sheet : options « -seed 700 -copies 2"_s), qPrintable(text.left(300)));
+        QVERIFY(text.contains(u"germe 700 (copies : germes 700 à 701), exercices 6,2"_s));
+        QStringList found;
+        static const QRegularExpression category(u"<question type=\"category\">\\s*<category><text>([^<]*)</text>"_s);
+        for (auto match = category.globalMatch(text); match.hasNext();)
+            found << match.next().captured(1);
+        QCOMPARE(found, paths);
+        QString error;
+        QCOMPARE(ReadQuiz(xml, error).size(), 8);
+        QVERIFY(error.isEmpty());
     }
 
     void cdataKeepsAnyText_data()
@@ -415,6 +528,7 @@ private Q_SLOTS:
         QCOMPARE(status, 0);
         QCOMPARE(Read(path), out);
         QCOMPARE(out.count("<question type=\"cloze\">"), 7);
+        QCOMPARE(out.count("<question type=\"category\">"), 1);
     }
 };
 

@@ -13,15 +13,19 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -152,7 +156,8 @@ public:
     std::unique_ptr<TfRivulon2> form;
     std::unique_ptr<WidgetSet> set;
 
-    int actions = 0, questions = 0, gradings = 0, rightGradings = 0, conversionErrors = 0, reveals = 0;
+    int actions = 0, questions = 0, gradings = 0, rightGradings = 0, conversionErrors = 0, reveals = 0, realReports = 0,
+        pastes = 0;
     QString lastAction;
 
     // Runs one random action; returns the first broken rule, or an empty text.
@@ -183,6 +188,8 @@ public:
             broken = AboutBox();
         else if (pick < 85)
             broken = PressTab();
+        else if (pick < 86)
+            broken = PasteLongText();
         else
             broken = AnswerAllRight();
         // The event loop runs between two actions of the learner: repaints, deferred events.
@@ -324,7 +331,11 @@ private:
                 const double shown = StrToFloat(FormatValue(e));
                 const double step = (Below(2) ? 1 : -1) * std::pow(10.0, -d);
                 Type(k, FloatToStrFixed(shown + step, d));
-                fShifted[k] = fTyped[k];
+                // Must be graded wrong, unless the display rule writes the typed value with fewer
+                // decimals, which may round it back onto the expected one (0.00011 is written
+                // 0.0001, as 0.0000999 is: both right).
+                if (ValueDecimals(StrToFloat(fTyped[k])) >= d)
+                    fShifted[k] = fTyped[k];
                 return QString();
             }
             Type(k, FloatToStrFixed(e + 0.01, 2));
@@ -356,6 +367,29 @@ private:
             text += pieces.at(Below(int(pieces.size())));
         Type(k, text);
         return QString();
+    }
+
+    // A page of mixed text pasted into a field (Ctrl+V), a few thousand characters long.
+    QString PasteLongText()
+    {
+        lastAction = u"paste a long text"_s;
+        static const QStringList words = {u"Vitesse"_s, u"V₂"_s, u"="_s, u"3,5"_s, u"m/s"_s, u"débit"_s, u"1.5"_s,
+            u"α"_s, u"η"_s, u"🙂"_s, u"1e999"_s, u"\u00A0"_s, u"\u202F"_s, u";"_s, u"٣"_s, u"12:30"_s};
+        const int k = RandomOpenSlot();
+        if (!k)
+            return QString();
+        QString text;
+        const int length = 2000 + Below(10001);
+        while (text.size() < length)
+            text += words.at(Below(int(words.size()))) + u' ';
+        QApplication::clipboard()->setText(text);
+        QLineEdit* e = edit(k);
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+        fTyped[k] = e->text();
+        ++pastes;
+        return e->text() == text ? QString() : u"the pasted text is not in slot %1"_s.arg(k);
     }
 
     QString Erase()
@@ -441,16 +475,25 @@ private:
                 allExpected = false;
         const int correct = f().iCorrect;
         const qsizetype errors = reports.errors.size();
+        const int reported = Application.ErrorCount();
         const QString state = State();
+        // Now and then the real report, dismissed as a hurried learner does: with Escape or its
+        // close box, which must answer OK and leave the session going.
+        if (mustStop && Below(4) == 0)
+            return RealReportDismissed(state, reported);
         QTest::mouseClick(button(f().btQuestion), Qt::LeftButton);
         if (mustStop) {
             ++conversionErrors;
             if (reports.errors.size() != errors + 1)
                 return u"a text that is not a number was graded"_s;
             static const QRegularExpression message(
-                u"^\".*\" is an invalid float\\.$"_s, QRegularExpression::DotMatchesEverythingOption);
-            if (!message.match(reports.LastMessage()).hasMatch())
-                return u"unexpected report: "_s + reports.LastMessage();
+                u"^\"(.*)\" is an invalid float\\.$"_s, QRegularExpression::DotMatchesEverythingOption);
+            const QRegularExpressionMatch match = message.match(reports.LastMessage());
+            if (!match.hasMatch())
+                return u"unexpected report: "_s + reports.LastMessage().left(200);
+            // A long text is quoted cut, so that the report stays a few lines high.
+            if (match.captured(1).toUcs4().size() > kQuotedCharacters + 1)
+                return u"the report quotes %1 characters"_s.arg(match.captured(1).size());
             reports.errors.clear();
             return State() == state ? QString() : u"a stopped grading changed the window"_s;
         }
@@ -481,6 +524,45 @@ private:
         if (right && verdict != fCorrect)
             return u"a right grading does not show the correct picture"_s;
         return QString();
+    }
+
+    QString RealReportDismissed(const QString& state, int reported)
+    {
+        lastAction = u"click Réponse, dismiss the real report"_s;
+        const auto recordedReport = Application.OnErrorReport;
+        const auto recordedInformation = Application.OnInformation;
+        InstallDialogs(set->Window());
+        const bool escape = Below(2) == 0;
+        QString broken;
+        QTimer::singleShot(0, set->Window(), [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) {
+                broken = u"no report shown"_s;
+                return;
+            }
+            if (!box->screen()->availableGeometry().contains(box->frameGeometry()))
+                broken = u"the report is larger than the screen"_s;
+            if (escape)
+                QTest::keyClick(box, Qt::Key_Escape);
+            else
+                box->close();
+            if (box->isVisible()) {
+                broken = escape ? u"Escape leaves the report open"_s : u"the close box leaves the report open"_s;
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        QTest::mouseClick(button(f().btQuestion), Qt::LeftButton);
+        Application.OnErrorReport = recordedReport;
+        Application.OnInformation = recordedInformation;
+        ++conversionErrors;
+        ++realReports;
+        if (!broken.isEmpty())
+            return broken;
+        if (Application.ErrorCount() != reported + 1)
+            return u"a text that is not a number was graded"_s;
+        if (reports.aborted)
+            return escape ? u"Escape on the report ends the program"_s : u"the report's close box ends the program"_s;
+        return State() == state ? QString() : u"a stopped grading changed the window"_s;
     }
 
     // Types the expected text into every open slot and grades: always right.
@@ -646,10 +728,11 @@ private Q_SLOTS:
         }
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         const qint64 endKiB = ResidentKiB();
-        qInfo("seed %u: %d actions, %d questions, %d gradings (%d right), %d stopped on a text, %d reveals, %.1f s; "
+        qInfo("seed %u: %d actions, %d questions, %d gradings (%d right), %d stopped on a text (%d on the real "
+              "report), %d long pastes, %d reveals, %.1f s; "
               "resident %lld KiB at the start, %lld KiB at the end",
-            seed, s.actions, s.questions, s.gradings, s.rightGradings, s.conversionErrors, s.reveals, seconds, startKiB,
-            endKiB);
+            seed, s.actions, s.questions, s.gradings, s.rightGradings, s.conversionErrors, s.realReports, s.pastes,
+            s.reveals, seconds, startKiB, endKiB);
         QVERIFY2(s.gradings > 0 && s.rightGradings > 0 && s.conversionErrors > 0, qPrintable(u"seed %1"_s.arg(seed)));
         // Nothing is allocated per question: past the first 100 000 actions memory stays flat.
         if (kMemoryMeasurable && midKiB > 0)

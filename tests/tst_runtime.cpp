@@ -99,7 +99,6 @@ private Q_SLOTS:
         QTest::newRow("two separators") << u"1,2,3"_s;
         QTest::newRow("exponent without digits") << u"1e"_s;
         QTest::newRow("overflow") << u"1e400"_s;
-        QTest::newRow("long overflow") << u"9"_s.repeated(400);
         QTest::newRow("infinity word") << u"inf"_s;
         QTest::newRow("nan word") << u"nan"_s;
         QTest::newRow("hex") << u"0x10"_s;
@@ -124,6 +123,37 @@ private Q_SLOTS:
         }
     }
 
+    // A long text is quoted cut in the message, so that the report stays a few lines high.
+    void strToFloatQuotesALongTextCut_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("quoted");
+        const QString forty = u"x"_s.repeated(40);
+        QTest::newRow("forty characters, whole") << forty << forty;
+        QTest::newRow("forty-one, cut") << forty + u"y"_s << forty + u"…"_s;
+        QTest::newRow("long overflow") << u"9"_s.repeated(400) << u"9"_s.repeated(40) + u"…"_s;
+        QTest::newRow("pasted page") << u"Débit Q = 12,5 L/s ; "_s.repeated(600)
+                                     << u"Débit Q = 12,5 L/s ; Débit Q = 12,5 L/s "_s + u"…"_s;
+        // Characters outside the basic plane count once and are never split.
+        QTest::newRow("pairs, whole") << u"🙂"_s.repeated(40) << u"🙂"_s.repeated(40);
+        QTest::newRow("pair across the cut")
+            << u"x"_s.repeated(39) + u"🙂🙂"_s << u"x"_s.repeated(39) + u"🙂…"_s;
+        QTest::newRow("lone surrogate at the cut")
+            << u"x"_s.repeated(39) + QChar(0xD83D) + u"yz"_s << u"x"_s.repeated(39) + QChar(0xD83D) + u"…"_s;
+    }
+    void strToFloatQuotesALongTextCut()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, quoted);
+        SeparatorScope comma(u',', u' ');
+        try {
+            StrToFloat(text);
+            QFAIL("no error raised");
+        } catch (const EConvertError& e) {
+            QCOMPARE(e.Message(), u'"' + quoted + u"\" is an invalid float"_s);
+        }
+    }
+
     void strToFloatWithPointSeparator()
     {
         SeparatorScope point(u'.', u',');
@@ -139,6 +169,33 @@ private Q_SLOTS:
         QCOMPARE(FloatToStr(0.1), u"0,1"_s);
         QCOMPARE(FloatToStrFixed(1.5, 2), u"1,50"_s);
         QCOMPARE(FloatToStrFixed(-0.004, 2), u"-0,00"_s);
+    }
+
+    // The fixed-point texts are written by our own routine: the same text as Qt's general one,
+    // digit for digit, ties (exact binary halves) away from zero, for values of every size.
+    void fixedTextsAsQtWritesThem()
+    {
+        std::mt19937_64 random(20261220);
+        std::uniform_real_distribution<double> unit(0.0, 1.0);
+        std::uniform_int_distribution<int> magnitude(-12, 17), digits(0, 9);
+        auto check = [](double x, int d) {
+            const QString qt = QString::number(x, 'f', d).replace(u'.', u',');
+            QCOMPARE(FloatToStrFixed(x, d, u','), qt);
+        };
+        for (int i = 0; i < 200000; ++i) {
+            const double x = (unit(random) - 0.5) * std::pow(10.0, magnitude(random));
+            const int d = digits(random);
+            check(x, d);
+            if (QTest::currentTestFailed())
+                QFAIL(qPrintable(u"%1 with %2 decimals"_s.arg(x, 0, 'g', 17).arg(d)));
+        }
+        // Exact halves, signed zeros, the smallest and the edges of the quick range.
+        const double edges[] = {0.125, -0.125, 2.5, -2.5, 0.0625, 1.0005, 2.675, 0.0, -0.0, 1e-300, -1e-300, 5e-324,
+            -5e-324, 0.5, -0.5, 4503599627370495.5, 9007199254740991.0, 9007199254740992.0, -9007199254740993.0, 1e21,
+            123456789012345678.0, std::numeric_limits<double>::max()};
+        for (double x : edges)
+            for (int d = 0; d <= 12; ++d)
+                check(x, d);
     }
 
     void roundHalfEven_data()

@@ -24,11 +24,14 @@
 #include <QTest>
 #include <QTextDocument>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <set>
 
 namespace {
@@ -356,7 +359,9 @@ private Q_SLOTS:
             at = key;
             for (int q = 0; q < 8; ++q) {
                 const QJsonObject& line = lines.at((copy - 1) * 8 + q);
-                const QString head = u"Question %1 (exercice %2) :"_s.arg(q + 1).arg(line[u"exercise"].toInt());
+                const QString head = u"Question %1 (exercice %2, code %3) :"_s.arg(q + 1)
+                                         .arg(line[u"exercise"].toInt())
+                                         .arg(line[u"code"].toString());
                 const qsizetype start = all.indexOf(head, at);
                 QVERIFY2(start >= at, qPrintable(head));
                 const qsizetype end = q < 7 ? all.indexOf(u"Question %1 ("_s.arg(q + 2), start) : all.size();
@@ -425,7 +430,9 @@ private Q_SLOTS:
         QVERIFY(keyStart > 0);
         for (qsizetype q = 0; q < lines.size(); ++q) {
             const QJsonObject& line = lines.at(q);
-            const QString head = u"Question %1 (exercice %2) :"_s.arg(q + 1).arg(line[u"exercise"].toInt());
+            const QString head = u"Question %1 (exercice %2, code %3) :"_s.arg(q + 1)
+                                     .arg(line[u"exercise"].toInt())
+                                     .arg(line[u"code"].toString());
             const qsizetype start = all.indexOf(head, keyStart);
             QVERIFY2(start > 0, qPrintable(head));
             const qsizetype end = q + 1 < lines.size() ? all.indexOf(u"Question %1 ("_s.arg(q + 2), start) : all.size();
@@ -682,6 +689,62 @@ private Q_SLOTS:
             qPrintable(run.err));
         QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{u"folder"_s});
         QVERIFY(QDir(folder.filePath(u"folder"_s)).isEmpty());
+    }
+
+    // An output that is one of the files the sheet reads (a picture, the program itself), by its
+    // name or through a link, is refused before anything is written: the file stays whole.
+    void outputOntoAFileItReads_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("how");  // name, ../ path, symbolic link, hard link
+        QTest::addColumn<QString>("input");
+        QTest::newRow("html onto a picture") << u"html"_s << u"name"_s << u"fluides1.jpg"_s;
+        QTest::newRow("jsonl onto a verdict picture") << u"jsonl"_s << u"name"_s << u"correct.png"_s;
+        QTest::newRow("moodle onto a picture by a ../ path") << u"moodle"_s << u"../"_s << u"fluides2.jpg"_s;
+        QTest::newRow("pdf through a symbolic link") << u"pdf"_s << u"symbolic link"_s << u"fluides3.jpg"_s;
+        QTest::newRow("html through a hard link") << u"html"_s << u"hard link"_s << u"fluides7.jpg"_s;
+        QTest::newRow("jsonl onto the program") << u"jsonl"_s << u"name"_s << u"rivulon2-sheet"_s;
+    }
+    void outputOntoAFileItReads()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, how);
+        QFETCH(QString, input);
+        QTemporaryDir pictures, folder;
+        CopyPictures(pictures.path());
+        // The program is run from a copy, which the test may lose.
+        const QString program = pictures.filePath(u"rivulon2-sheet"_s);
+        QVERIFY(QFile::copy(QStringLiteral(RIVULON2_SHEET), program));
+        const QString file = pictures.filePath(input);
+        QString output = file;
+        if (how == u"../")
+            output = pictures.filePath(u"../"_s + QFileInfo(pictures.path()).fileName() + u'/' + input);
+        if (how.endsWith(u"link")) {
+            output = folder.filePath(u"sheet.out"_s);
+            if (how == u"symbolic link")
+                QVERIFY(QFile::link(file, output));
+            else
+                QCOMPARE(::link(QFile::encodeName(file).constData(), QFile::encodeName(output).constData()), 0);
+        }
+        std::map<QString, QByteArray> before;
+        for (const QString& name : QDir(pictures.path()).entryList(QDir::Files))
+            before[name] = Read(pictures.filePath(name));
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"RIVULON2_DATA"_s, pictures.path());
+        const Run run = Sheet(
+            {u"--count"_s, u"1"_s, u"--format"_s, format, u"-o"_s, output}, folder.path(), environment, program);
+        QCOMPARE(run.status, 1);
+        QCOMPARE(run.ErrLines().size(), 1);
+        QVERIFY2(run.err.startsWith(
+                     u"rivulon2-sheet: refuse d’écrire "_s + QFileInfo(output).absoluteFilePath() + u" : c’est "_s),
+            qPrintable(run.err));
+        std::map<QString, QByteArray> after;
+        for (const QString& name : QDir(pictures.path()).entryList(QDir::Files))
+            after[name] = Read(pictures.filePath(name));
+        QVERIFY(after == before);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            how.endsWith(u"link") ? QStringList{u"sheet.out"_s} : QStringList());
     }
 
     // A pipe (or a device such as /dev/null) is written as it comes, never replaced by a file.

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -174,6 +176,112 @@ private Q_SLOTS:
         QVERIFY(buttons.contains(u"OK"_s));
         QVERIFY(buttons.contains(u"Abort"_s));
         QCOMPARE(g.widget<QPushButton>(g.f().btQuestion)->text(), u"Réponse"_s);
+        QVERIFY(g.set.Window()->isVisible());
+    }
+
+    // Escape and the close box take OK: the learner's session goes on; only Abort ends it.
+    void errorDialogEndsOnlyOnAbort_data()
+    {
+        QTest::addColumn<QString>("gesture");
+        QTest::addColumn<bool>("ends");
+        QTest::newRow("Escape") << u"Escape"_s << false;
+        QTest::newRow("close box") << u"close"_s << false;
+        QTest::newRow("OK") << u"OK"_s << false;
+        QTest::newRow("Abort") << u"Abort"_s << true;
+    }
+    void errorDialogEndsOnlyOnAbort()
+    {
+        QFETCH(QString, gesture);
+        QFETCH(bool, ends);
+        Gui g;
+        InstallDialogs(g.set.Window());
+        bool dismissed = false;
+        QTimer::singleShot(0, g.set.Window(), [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            if (gesture == u"Escape")
+                QTest::keyClick(box, Qt::Key_Escape);
+            else if (gesture == u"close")
+                box->close();
+            else
+                box->button(gesture == u"OK" ? QMessageBox::Ok : QMessageBox::Abort)->click();
+            dismissed = !box->isVisible();
+        });
+        g.click(g.f().btQuestion);
+        int open = 1;
+        while (g.f().edValues[open]->ReadOnly())
+            ++open;
+        g.type(open, u"abc"_s);
+        const int reported = Application.ErrorCount();
+        g.click(g.f().btQuestion);
+        QCOMPARE(Application.ErrorCount(), reported + 1);
+        QVERIFY(dismissed);
+        QCOMPARE(g.w.reports.aborted, ends);
+        QCOMPARE(g.widget<QPushButton>(g.f().btQuestion)->text(), u"Réponse"_s);
+        QCOMPARE(g.f().iQuestions, 1);
+    }
+
+    // A report of any length stays on the screen with its buttons: a long typed text is quoted
+    // cut, and a long message is cut to the lines that fit.
+    void errorDialogFitsTheScreen_data()
+    {
+        QTest::addColumn<QString>("pasted");   // pasted into a field, then graded
+        QTest::addColumn<QString>("message");  // else raised by a handler
+        QTest::addColumn<QString>("shown");    // how the report's first line starts
+        QString mixed;
+        for (int i = 0; mixed.size() < 12000; ++i)
+            mixed += u"Vitesse V₂ = 3,5 m/s, débit 12 L/s ; α η 🙂 1e999 %1 "_s.arg(i);
+        QTest::newRow("12 000 characters pasted")
+            << mixed << QString() << u'"' + mixed.left(40) + u"…\" is an invalid float."_s;
+        const QString path = u"/tmp/"_s + u"dossier-très-long/"_s.repeated(300) + u"fluides3.jpg"_s;
+        QTest::newRow("long path") << QString() << u"Unable to open file \""_s + path + u'"'
+                                   << u"Unable to open file \"/tmp/"_s;
+        QTest::newRow("long words") << QString() << u"Une ligne de mots assez longue. "_s.repeated(500)
+                                    << u"Une ligne"_s;
+        QTest::newRow("many lines") << QString() << u"ligne\n"_s.repeated(400) << u"ligne"_s;
+    }
+    void errorDialogFitsTheScreen()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        Gui g;
+        InstallDialogs(g.set.Window());
+        QString text;
+        QRect frame, screen;
+        QList<QRect> buttons;
+        QTimer::singleShot(0, g.set.Window(), [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            text = box->text();
+            frame = box->frameGeometry();
+            screen = box->screen()->availableGeometry();
+            for (QAbstractButton* b : box->buttons())
+                buttons << QRect(b->mapToGlobal(QPoint(0, 0)), b->size());
+            box->button(QMessageBox::Ok)->click();
+        });
+        if (!pasted.isEmpty()) {
+            g.click(g.f().btQuestion);
+            int open = 1;
+            while (g.f().edValues[open]->ReadOnly())
+                ++open;
+            QApplication::clipboard()->setText(pasted);
+            g.type(open, QString());
+            QTest::keyClick(g.edit(open), Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(g.edit(open)->text(), pasted);
+            g.click(g.f().btQuestion);
+        } else {
+            Application.Dispatch([&] { throw EFOpenError(message); });
+        }
+        QVERIFY2(text.startsWith(shown), qPrintable(text.left(200)));
+        QVERIFY(text.endsWith(u"\n\nPress OK to ignore and risk data corruption.\nPress Abort to kill the program."_s));
+        QVERIFY2(screen.contains(frame),
+            qPrintable(u"%1 × %2 at %3, %4"_s.arg(frame.width()).arg(frame.height()).arg(frame.x()).arg(frame.y())));
+        QCOMPARE(buttons.size(), 2);
+        for (const QRect& b : std::as_const(buttons))
+            QVERIFY(screen.contains(b));
         QVERIFY(g.set.Window()->isVisible());
     }
 

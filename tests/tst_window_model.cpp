@@ -72,7 +72,10 @@ private Q_SLOTS:
     {
         WindowFixture w;
         TfRivulon2& f = w.f();
-        QCOMPARE(f.mExercise.Items().size(), std::size_t(8));
+        // The seven exercises, the opening of a question by its code, and "Quitter" last.
+        QCOMPARE(f.mExercise.Items().size(), std::size_t(9));
+        QCOMPARE(f.mExercise.Items().at(7), &f.mExerciseCode);
+        QCOMPARE(f.mExercise.Items().back(), &f.mExerciseExit);
         QCOMPARE(f.mExercise1.Caption(), u"Circulation d\u2019un fluide dans une conduite"_s);
         QCOMPARE(f.mExercise7.Caption(), u"Mesure du débit d'un fluide: Tube de Venturi vertical"_s);
         QCOMPARE(f.mExerciseExit.Caption(), u"Quitter"_s);

@@ -1,17 +1,83 @@
-// The program: the window of exercises and its event loop.
+// The program: the window of exercises and its event loop. Before the window: the command line
+// (--help and --version answer without a display), and a display that answers, else a message
+// and status 1 rather than Qt's abort.
 #include "platform/application.h"
 #include "platform/runtime.h"
 #include "ui/main_window.h"
 #include "ui/qt/widget_set.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QRegularExpression>
+
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
-bool DisplayAvailable()
+void Print(std::FILE* to, const QString& text)
+{
+    std::fputs(text.toLocal8Bit().constData(), to);
+}
+
+QString Usage()
+{
+    return u"Utilisation : rivulon2 [--help | --version]\n"_s
+           u"Exercices de dynamique des fluides parfaits pour débutants : continuité, Bernoulli,\n"_s
+           u"Torricelli, siphon, pompe, tubes de Pitot et de Venturi. Sans option, ouvre la fenêtre.\n"_s
+           u"\n"_s
+           u"  -h, --help     affiche cette aide\n"_s
+           u"  -v, --version  affiche la version\n"_s
+           u"\n"_s
+           u"La fenêtre lit ses neuf images (fluides1.jpg à fluides7.jpg, correct.png, false.png)\n"_s
+           u"dans le dossier de travail et n’écrit rien. Les fiches d’exercices s’impriment avec\n"_s
+           u"rivulon2-sheet.\n"_s
+           u"\n"_s
+           u"Code de sortie : 0 fenêtre fermée, 1 aucun affichage utilisable ou « Abort » choisi\n"_s
+           u"dans un rapport d’erreur, 2 ligne de commande erronée.\n"_s;
+}
+
+// What the command line asks; an error (one line) when it is wrong.
+struct CommandLine {
+    bool help = false;
+    bool version = false;
+    QString error;
+};
+
+CommandLine ReadCommandLine(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    // "-help" is an option of its own, not -h -e -l -p.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help({u"h"_s, u"help"_s}, QString());
+    const QCommandLineOption version({u"v"_s, u"version"_s}, QString());
+    parser.addOptions({help, version});
+    CommandLine line;
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        for (const QString& argument : arguments.mid(1)) {
+            const QString name = argument.section(u'=', 0, 0).remove(QRegularExpression(u"^--?"_s));
+            if (argument.startsWith(u'-') && !unknown.isEmpty() && name == unknown.first()) {
+                line.error = u"option inconnue « "_s + argument + u" »"_s;
+                return line;
+            }
+        }
+        line.error = u"--help et --version ne prennent pas de valeur"_s;
+        return line;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        line.error = u"argument inattendu « "_s + parser.positionalArguments().first() + u" »"_s;
+        return line;
+    }
+    line.help = parser.isSet(help);
+    line.version = parser.isSet(version);
+    return line;
+}
+
+bool DisplayNamed()
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     return qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsSet("DISPLAY")
@@ -21,15 +87,103 @@ bool DisplayAvailable()
 #endif
 }
 
+// Where no session bus runs, Qt's accessibility bridge and its menu bar ask for one, and the
+// bus library then starts one of its own (dbus-launch), which writes under ~/.dbus and stays
+// after the window has closed. With no bus there is no screen reader to talk to either: the
+// bridge is told so by an address that no transport accepts. A running bus is used as before.
+void StartNoSessionBus()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        return;
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    struct stat bus { };
+    if (!runtime.isEmpty() && stat((runtime + "/bus").constData(), &bus) == 0 && S_ISSOCK(bus.st_mode))
+        return;  // the session bus of the user's session, found by the bus library itself
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+#endif
+}
+
+// Qt's messages while the application starts are held back: if no platform can start, Qt
+// aborts after a fatal message, and the user gets one line of ours instead of Qt's report.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+std::vector<HeldMessage> gHeld;
+
+QString PlatformFailure(const QString& fatal)
+{
+    const QString requested = qEnvironmentVariable("QT_QPA_PLATFORM").section(u';', 0, 0).section(u':', 0, 0);
+    const QString marker = u"Available platform plugins are: "_s;
+    const qsizetype at = fatal.indexOf(marker);
+    QStringList available;
+    if (at >= 0)
+        for (const QString& name : fatal.mid(at + marker.size()).section(u'.', 0, 0).split(u','))
+            available << name.trimmed();
+    if (!requested.isEmpty() && at >= 0 && !available.contains(requested))
+        return u"rivulon2 : la plateforme graphique « "_s + requested
+            + u" » demandée par QT_QPA_PLATFORM n’existe pas (plateformes disponibles : "_s + available.join(u", "_s)
+            + u")\n"_s;
+    const bool wayland = requested.startsWith(u"wayland"_s);
+    const QString display = qEnvironmentVariable(wayland ? "WAYLAND_DISPLAY" : "DISPLAY");
+    return u"rivulon2 : impossible d’ouvrir l’affichage"_s
+        + (display.isEmpty() ? QString() : u" « "_s + display + u" »"_s)
+        + u" : aucun serveur d’affichage n’y répond\n"_s;
+}
+
+void HoldStartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtFatalMsg) {
+        Print(stderr, PlatformFailure(text));
+        std::fflush(nullptr);
+        std::_Exit(EXIT_FAILURE);
+    }
+    gHeld.push_back({type, QByteArray(context.category ? context.category : "default"), text});
+}
+
+void ReleaseStartupMessages()
+{
+    qInstallMessageHandler(nullptr);
+    for (const HeldMessage& held : gHeld)
+        qt_message_output(held.type, QMessageLogContext(nullptr, 0, nullptr, held.category.constData()), held.text);
+    gHeld.clear();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
 {
-    if (!DisplayAvailable()) {
-        std::fprintf(stderr, "rivulon2: no display available (set DISPLAY or WAYLAND_DISPLAY to show the window)\n");
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine line = ReadCommandLine(arguments);
+    if (!line.error.isEmpty()) {
+        Print(stderr, u"rivulon2 : "_s + line.error + u"\nEssayez « rivulon2 --help ».\n"_s);
+        return 2;
+    }
+    if (line.help) {
+        Print(stdout, Usage());
+        return EXIT_SUCCESS;
+    }
+    if (line.version) {
+        std::printf("rivulon2 %s\n", RIVULON2_VERSION);
+        return EXIT_SUCCESS;
+    }
+    if (!DisplayNamed()) {
+        Print(stderr,
+            u"rivulon2 : aucun affichage : la fenêtre s’ouvre dans une session de bureau (DISPLAY et "_s
+            u"WAYLAND_DISPLAY ne sont pas définis)\n"_s);
         return EXIT_FAILURE;
     }
-    QApplication app(argc, argv);
+    StartNoSessionBus();
+
+    qInstallMessageHandler(HoldStartupMessage);
+    int qtArgc = 1;  // the line is read above: Qt takes none of it
+    QApplication app(qtArgc, argv);
+    ReleaseStartupMessages();
+
     InitFormatSettings();
     InstallDialogs(nullptr);
 

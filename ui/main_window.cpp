@@ -3,6 +3,7 @@
 
 #include "core/catalogue.h"
 #include "core/cycle.h"
+#include "exercises/code.h"
 #include "exercises/table.h"
 #include "platform/application.h"
 #include "platform/runtime.h"
@@ -222,6 +223,7 @@ void TfRivulon2::LayOut()
         item.SetCaption(ExerciseCaption(n));
         mExercise.Add(item);
     }
+    mExercise.Add(mExerciseCode);
     mExercise.Add(mExerciseExit);
     mOptions.Add(mOptionsG);
     mOptionsG.Add(mOptionsG980);
@@ -241,6 +243,7 @@ void TfRivulon2::LayOut()
     mExercise5.OnClick = [this](TObject* sender) { mExercise5Click(sender); };
     mExercise6.OnClick = [this](TObject* sender) { mExercise6Click(sender); };
     mExercise7.OnClick = [this](TObject* sender) { mExercise7Click(sender); };
+    mExerciseCode.OnClick = [this](TObject* sender) { mExerciseCodeClick(sender); };
     mExerciseExit.OnClick = [this](TObject* sender) { mExerciseExitClick(sender); };
     mOptionsG980.OnClick = [this](TObject* sender) { mOptionsG980Click(sender); };
     mOptionsG981.OnClick = [this](TObject* sender) { mOptionsG981Click(sender); };
@@ -310,6 +313,7 @@ void TfRivulon2::ChooseExercise(int n)
     // Started: no question is on screen any more.
     fQuestion = TQuestion();
     SetDiagnosis(false, {});
+    edDetails.SetHint(QString());
 }
 
 void TfRivulon2::mExercise1Click(TObject*)
@@ -351,16 +355,56 @@ void TfRivulon2::btQuestionClick(TObject*)
 
 void TfRivulon2::NewQuestion()
 {
+    const std::uint64_t position = SharedDrawsTaken();
+    const std::uint64_t scripted = ScriptedDrawsGiven();
+    PresentQuestion(SharedDraws(), TQuestionOrigin{iExercise, rGravity, SharedSeed(), position});
+    // A question drawn from scripted values has no place in a stream.
+    if (ScriptedDrawsGiven() != scripted) {
+        fQuestion.origin.reset();
+        edDetails.SetHint(QString());
+    }
+}
+
+void TfRivulon2::PresentQuestion(TDraws& draws, std::optional<TQuestionOrigin> origin)
+{
     ResetSlots(edValues, rValues, rAnswers, bGiven, false);
-    const TFluid& fluid = aFluids.at(std::size_t(ChooseFluid(iExercise, SharedDraws())));
+    const TFluid& fluid = aFluids.at(std::size_t(ChooseFluid(iExercise, draws)));
     edFluidName.SetText(fluid.Name);
     edFluidDensity.SetText(FloatToStr(fluid.Density));
-    RunGenerator(iExercise, fluid.Density, rGravity, edDetails, rValues, bGiven);
+    TQuestion question = DrawExercise(iExercise, {draws, rGravity, fluid, DefaultFormatSettings.DecimalSeparator});
+    question.origin = origin;
+    const QString code = question.Code();
+    ApplyQuestion(*this, std::move(question), edDetails, rValues, bGiven);
+    edDetails.SetHint(code.isEmpty() ? QString() : u"Code de la question : "_s + code);
     ShowGivenValues(bGiven, rValues, edValues);
     SetDiagnosis(false, {});
     ++iQuestions;
     btQuestion.SetCaption(u"Réponse"_s);
     btShow.SetEnabled(false);
+}
+
+void TfRivulon2::OpenQuestion(const TQuestionOrigin& origin)
+{
+    if (iExercise != origin.exercise)
+        ChooseExercise(origin.exercise);
+    ChooseGravity(origin.g == 10.0 ? mOptionsG100 : origin.g == 9.81 ? mOptionsG981 : mOptionsG980, origin.g);
+    TRandom draws(origin.seed);
+    draws.Skip(origin.position);
+    PresentQuestion(draws, origin);
+}
+
+void TfRivulon2::mExerciseCodeClick(TObject*)
+{
+    QString text;
+    if (!Application.InputQuery(u"Question d’une fiche"_s,
+            u"Code de la question, tel qu’il est imprimé à côté d’elle (par exemple 2345-6789-ABCD) :"_s, text))
+        return;
+    const TCodeReading reading = ReadQuestionCode(text);
+    if (!reading.origin) {
+        Application.MessageBoxInformation(u"Code non reconnu"_s, reading.error);
+        return;
+    }
+    OpenQuestion(*reading.origin);
 }
 
 void TfRivulon2::GradeAnswers()

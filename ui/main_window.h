@@ -14,6 +14,9 @@
 //     red, the verdict picture and the score grid are shown; the button reads "Question" again.
 //  5. "Résultat" (btShowClick): red slots turn yellow and show their expected values.
 //
+// Every question carries its code, shown as the statement's tooltip; "Question d’une fiche…"
+// opens the question of a code, drawn from the code's own stream, the window's stream untouched.
+//
 // The controls are plain objects: with no widget set attached (tests, the sheet command) the
 // whole cycle runs without a display.
 #pragma once
@@ -106,6 +109,7 @@ public:
     TMenuItem mExercise5{u"mExercise5"_s, QString()};
     TMenuItem mExercise6{u"mExercise6"_s, QString()};
     TMenuItem mExercise7{u"mExercise7"_s, QString()};
+    TMenuItem mExerciseCode{u"mExerciseCode"_s, u"Question d’une fiche…"_s};
     TMenuItem mExerciseExit{u"mExerciseExit"_s, u"Quitter"_s};
     TMenuItem mOptions{u"mOptions"_s, u"Options"_s};
     TMenuItem mOptionsG{u"mOptionsG"_s, u"Acc. pesanteur (g)"_s};
@@ -155,6 +159,7 @@ public:
     void mExercise5Click(TObject* sender);
     void mExercise6Click(TObject* sender);
     void mExercise7Click(TObject* sender);
+    void mExerciseCodeClick(TObject* sender);
     void mExerciseExitClick(TObject* sender);
     void mOptionsG980Click(TObject* sender);
     void mOptionsG981Click(TObject* sender);
@@ -172,6 +177,11 @@ private:
     void Subscripts();
     void ChooseExercise(int n);
     void NewQuestion();
+    // Draws a question of the current exercise from `draws`, as "Question" does.
+    void PresentQuestion(TDraws& draws, std::optional<TQuestionOrigin> origin);
+    // Shows the question a code names: its exercise (started if another is current), its g, and
+    // the question drawn again from its stream.
+    void OpenQuestion(const TQuestionOrigin& origin);
     void GradeAnswers();
     void ChooseGravity(TMenuItem& item, double g);
     // Keeps the diagnosis of a grading, or forgets it (`graded` false), and tells the view.

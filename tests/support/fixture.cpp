@@ -64,6 +64,13 @@ ReportRecorder::ReportRecorder()
         informations << text;
     };
     Application.OnAbort = [this] { aborted = true; };
+    Application.OnInputQuery = [this](const QString&, const QString& prompt, QString& value) {
+        prompts << prompt;
+        if (inputs.isEmpty())
+            return false;
+        value = inputs.takeFirst();
+        return true;
+    };
 }
 
 ReportRecorder::~ReportRecorder()
@@ -71,6 +78,7 @@ ReportRecorder::~ReportRecorder()
     Application.OnErrorReport = nullptr;
     Application.OnInformation = nullptr;
     Application.OnAbort = nullptr;
+    Application.OnInputQuery = nullptr;
 }
 
 QString ReportRecorder::LastMessage() const

@@ -42,6 +42,9 @@ public:
     ~ReportRecorder();
     QStringList errors;  // full report texts
     QStringList titles, informations;
+    // Answers to the boxes that ask for a line of text, in order (none left: cancelled), and the
+    // prompts they were asked with.
+    QStringList inputs, prompts;
     TReportChoice answer = TReportChoice::Ok;
     bool aborted = false;
     // The message of the last report (its first line, without the added full stop text).

@@ -1,11 +1,14 @@
 // rivulon2-render: build-time tool that turns one of the SVG sources in
-// assets/ into the picture the program shows (JPEG on white, or PNG with a
-// transparent background), at an exact pixel size.
+// assets/ into the pictures the program shows (JPEG on white, or PNG with a
+// transparent background), each at an exact pixel size. One document gives
+// several pictures, such as the picture and its double-size twin for screens
+// with two device pixels per pixel.
 //
-//   rivulon2-render input.svg output.(jpg|png) WIDTH HEIGHT
+//   rivulon2-render input.svg output.(jpg|png) WIDTH HEIGHT [output WIDTH HEIGHT]...
 //
 // On any failure it prints one line on stderr and exits with a non-zero code;
-// the output file is then left untouched (it is written through QSaveFile).
+// the output files are then left untouched (each is written through QSaveFile
+// and none is committed before all are written).
 
 #include <QByteArray>
 #include <QColor>
@@ -22,7 +25,9 @@
 #include <QtGlobal>
 
 #include <cstdio>
+#include <memory>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -62,6 +67,24 @@ bool parseSide(const QString& text, int& value)
     return ok && value > 0 && value <= kMaxSide;
 }
 
+struct Output {
+    QString path;
+    QByteArray format;
+    int width = 0;
+    int height = 0;
+};
+
+// The format written for an output name, or an empty one for a name the tool does not write.
+QByteArray formatOf(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"))
+        return "jpeg";
+    if (suffix == QLatin1String("png"))
+        return "png";
+    return {};
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -75,26 +98,24 @@ int main(int argc, char** argv)
     g_messages = Messages::Print;
 
     const QStringList args = QGuiApplication::arguments();
-    if (args.size() != 5)
-        return fail(QStringLiteral("usage: rivulon2-render input.svg output.(jpg|png) WIDTH HEIGHT"));
+    if (args.size() < 5 || (args.size() - 2) % 3 != 0)
+        return fail(
+            QStringLiteral("usage: rivulon2-render input.svg output.(jpg|png) WIDTH HEIGHT [output WIDTH HEIGHT]..."));
 
     const QString input = args.at(1);
-    const QString output = args.at(2);
-    int width = 0;
-    int height = 0;
-    if (!parseSide(args.at(3), width) || !parseSide(args.at(4), height))
-        return fail(QStringLiteral("WIDTH and HEIGHT must be whole numbers from 1 to %1, got \"%2\" \"%3\"")
-                        .arg(kMaxSide)
-                        .arg(args.at(3), args.at(4)));
-
-    const QString suffix = QFileInfo(output).suffix().toLower();
-    QByteArray format;
-    if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"))
-        format = "jpeg";
-    else if (suffix == QLatin1String("png"))
-        format = "png";
-    else
-        return fail(QStringLiteral("%1: the output must end in .jpg or .png").arg(output));
+    std::vector<Output> outputs;
+    for (qsizetype i = 2; i < args.size(); i += 3) {
+        Output out;
+        out.path = args.at(i);
+        if (!parseSide(args.at(i + 1), out.width) || !parseSide(args.at(i + 2), out.height))
+            return fail(QStringLiteral("WIDTH and HEIGHT must be whole numbers from 1 to %1, got \"%2\" \"%3\"")
+                            .arg(kMaxSide)
+                            .arg(args.at(i + 1), args.at(i + 2)));
+        out.format = formatOf(out.path);
+        if (out.format.isEmpty())
+            return fail(QStringLiteral("%1: the output must end in .jpg or .png").arg(out.path));
+        outputs.push_back(out);
+    }
 
     if (!QFileInfo(input).isFile())
         return fail(QStringLiteral("%1: no such file").arg(input));
@@ -113,28 +134,33 @@ int main(int argc, char** argv)
     for (const QString& msg : std::as_const(g_qtMessages))
         std::fprintf(stderr, "rivulon2-render: %s: %s\n", qPrintable(input), qPrintable(msg));
 
-    const bool opaque = format == "jpeg";
-    QImage image(width, height, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull())
-        return fail(QStringLiteral("cannot allocate a %1x%2 image").arg(width).arg(height));
-    image.fill(opaque ? QColor(Qt::white) : QColor(Qt::transparent));
-    {
-        QPainter painter(&image);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-        svg.render(&painter, QRectF(0, 0, width, height));
-    }
+    // Every file is written before any is committed, so that a failure leaves none behind.
+    std::vector<std::unique_ptr<QSaveFile>> files;
+    for (const Output& out : outputs) {
+        const bool opaque = out.format == "jpeg";
+        QImage image(out.width, out.height, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+        if (image.isNull())
+            return fail(QStringLiteral("cannot allocate a %1x%2 image").arg(out.width).arg(out.height));
+        image.fill(opaque ? QColor(Qt::white) : QColor(Qt::transparent));
+        {
+            QPainter painter(&image);
+            painter.setRenderHints(
+                QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+            svg.render(&painter, QRectF(0, 0, out.width, out.height));
+        }
 
-    QSaveFile file(output);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(QStringLiteral("%1: cannot write: %2").arg(output, file.errorString()));
-    QImageWriter writer(&file, format);
-    if (opaque)
-        writer.setQuality(kJpegQuality);
-    if (!writer.write(image)) {
-        file.cancelWriting();
-        return fail(QStringLiteral("%1: cannot write: %2").arg(output, writer.errorString()));
+        auto file = std::make_unique<QSaveFile>(out.path);
+        if (!file->open(QIODevice::WriteOnly))
+            return fail(QStringLiteral("%1: cannot write: %2").arg(out.path, file->errorString()));
+        QImageWriter writer(file.get(), out.format);
+        if (opaque)
+            writer.setQuality(kJpegQuality);
+        if (!writer.write(image))
+            return fail(QStringLiteral("%1: cannot write: %2").arg(out.path, writer.errorString()));
+        files.push_back(std::move(file));
     }
-    if (!file.commit())
-        return fail(QStringLiteral("%1: cannot write: %2").arg(output, file.errorString()));
+    for (const auto& file : files)
+        if (!file->commit())
+            return fail(QStringLiteral("%1: cannot write: %2").arg(file->fileName(), file->errorString()));
     return 0;
 }

@@ -148,6 +148,8 @@ bool JsonlSink::Question(const QuestionPlace& place, const TQuestion& question, 
     AppendInteger(o, place.index);
     AppendAscii(o, ", \"seed\": ");
     AppendInteger(o, place.seed);
+    AppendAscii(o, ", \"code\": ");
+    AppendJsonString(o, question.Code());
     AppendAscii(o, ", \"gravity\": ");
     AppendJsonNumber(o, question.g);
     AppendAscii(o, ", \"fluid\": {\"name\": ");

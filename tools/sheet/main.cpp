@@ -1,5 +1,6 @@
 // rivulon2-sheet: prints worksheets and their keys with the questions of the window, drawn by
 // the window's own code for a given seed. Exit status 0 done, 1 failed, 2 wrong command line.
+#include "exercises/table.h"
 #include "platform/runtime.h"
 #include "tools/sheet/jsonl_sheet.h"
 #include "tools/sheet/moodle_quiz.h"
@@ -14,6 +15,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QSaveFile>
+
+#include <sys/stat.h>
 
 #include <csignal>
 #include <cstdio>
@@ -95,6 +98,57 @@ std::unique_ptr<QFileDevice> OpenOutput(const QString& output, QString& error)
     return device;
 }
 
+// The options as given and the seed as used, for a file that keeps them.
+QString Settings(const QStringList& arguments, const SheetPlan& plan)
+{
+    QString exercises;
+    for (int n : plan.exercises)
+        exercises += (exercises.isEmpty() ? QString() : u","_s) + QString::number(n);
+    // Where the file goes is no setting of its questions.
+    QStringList options;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& a = arguments.at(i);
+        if (a == u"-o" || a == u"--output")
+            ++i;
+        else if (!a.startsWith(u"--output="))
+            options << a;
+    }
+    return u"options « "_s + options.join(u' ') + u" » ; germe "_s + QString::number(plan.seed)
+        + (plan.copies > 1 ? u" (copies : germes %1 à %2)"_s.arg(plan.seed).arg(CopySeed(plan.seed, plan.copies))
+                           : QString())
+        + u", exercices "_s + exercises + u", "_s + QString::number(plan.count) + u" question(s) par exercice, g = "_s
+        + FloatToStrFixed(plan.gravity, 2, plan.separator) + u" m/s², séparateur décimal « "_s + plan.separator
+        + u" »"_s;
+}
+
+// The files the command reads, by name: the window's nine pictures in `pictures`, and the program.
+QStringList InputFiles(const QString& pictures)
+{
+    QStringList files;
+    for (int n = 1; n <= ExerciseCount(); ++n)
+        files << QDir(pictures).filePath(ExercisePictureName(n));
+    for (const char* verdict : {"correct.png", "false.png"})
+        files << QDir(pictures).filePath(QString::fromLatin1(verdict));
+    files << QCoreApplication::applicationFilePath();
+    return files;
+}
+
+// The input that `output` is, through any link (symbolic or hard): writing the sheet there
+// would replace it, and break every later sheet and the window. Empty when it is none.
+QString InputAt(const QString& output, const QString& pictures)
+{
+    struct stat target { };
+    if (output.isEmpty() || stat(QFile::encodeName(output).constData(), &target) != 0)
+        return QString();
+    for (const QString& input : InputFiles(pictures)) {
+        struct stat read { };
+        if (stat(QFile::encodeName(input).constData(), &read) == 0 && read.st_dev == target.st_dev
+            && read.st_ino == target.st_ino)
+            return input;
+    }
+    return QString();
+}
+
 std::uint32_t ClockSeed()
 {
     const auto ms = std::uint64_t(QDateTime::currentMSecsSinceEpoch());
@@ -105,6 +159,13 @@ std::uint32_t ClockSeed()
 
 int main(int argc, char* argv[])
 {
+    // From the start, so that no signal ends the program between the opening of the output and
+    // the drawing. A closed terminal (SIGHUP) and SIGQUIT stop the sheet as Ctrl+C does: where the
+    // file system has no unnamed temporary files (NFS, CIFS, FUSE), the temporary file beside the
+    // target would otherwise stay.
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
+        std::signal(signal, OnSignal);
+
     // Read before Qt sees the line, so that none of our arguments is taken for one of Qt's.
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
@@ -134,7 +195,7 @@ int main(int argc, char* argv[])
         DefaultFormatSettings.DecimalSeparator = *options.decimalSeparator;
 
     const SheetPlan plan{options.seed.value_or(ClockSeed()), options.exercises, options.count, options.gravity,
-        options.copies, DefaultFormatSettings.DecimalSeparator};
+        options.copies, DefaultFormatSettings.DecimalSeparator, options.code ? options.code->position : 0};
 
     // The output is named from the caller's folder; the window then works in the picture folder,
     // as it loads its pictures by bare name.
@@ -146,6 +207,9 @@ int main(int argc, char* argv[])
     QDir::setCurrent(pictures);
 
     const QString target = output.isEmpty() ? u"standard output"_s : output;
+    if (const QString input = InputAt(output, pictures); !input.isEmpty())
+        return Fail(
+            1, u"refuse d’écrire "_s + target + u" : c’est "_s + input + u", un des fichiers que la commande lit"_s);
     std::unique_ptr<QFileDevice> device = OpenOutput(output, error);
     if (!device)
         return Fail(1, u"cannot write "_s + target + u": "_s + error);
@@ -161,26 +225,37 @@ int main(int argc, char* argv[])
     case SheetFormat::Pdf:
         writer = std::make_unique<PdfWorksheet>(plan, shown, *device, solutions, options.mistakes);
         break;
-    case SheetFormat::Moodle: writer = std::make_unique<MoodleQuiz>(*device); break;
+    case SheetFormat::Moodle:
+        writer = std::make_unique<MoodleQuiz>(*device, Settings(arguments, plan), plan.copies,
+            options.categories == SheetCategories::Copies          ? MoodleCategories::Copies
+                : options.categories == SheetCategories::Exercises ? MoodleCategories::Exercises
+                                                                   : MoodleCategories::None);
+        break;
     }
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
     const SheetResult result = DrawSheet(plan, *writer, shown, &gInterrupted);
     const bool written = result.status == SheetResult::Done && writer->Finish();
     error = writer->Error();
+    const auto* quiz = dynamic_cast<const MoodleQuiz*>(writer.get());
+    const qint64 quizSize = quiz ? quiz->Size() : 0;
     writer.reset();  // lets go of the device before the file is kept or dropped
 
     auto* saved = dynamic_cast<QSaveFile*>(device.get());
-    switch (result.status) {
-    case SheetResult::WindowError: return Fail(1, result.message + u" (picture folder: "_s + pictures + u')');
-    case SheetResult::Interrupted:
+    if (result.status == SheetResult::WindowError)
+        return Fail(1, result.message + u" (picture folder: "_s + pictures + u')');
+    // Also when the signal came while the end of the sheet was being written.
+    if (result.status == SheetResult::Interrupted || gInterrupted)
         return Fail(
             128 + int(gInterrupted), saved ? u"interrupted; "_s + output + u" is left as it was"_s : u"interrupted"_s);
-    case SheetResult::SinkStopped:
-    case SheetResult::Done: break;
-    }
     // The finished file takes the target's name only now, in one step.
     if (!written || !(saved ? saved->commit() : device->flush()))
         return Fail(1, u"cannot write "_s + target + u": "_s + (error.isEmpty() ? device->errorString() : error));
+    if (quizSize > MoodleUploadLimit)
+        std::fprintf(stderr, "%s\n",
+            (u"rivulon2-sheet : attention, le questionnaire fait "_s
+                + FloatToStrFixed(double(quizSize) / (1024 * 1024), 1, u',')
+                + u" Mo ; bien des plateformes refusent un fichier de plus de 2 Mo (faites-en plusieurs, de moins de "
+                  u"copies ou d’exercices)."_s)
+                .toLocal8Bit()
+                .constData());
     return 0;
 }

@@ -11,6 +11,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -19,10 +20,25 @@ QString Esc(const QString& text)
     return text.toHtmlEscaped();
 }
 
-QString HalfUnit(int decimals)
+// A tolerance written a hair inside the reach: the platform widens every tolerance by 10⁻¹⁴
+// times the larger of the tolerance and the value before it compares, and the text is cut to
+// ten significant digits, rounded down.
+QString ToleranceText(double reach, double value)
 {
-    // 0 decimals: 0.5; 3 decimals: 0.0005.
-    return u"0."_s + QString(decimals, u'0') + u'5';
+    const double inside = reach - 2e-14 * std::max({reach, std::abs(value), 1e-14});
+    if (inside <= 0)
+        return u"0"_s;
+    const int magnitude = int(std::floor(std::log10(inside)));
+    const double unit = std::pow(10.0, magnitude - 9);
+    const double cut = std::floor(inside / unit) * unit;
+    QString text = QString::number(cut, 'f', std::max(0, 9 - magnitude));
+    if (text.contains(u'.')) {
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        if (text.endsWith(u'.'))
+            text.chop(1);
+    }
+    return text;
 }
 
 // A feedback of a cloze field: HTML, with the characters that would end the answer escaped.
@@ -34,7 +50,53 @@ QString ClozeFeedback(const QString& text)
     return escaped;
 }
 
+// How far from `shown` the window still grades right, in one direction.
+double Reach(double shown, double expected, double direction)
+{
+    double in = 0, out = 1;
+    while (SameDisplayedValue(shown + direction * out, expected))
+        out *= 2;
+    for (int i = 0; i < 200; ++i) {
+        const double middle = in + (out - in) / 2;
+        if (middle == in || middle == out)
+            break;
+        (SameDisplayedValue(shown + direction * middle, expected) ? in : out) = middle;
+    }
+    return in;
+}
+
+double Shown(double expected)
+{
+    return FormatValue(expected, u'.').toDouble();
+}
+
+QString Minutes(double expected)
+{
+    // The minutes of the time the window shows, so that both agree on its rounding.
+    const QString shown = FormatTime(expected);
+    const qsizetype colon = shown.indexOf(u':');
+    return QString::number(shown.left(colon).toLongLong() * 60 + shown.mid(colon + 1).toLongLong());
+}
+
 }  // namespace
+
+WindowReach AcceptedReach(double expected)
+{
+    const double shown = Shown(expected);
+    return {Reach(shown, expected, -1), Reach(shown, expected, 1)};
+}
+
+MoodleAnswer NumericalAnswer(double expected)
+{
+    const WindowReach reach = AcceptedReach(expected);
+    return {FormatValue(expected, u'.'), ToleranceText(std::min(reach.below, reach.above), Shown(expected))};
+}
+
+MoodleAnswer TimeAnswer(double expected)
+{
+    // The window reads whole minutes only: exactly the time it shows.
+    return {Minutes(expected), u"0"_s};
+}
 
 QString MistakeAnswers(const TQuestion& question, int k, const MoodleAnswer& right)
 {
@@ -55,27 +117,12 @@ QString MistakeAnswers(const TQuestion& question, int k, const MoodleAnswer& rig
         const MoodleAnswer answer
             = k == question.timeSlot && !m.number ? TimeAnswer(m.value) : NumericalAnswer(m.value);
         const Range r = range(answer);
-        // Ranges that only touch share a bound that neither answer's value reads as.
-        if (std::any_of(taken.begin(), taken.end(), [&](const Range& t) { return r.low < t.high && t.low < r.high; }))
+        if (std::any_of(taken.begin(), taken.end(), [&](const Range& t) { return r.low <= t.high && t.low <= r.high; }))
             continue;
         taken << r;
         answers += u"~%0%"_s + answer.value + u':' + answer.tolerance + u'#' + ClozeFeedback(m.message);
     }
     return answers;
-}
-
-MoodleAnswer NumericalAnswer(double expected)
-{
-    return {FormatValue(expected, u'.'), HalfUnit(ValueDecimals(expected))};
-}
-
-MoodleAnswer TimeAnswer(double expected)
-{
-    // The minutes of the time the window shows, so that both agree on its rounding.
-    const QString shown = FormatTime(expected);
-    const qsizetype colon = shown.indexOf(u':');
-    const long long minutes = shown.left(colon).toLongLong() * 60 + shown.mid(colon + 1).toLongLong();
-    return {QString::number(minutes), HalfUnit(0)};
 }
 
 QString CData(const QString& text)
@@ -92,6 +139,7 @@ bool MoodleQuiz::Write(const QString& text)
         fError = fOut.errorString();
         return false;
     }
+    fSize += bytes.size();
     return true;
 }
 
@@ -106,12 +154,35 @@ const QByteArray& MoodleQuiz::Picture(int exercise)
     return *found;
 }
 
-bool MoodleQuiz::BeginCopy(int, std::uint32_t)
+bool MoodleQuiz::Start()
 {
     if (fStarted)
         return true;
     fStarted = true;
-    return Write(u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n"_s);
+    // A comment may not hold two hyphens in a row.
+    QString settings = fSettings;
+    while (settings.contains(u"--"_s))
+        settings.replace(u"--"_s, u"-"_s);
+    return Write(
+        u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- rivulon2-sheet : "_s + settings + u" -->\n<quiz>\n"_s);
+}
+
+bool MoodleQuiz::Category(const QString& path)
+{
+    if (path == fCategory)
+        return true;
+    fCategory = path;
+    return Write(u"  <question type=\"category\">\n    <category><text>"_s + Esc(path)
+        + u"</text></category>\n  </question>\n"_s);
+}
+
+bool MoodleQuiz::BeginCopy(int copy, std::uint32_t)
+{
+    if (!Start())
+        return false;
+    if (fCategories == MoodleCategories::Copies)
+        return Category(fCopies == 1 ? u"$course$/Rivulon2"_s : u"$course$/Rivulon2/Copie "_s + QString::number(copy));
+    return true;
 }
 
 bool MoodleQuiz::Question(const QuestionPlace& place, const TQuestion& question, const TSlotLayout& slots)
@@ -122,11 +193,16 @@ bool MoodleQuiz::Question(const QuestionPlace& place, const TQuestion& question,
         fError = u"cannot read "_s + picture;
         return false;
     }
+    if (fCategories == MoodleCategories::Exercises
+        && !Category(u"$course$/Rivulon2/Exercice "_s + QString::number(place.exercise)))
+        return false;
 
     const TWindowTexts& texts = WindowTexts();
+    const QString code = question.Code();
     QString text = u"<p>"_s + Esc(question.statement) + u"</p>\n"_s;
     text += u"<p><img src=\"@@PLUGINFILE@@/"_s + Esc(picture) + u"\" alt=\"Schéma de l’exercice "_s
         + QString::number(place.exercise) + u"\"></p>\n"_s;
+    text += u"<p>On prendra g = "_s + Esc(FloatToStrFixed(question.g, 2, question.separator)) + u" m/s².</p>\n"_s;
     text += u"<p><b>Données</b><br>\n"_s + Esc(texts.fluidCaption) + u" : "_s + Esc(question.fluid.Name) + u"<br>\n"_s
         + Esc(texts.densityCaption) + u" : "_s + Esc(FormatValue(question.fluid.Density, question.separator)) + u' '
         + Esc(texts.densityUnit);
@@ -145,20 +221,26 @@ bool MoodleQuiz::Question(const QuestionPlace& place, const TQuestion& question,
         // A time would be typed h:mm at the window; a numerical field takes minutes instead.
         const bool time = k == question.timeSlot;
         const MoodleAnswer answer = time ? TimeAnswer(value) : NumericalAnswer(value);
-        asked += u"<br>\n"_s + Esc(slot.caption) + (time ? u" (en minutes)"_s : QString()) + u" : {1:NUMERICAL:="_s
-            + answer.value + u':' + answer.tolerance + MistakeAnswers(question, k, answer) + u'}';
+        QString field = u"{1:NUMERICAL:="_s + answer.value + u':' + answer.tolerance;
+        if (time)
+            field += u'#' + answer.value + u" min ("_s + FormatTime(value) + u')';
+        field += MistakeAnswers(question, k, answer);
+        asked += u"<br>\n"_s + Esc(slot.caption) + (time ? u" (en minutes)"_s : QString()) + u" : "_s + field + u'}';
         const QString unit = time ? u"min"_s : slot.ShownUnit();
         if (!unit.isEmpty())
             asked += u' ' + Esc(unit);
     }
-    text += u"</p>\n<p><b>À calculer</b>"_s + asked + u"</p>"_s;
+    text += u"</p>\n<p><b>À calculer</b>"_s + asked + u"</p>\n"_s;
+    if (question.separator == u',')
+        text += u"<p>Écrivez les nombres avec une virgule ou un point.</p>\n"_s;
+    text += u"<p class=\"code\">Code de la question : "_s + Esc(code) + u"</p>"_s;
 
     QString feedback;
     for (const TSolutionStep& step : question.steps)
         feedback += u"<p>"_s + Esc(step.Text) + u"</p>\n"_s;
 
-    const QString name = u"Version "_s + QString::number(place.copy) + u", n° "_s + QString::number(place.number)
-        + u" — exercice "_s + QString::number(place.exercise) + u", question "_s + QString::number(place.index);
+    const QString name = u"Exercice "_s + QString::number(place.exercise) + u" — "_s + code + u" (version "_s
+        + QString::number(place.copy) + u", n° "_s + QString::number(place.number) + u')';
     QString q = u"  <question type=\"cloze\">\n    <name><text>"_s + Esc(name) + u"</text></name>\n"_s;
     q += u"    <questiontext format=\"html\">\n      <text>"_s + CData(text) + u"</text>\n"_s;
     q += u"      <file name=\""_s + Esc(picture) + u"\" path=\"/\" encoding=\"base64\">"_s + QString::fromLatin1(bytes)
@@ -176,7 +258,5 @@ bool MoodleQuiz::EndCopy()
 
 bool MoodleQuiz::Finish()
 {
-    if (!fStarted && !Write(u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n"_s))
-        return false;
-    return Write(u"</quiz>\n"_s);
+    return Start() && Write(u"</quiz>\n"_s);
 }

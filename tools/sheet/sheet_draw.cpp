@@ -55,6 +55,8 @@ SheetResult DrawSheet(
             if (!shown(exercise, message))
                 return {SheetResult::WindowError, message};
             series.Choose(exercise);
+            if (entry == 0)
+                series.Skip(plan.skip);
             for (int i = 0; i < plan.count; ++i) {
                 const TQuestion& question = series.Next();
                 const QuestionPlace place{copy, seed, int(entry), exercise, series.Index(), ++number};

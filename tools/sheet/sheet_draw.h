@@ -21,6 +21,9 @@ struct SheetPlan {
     double gravity = 9.8;  // 9.8, 9.81 or 10: one of the window's gravity menu items
     int copies = 1;
     QChar separator = u',';  // the decimal separator of every text
+    // Outputs of each copy's generator passed over once its first exercise is chosen: the place
+    // of the question a code names.
+    std::uint64_t skip = 0;
 };
 
 // Where a question stands in the sheet.

@@ -1,6 +1,7 @@
 // Reading and checking the command line of rivulon2-sheet.
 #include "tools/sheet/sheet_options.h"
 
+#include "exercises/code.h"
 #include "exercises/table.h"
 #include "platform/runtime.h"
 
@@ -130,6 +131,24 @@ std::vector<Option> Options()
                     return false;
                 return true;
             }},
+        {u"--categories"_s, u"copy, exercise or none"_s,
+            [](const QString& value, SheetOptions& o) {
+                if (value == u"copy")
+                    o.categories = SheetCategories::Copies;
+                else if (value == u"exercise")
+                    o.categories = SheetCategories::Exercises;
+                else if (value == u"none")
+                    o.categories = SheetCategories::None;
+                else
+                    return false;
+                return true;
+            }},
+        {u"--code"_s, u"the code of a question, as a sheet prints it beside the question"_s,
+            [](const QString& value, SheetOptions& o) {
+                const TCodeReading reading = ReadQuestionCode(value);
+                o.code = reading.origin;
+                return bool(reading.origin);
+            }},
         {u"-o"_s, u"the name of the file to write"_s,
             [](const QString& value, SheetOptions& o) {
                 o.output = value;
@@ -187,7 +206,7 @@ SheetArguments ParseSheetArguments(const QStringList& arguments)
             } else {
                 result.error = u"unknown option "_s + Quoted(name)
                     + u"; the options are --seed, --exercises, --count, --gravity, --copies, "_s
-                      u"--decimal-separator, --format, --key, -o, --help and --version"_s;
+                      u"--decimal-separator, --format, --key, --categories, --code, -o, --help and --version"_s;
             }
             return result;
         }
@@ -214,8 +233,23 @@ SheetArguments ParseSheetArguments(const QStringList& arguments)
         }
         if (!option->store(*value, o)) {
             result.error = name + u" accepts "_s + option->accepts + u", not "_s + Quoted(*value);
+            if (name == u"--code")
+                result.error += u": "_s + ReadQuestionCode(*value).error;
             return result;
         }
+    }
+    if (o.code) {
+        // The code names its exercise, g and seed: the options that choose them have no say.
+        for (const QString& chosen : {u"--seed"_s, u"--exercises"_s, u"--count"_s, u"--gravity"_s, u"--copies"_s})
+            if (seen.contains(chosen)) {
+                result.error = u"--code names its own exercise, g and seed: it goes without "_s + chosen;
+                return result;
+            }
+        o.seed = o.code->seed;
+        o.exercises = {o.code->exercise};
+        o.count = 1;
+        o.gravity = o.code->g;
+        o.copies = 1;
     }
     if (o.exercises.empty())
         for (int n = 1; n <= ExerciseCount(); ++n)
@@ -247,12 +281,18 @@ QString SheetUsage()
            u"                         solutions, the answers and how they are worked out (default);\n"_s
            u"                         with +mistakes (solutions+mistakes) also the values that the\n"_s
            u"                         typical mistakes give (\"Erreurs fréquentes\")\n"_s
+           u"  --categories C         where a moodle quiz files its questions: copy, a category per copy\n"_s
+           u"                         ($course$/Rivulon2/Copie N, the default), exercise, one per\n"_s
+           u"                         exercise ($course$/Rivulon2/Exercice N), or none\n"_s
+           u"  --code CODE            the one question whose code a sheet prints beside it (its exercise,\n"_s
+           u"                         g and seed come with it)\n"_s
            u"  -o FILE                file to write (default: standard output; required for pdf)\n"_s
            u"  --help                 shows this text\n"_s
            u"  --version              shows the version\n"_s
            u"\n"_s
-           u"A jsonl line holds the copy, exercise, index, seed, gravity, fluid, statement, the eleven\n"_s
-           u"slots and \"solution\": the lines of the worked solution, in French, as the key prints them.\n"_s
+           u"A jsonl line holds the copy, exercise, index, seed, code, gravity, fluid, statement, the eleven\n"_s
+           u"slots, \"solution\": the lines of the worked solution, in French, as the key prints them, and\n"_s
+           u"\"mistakes\": the values that the typical mistakes give in the asked slots, with their messages.\n"_s
            u"\n"_s
            u"Exit status: 0 done, 1 the sheet could not be made or written, 2 a wrong command line.\n"_s
            u"The pictures are read from RIVULON2_DATA when it is set, else from ../share/rivulon2\n"_s

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "exercises/question.h"
+
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -12,11 +14,12 @@
 enum class SheetFormat { Jsonl, Html, Pdf, Moodle };
 // What the html and pdf keys show under each question: its answers, or also how they are reached.
 enum class SheetKey { Answers, Solutions };
+// Where a Moodle quiz puts its questions in the question bank.
+enum class SheetCategories { None, Copies, Exercises };
 
 struct SheetOptions {
     std::optional<std::uint32_t> seed;  // none: a fresh seed from the clock
     std::vector<int> exercises;         // every exercise of the table, in order, unless the line says
-
     int count = 5;
     double gravity = 9.8;
     int copies = 1;
@@ -24,7 +27,10 @@ struct SheetOptions {
     SheetFormat format = SheetFormat::Jsonl;
     SheetKey key = SheetKey::Solutions;
     bool mistakes = false;  // the key also lists the values that the typical mistakes give
-    QString output;         // empty: standard output
+    SheetCategories categories = SheetCategories::Copies;
+    QString output;  // empty: standard output
+    // --code: the one question it names, with its own exercise, g and seed.
+    std::optional<TQuestionOrigin> code;
     bool help = false;
     bool version = false;
 };

@@ -67,6 +67,7 @@ h2 { font-size: 12pt; margin: 10pt 0 4pt; }
 p { margin: 2pt 0; }
 .version { font-size: 11pt; }
 .note { font-style: italic; color: #1f3f99; }
+.code { font-family: "DejaVu Sans Mono", monospace; font-size: 9pt; letter-spacing: 0.05em; }
 section.copy + section.copy, section.key { break-before: page; page-break-before: always; }
 @media screen { section.copy + section.copy, section.key { border-top: 3px double #555; margin-top: 24pt;
                 padding-top: 12pt; } }
@@ -92,6 +93,7 @@ h2 { font-size: 12pt; font-weight: bold; }
 p { margin-top: 2px; margin-bottom: 2px; }
 .version { font-size: 11pt; }
 .note { font-style: italic; color: #1f3f99; }
+.code { font-family: "DejaVu Sans Mono"; font-size: 8.5pt; }
 .given { background-color: #fffbf0; white-space: pre-wrap; }
 .asked { line-height: 160%; white-space: pre-wrap; }
 .solution { margin-left: 14px; margin-bottom: 6px; font-size: 8.5pt; }
@@ -194,8 +196,10 @@ bool WorksheetSink::Question(const QuestionPlace& place, const TQuestion& questi
     if (place.index == 1)
         m += u"<h2>Exercice "_s + QString::number(place.exercise) + u" — "_s + Esc(ExerciseCaption(place.exercise))
             + u"</h2>"_s;
+    const QString code = question.Code();
     m += u"<div class=\"question\"><p class=\"number\"><b>Question "_s + QString::number(place.number)
-        + u"</b></p><p class=\"statement\">"_s + Esc(question.statement) + u"</p>"_s;
+        + u"</b> <span class=\"code\">— code "_s + Esc(code) + u"</span></p><p class=\"statement\">"_s
+        + Esc(question.statement) + u"</p>"_s;
     m += u"<table class=\"layout\" width=\"100%\" cellspacing=\"0\" cellpadding=\"4\"><tr><td class=\"picture\" width=\""_s
         + QString::number(PictureWidth + 12) + u"\" valign=\"top\">"_s
         + Picture(place.exercise, fPictures.Picture(place.exercise)) + u"</td><td valign=\"top\">"_s;
@@ -204,7 +208,7 @@ bool WorksheetSink::Question(const QuestionPlace& place, const TQuestion& questi
     m += u"</td></tr></table></div>"_s;
 
     QString key = u"<p class=\"key\"><b>Question "_s + QString::number(place.number) + u"</b> (exercice "_s
-        + QString::number(place.exercise) + u") : "_s;
+        + QString::number(place.exercise) + u", code "_s + Esc(code) + u") : "_s;
     QString values;
     for (int k = 1; k <= SlotCount; ++k) {
         if (!asked[k])

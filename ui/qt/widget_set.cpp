@@ -6,22 +6,32 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QHeaderView>
+#include <QImageReader>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <utility>
 
 QColor ToQColor(TColor color)
@@ -101,9 +111,10 @@ public:
         }
     }
     // The order in which a widget takes the properties of its control.
-    static constexpr TProperty SyncOrder[] = {TProperty::Font, TProperty::Bounds, TProperty::Enabled,
-        TProperty::TabStop, TProperty::Caption, TProperty::Text, TProperty::ReadOnly, TProperty::Color,
-        TProperty::Alignment, TProperty::AccessibleName, TProperty::Picture, TProperty::Cells, TProperty::Visible};
+    static constexpr TProperty SyncOrder[]
+        = {TProperty::Font, TProperty::Bounds, TProperty::Enabled, TProperty::TabStop, TProperty::Caption,
+            TProperty::Text, TProperty::ReadOnly, TProperty::Color, TProperty::Alignment, TProperty::AccessibleName,
+            TProperty::Picture, TProperty::Cells, TProperty::Hint, TProperty::Visible};
 
 private:
     static inline int fDepth = 0;
@@ -148,6 +159,7 @@ public:
             fWidget->setGeometry(fControl.Left(), fControl.Top(), fControl.Width(), fControl.Height());
             break;
         case TProperty::TabStop: fWidget->setFocusPolicy(FocusPolicy()); break;
+        case TProperty::Hint: fWidget->setToolTip(fControl.Hint()); break;
         case TProperty::Font: {
             const TFont& font = fControl.Font();
             fWidget->setFont(ToQFont(font));
@@ -286,9 +298,82 @@ private:
     }
 };
 
+// The double-size twin of a picture file, named by Qt's convention: "fluides1.jpg" has
+// "fluides1@2x.jpg" beside it. Empty for a name without an extension.
+QString TwinName(const QString& fileName)
+{
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    if (dot <= 0 || dot < fileName.lastIndexOf(u'/'))
+        return QString();
+    return fileName.left(dot) + u"@2x"_s + fileName.mid(dot);
+}
+
+// The twin of a picture of `size`, ready for a screen with two device pixels per pixel, or a null
+// pixmap. The twin only makes the picture sharper; the picture itself is what the window promises,
+// so a twin that is missing, unreadable or not exactly twice the size is passed over in silence.
+QPixmap ReadTwin(const QString& fileName, QSize size)
+{
+    const QString name = TwinName(fileName);
+    const QFileInfo info(name);
+    const QString suffix = info.suffix().toLower();
+    QByteArray format;
+    if (suffix == u"jpg"_s || suffix == u"jpeg"_s)
+        format = "jpeg";
+    else if (suffix == u"png"_s)
+        format = "png";
+    // Only a plain file: a pipe or a device could keep the read waiting or never end.
+    if (format.isEmpty() || !info.isFile())
+        return QPixmap();
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        return QPixmap();
+    QImageReader reader(&file, format);
+    reader.setDecideFormatFromContent(false);
+    // The size is read from the header: a twin of any other size is never decoded.
+    if (reader.size() != size * 2)
+        return QPixmap();
+    QImage image;
+    if (!reader.read(&image) || image.size() != size * 2)
+        return QPixmap();
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setDevicePixelRatio(2);
+    return pixmap;
+}
+
+// Tells its owner when the widget it watches moves to a screen of another device pixel ratio.
+class ScreenWatch : public QObject {
+public:
+    ScreenWatch(QWidget* widget, std::function<void()> moved) : QObject(widget), fMoved(std::move(moved))
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::ScreenChangeInternal
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+            || event->type() == QEvent::DevicePixelRatioChange
+#endif
+        )
+            fMoved();
+        return false;
+    }
+
+private:
+    std::function<void()> fMoved;
+};
+
 class ImagePeer : public Peer<TImage, QLabel> {
 public:
-    using Peer::Peer;
+    ImagePeer(TImage& control, QLabel* widget) : Peer(control, widget)
+    {
+        fWatch = new ScreenWatch(widget, [this] {
+            if (fRatio != fWidget->devicePixelRatioF())
+                Show();
+        });
+    }
+    ~ImagePeer() override { delete fWatch.data(); }
     Qt::FocusPolicy FocusPolicy() const override { return Qt::NoFocus; }
 
 protected:
@@ -297,11 +382,30 @@ protected:
         if (property != TProperty::Picture)
             return;
         fWidget->setAlignment(fControl.Center() ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
-        if (fControl.Picture().isNull())
-            fWidget->clear();
-        else
-            fWidget->setPixmap(QPixmap::fromImage(fControl.Picture()));
+        Show();
     }
+
+private:
+    // On a screen with more device pixels than pixels the picture's twin is shown where there is
+    // one, at a device pixel ratio of 2, so that it takes the same room as the picture.
+    void Show()
+    {
+        fRatio = fWidget->devicePixelRatioF();
+        const QImage& picture = fControl.Picture();
+        if (picture.isNull()) {
+            fWidget->clear();
+            return;
+        }
+        QPixmap pixmap;
+        if (fRatio > 1)
+            pixmap = ReadTwin(fControl.FileName(), picture.size());
+        if (pixmap.isNull())
+            pixmap = QPixmap::fromImage(picture);
+        fWidget->setPixmap(pixmap);
+    }
+
+    QPointer<ScreenWatch> fWatch;
+    qreal fRatio = 1;
 };
 
 class ButtonPeer : public Peer<TButton, QPushButton> {
@@ -500,12 +604,96 @@ QAction* WidgetSet::Action(const TMenuItem& item) const
     return fWindow->findChild<QAction*>(item.Name());
 }
 
+namespace {
+
+// The report's text, with its message cut (and "…" added) where the whole would make the box
+// taller than the screen: the box wraps its text at about half the screen's width, at most
+// 500 pixels, and grows downwards without limit. The lines after the message's blank line,
+// which explain the buttons, are always kept.
+QString FittedReport(const QString& text, const QFont& font, const QRect& screen)
+{
+    const qsizetype split = text.lastIndexOf(u"\n\n"_s);
+    const QString message = split < 0 ? text : text.left(split);
+    const QString rest = split < 0 ? QString() : text.mid(split);
+
+    const QFontMetrics metrics(font);
+    // Narrower than the box wraps, so that the count of lines errs on the safe side.
+    const int width = std::max(100, std::min(screen.width() / 2, 500) - 120);
+    const int restLines = int(rest.count(u'\n')) + 1;
+    const int maxLines = std::clamp((screen.height() - 160) / std::max(1, metrics.lineSpacing()) - restLines, 1, 20);
+
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    int lines = 0;
+    for (qsizetype start = 0; start <= message.size();) {
+        qsizetype end = message.indexOf(u'\n', start);
+        if (end < 0)
+            end = message.size();
+        QTextLayout layout(message.mid(start, end - start), font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        qsizetype cut = -1;
+        for (QTextLine line = layout.createLine(); line.isValid() && cut < 0; line = layout.createLine()) {
+            line.setLineWidth(width);
+            if (++lines >= maxLines)
+                cut = start + line.textStart() + line.textLength();
+        }
+        layout.endLayout();
+        if (cut >= 0) {
+            if (cut >= message.size())
+                return text;
+            QString kept = message.left(cut);
+            while (!kept.isEmpty() && kept.back().isSpace())
+                kept.chop(1);
+            return kept + u"…"_s + rest;
+        }
+        start = end + 1;
+    }
+    return text;
+}
+
+// The error report. It takes its final size only once shown, after it was placed over its
+// parent: it is then moved, where it must be, to lie whole on its screen.
+class ReportBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        const QRect screen = this->screen()->availableGeometry();
+        const QRect frame = frameGeometry();
+        const int x = std::max(screen.left(), std::min(frame.left(), screen.right() + 1 - frame.width()));
+        const int y = std::max(screen.top(), std::min(frame.top(), screen.bottom() + 1 - frame.height()));
+        if (x != frame.left() || y != frame.top())
+            move(pos() + QPoint(x - frame.left(), y - frame.top()));
+    }
+};
+
+}  // namespace
+
 void InstallDialogs(QWidget* parent)
 {
     Application.OnErrorReport = [parent](const QString& text) {
         Batch::Flush();
-        QMessageBox box(QMessageBox::Critical, u"Error"_s, text, QMessageBox::Ok | QMessageBox::Abort, parent);
-        return box.exec() == QMessageBox::Abort ? TReportChoice::Abort : TReportChoice::Ok;
+        ReportBox box(QMessageBox::Critical, u"Error"_s, QString(), QMessageBox::Ok | QMessageBox::Abort, parent);
+        box.setTextFormat(Qt::PlainText);
+        const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+        box.setText(screen ? FittedReport(text, box.font(), screen->availableGeometry()) : text);
+        // Escape and the title bar's close box take the harmless choice: only a click on Abort
+        // ends the program.
+        box.setEscapeButton(QMessageBox::Ok);
+        box.exec();
+        return box.clickedButton() == box.button(QMessageBox::Abort) ? TReportChoice::Abort : TReportChoice::Ok;
+    };
+    Application.OnInputQuery = [parent](const QString& title, const QString& prompt, QString& value) {
+        Batch::Flush();
+        bool ok = false;
+        const QString text = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, value, &ok);
+        if (ok)
+            value = text;
+        return ok;
     };
     Application.OnInformation = [parent](const QString& title, const QString& text) {
         Batch::Flush();
