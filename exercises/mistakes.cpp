@@ -5,22 +5,16 @@
 #include "core/cycle.h"
 #include "exercises/models.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
 namespace {
 
-// The value that x reads as once the display rule has written it: what reading FormatValue(x)
-// back gives, worked out without the text (the fixed-point digits are the same, correctly
-// rounded, and so is the value read from them). SameDisplayedValue compares two of these.
+// The value that x reads as once the display rule has written it: two values read the same, for
+// SameDisplayedValue, when these are equal. Worked out once per mistake rather than per pair.
 double Shown(double x)
 {
-    char text[400];  // the longest fixed-point double with five decimals
-    const auto written = std::to_chars(text, text + sizeof text, x, std::chars_format::fixed, ValueDecimals(x));
-    double value = 0;
-    std::from_chars(text, written.ptr, value);
-    return value;
+    return StrToFloat(FormatValue(x));
 }
 
 }  // namespace

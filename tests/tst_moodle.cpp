@@ -280,8 +280,8 @@ private Q_SLOTS:
         const QString number = u"-?[0-9]+(?:\\.[0-9]+)?"_s, tolerance = u"[0-9]+(?:\\.[0-9]+)?"_s;
         // The right answer (a time with its feedback), then the mistakes'. (QString::arg would
         // take "%0" for a marker.)
-        const QRegularExpression field(u"\\{1:NUMERICAL:=("_s + number + u"):("_s + tolerance + u")(?:#[^~}#]+)?((?:~%0%"_s
-            + number + u':' + tolerance + u"#[^~}#]+)*)\\}"_s);
+        const QRegularExpression field(u"\\{1:NUMERICAL:=("_s + number + u"):("_s + tolerance
+            + u")(?:#[^~}#]+)?((?:~%0%"_s + number + u':' + tolerance + u"#[^~}#]+)*)\\}"_s);
         const QRegularExpression any(u"\\{1:NUMERICAL:[^}]*\\}"_s);
         const QRegularExpression wrong(u"~%0%("_s + number + u"):("_s + tolerance + u")#([^~]+)"_s);
         int listed = 0, leftOut = 0;
@@ -308,8 +308,8 @@ private Q_SLOTS:
                 QList<std::pair<double, double>> ranges{{parts.captured(1).toDouble() - parts.captured(2).toDouble(),
                     parts.captured(1).toDouble() + parts.captured(2).toDouble()}};
                 const auto overlaps = [&](double low, double high) {
-                    return std::any_of(
-                        ranges.begin(), ranges.end(), [&](const auto& r) { return low <= r.second && r.first <= high; });
+                    return std::any_of(ranges.begin(), ranges.end(),
+                        [&](const auto& r) { return low <= r.second && r.first <= high; });
                 };
                 QList<std::tuple<QString, QString, QString>> answers;  // value, tolerance, feedback
                 for (auto m = wrong.globalMatch(parts.captured(3)); m.hasNext();) {

@@ -2,13 +2,16 @@
 // dialog, and whole questions played with mouse clicks and typed keys.
 #include "core/catalogue.h"
 #include "core/cycle.h"
+#include "exercises/mistakes.h"
 #include "tests/support/fixture.h"
+#include "ui/qt/explanation.h"
 #include "ui/qt/widget_set.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetrics>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -350,6 +353,117 @@ private Q_SLOTS:
                 QCOMPARE(g.edit(firstOpen)->text(), ExpectedText(exercise, firstOpen, f.rValues[firstOpen]));
             }
         }
+    }
+
+    // One question of each exercise answered with a typical mistake through the real fields: the
+    // explanation, opened by F2 and by the menu once graded, names the mistake beside the field's
+    // caption and typed text, and shows the code and the worked solution; the field carries the
+    // message as its tooltip and its description to assistive technology; the main window keeps
+    // its layout; the next question takes it all back until it is graded.
+    void explanationNamesTheMistake_data()
+    {
+        QTest::addColumn<int>("exercise");
+        for (int n = 1; n <= ExerciseCount(); ++n)
+            QTest::newRow(qPrintable(ExerciseCaption(n))) << n;
+    }
+    void explanationNamesTheMistake()
+    {
+        QFETCH(int, exercise);
+        Gui g;
+        TfRivulon2& f = g.f();
+        ExplanationPanel panel(f, g.set);
+        QAction* item = g.set.Action(f.mHelpExplain);
+        QCOMPARE(item->text(), u"Explication de la question"_s);
+        QCOMPARE(item->shortcut(), QKeySequence(Qt::Key_F2));
+        g.trigger(f.ExerciseItem(exercise));
+        RandSeed(7);
+        g.click(f.btQuestion);
+        const TQuestion& q = f.Question();
+        // The time typed in decimal hours for the orifice, the first mistake listed elsewhere.
+        const TMistake* mistake = &q.mistakes.first();
+        for (const TMistake& m : q.mistakes)
+            if (exercise == 2 && m.slot == 9 && m.number && m.kind == Mistake::DecimalHours)
+                mistake = &m;
+        const int k = mistake->slot;
+        const QString typed = q.MistakeText(*mistake);
+        for (int slot = 1; slot <= SlotCount; ++slot)
+            if (g.edit(slot)->isVisible() && !g.edit(slot)->isReadOnly())
+                g.type(slot, slot == k ? typed : ExpectedText(exercise, slot, f.rValues[slot]));
+
+        // Nothing to explain before the grading.
+        QVERIFY(!item->isEnabled());
+        QTest::keyClick(g.set.Window(), Qt::Key_F2);
+        QVERIFY(!panel.Window() || !panel.Window()->isVisible());
+
+        std::vector<QRect> before;
+        for (QWidget* w : g.set.Window()->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            before.push_back(w->geometry());
+        g.click(f.btQuestion);
+        QVERIFY2(g.w.reports.errors.isEmpty(), qPrintable(g.w.reports.errors.join(u'\n')));
+        QCOMPARE(g.background(k), QColor(255, 0, 0));
+        QVERIFY(item->isEnabled());
+        QTest::keyClick(g.set.Window(), Qt::Key_F2);
+        QVERIFY(panel.Window() && panel.Window()->isVisible());
+        QVERIFY(panel.Window()->isWindow());
+        QTRY_COMPARE(QApplication::activeWindow(), panel.Window());
+
+        const QString text = panel.Text();
+        const QString caption = f.SlotControls(k).caption->Caption();
+        QVERIFY2(text.contains(u"Code : "_s + q.Code()), qPrintable(text));
+        QVERIFY2(text.contains(caption + u" : "_s + typed), qPrintable(text));
+        QVERIFY2(text.contains(mistake->message), qPrintable(text));
+        QVERIFY2(!text.contains(u"erreur non reconnue"_s), qPrintable(text));
+        for (const QString& line : q.Solution())
+            QVERIFY2(text.contains(line), qPrintable(line));
+        QVERIFY2(g.edit(k)->accessibleDescription().contains(mistake->message),
+            qPrintable(g.edit(k)->accessibleDescription()));
+        QVERIFY(g.edit(k)->toolTip().contains(mistake->message));
+        for (int slot = 1; slot <= SlotCount; ++slot)
+            if (slot != k)
+                QVERIFY2(g.edit(slot)->accessibleDescription().isEmpty() && g.edit(slot)->toolTip().isEmpty(),
+                    qPrintable(u"slot %1"_s.arg(slot)));
+        std::vector<QRect> after;
+        for (QWidget* w : g.set.Window()->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            after.push_back(w->geometry());
+        QVERIFY(after == before);
+        QCOMPARE(g.set.Window()->centralWidget()->size(), QSize(1460, 544));
+
+        // Escape, typed where the focus is, closes it; the menu opens it again.
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus && focus->window() == panel.Window());
+        QTest::keyClick(focus, Qt::Key_Escape);
+        QVERIFY(!panel.Window()->isVisible());
+        g.trigger(f.mHelpExplain);
+        QVERIFY(panel.Window()->isVisible());
+
+        // The next question: not graded yet, nothing of the last one.
+        g.click(f.btQuestion);
+        QVERIFY(!item->isEnabled());
+        QVERIFY2(panel.Text().contains(u"pas encore été corrigée"_s), qPrintable(panel.Text()));
+        QVERIFY(!panel.Text().contains(q.Solution().last()));
+        QVERIFY(g.edit(k)->accessibleDescription().isEmpty() && g.edit(k)->toolTip().isEmpty());
+    }
+
+    // A wrong answer that is no known mistake, and a right one, are told apart.
+    void explanationOfAnUnknownError()
+    {
+        Gui g;
+        TfRivulon2& f = g.f();
+        ExplanationPanel panel(f, g.set);
+        g.trigger(f.ExerciseItem(5));
+        RandSeed(3);
+        g.click(f.btQuestion);
+        for (int k = 1; k <= SlotCount; ++k)
+            if (g.edit(k)->isVisible() && !g.edit(k)->isReadOnly())
+                g.type(k, ExpectedText(5, k, f.rValues[k]));
+        g.type(8, u"123456"_s);
+        g.click(f.btQuestion);
+        QTest::keyClick(g.set.Window(), Qt::Key_F2);
+        const QString text = panel.Text();
+        QVERIFY2(text.contains(f.SlotControls(8).caption->Caption() + u" : 123456"_s), qPrintable(text));
+        QVERIFY2(text.contains(u"erreur non reconnue"_s), qPrintable(text));
+        QVERIFY2(!text.contains(f.SlotControls(9).caption->Caption() + u" : "_s), qPrintable(text));
+        QVERIFY(g.edit(8)->accessibleDescription().isEmpty());
     }
 
     void timeAnsweredAndRevealedAsHoursAndMinutes()

@@ -28,9 +28,9 @@ QString DiagnosisText(const TSlotDiagnosis& slot)
 
 const TExplanationTexts& ExplanationTexts()
 {
-    static const TExplanationTexts texts{u"Explication de la question"_s, u"Code : —"_s,
+    static const TExplanationTexts texts{u"Explication de la question"_s, u"Code : "_s, u"Code : —"_s,
         u"Cette question n'a pas encore été corrigée : cliquez sur « Réponse »."_s,
-        u"Toutes les réponses sont justes."_s, u"Réponses fausses"_s, u"erreur non reconnue"_s,
+        u"Toutes les réponses sont justes."_s, u"Réponses fausses"_s, u"pas de réponse"_s, u"erreur non reconnue"_s,
         u"Solution détaillée"_s};
     return texts;
 }
@@ -38,7 +38,8 @@ const TExplanationTexts& ExplanationTexts()
 TExplanation ExplanationOf(const TfRivulon2& form)
 {
     TExplanation e;
-    e.code = ExplanationTexts().noCode;
+    const QString code = form.Question().Code();
+    e.code = code.isEmpty() ? ExplanationTexts().noCode : ExplanationTexts().code + code;
     e.graded = form.Graded();
     if (!e.graded)
         return e;

@@ -28,7 +28,7 @@ QString DiagnosisText(const TSlotDiagnosis& slot);
 
 // The explanation of the question on the window, as lines of text.
 struct TExplanation {
-    QString code;  // the line of the question's code
+    QString code;  // the line of the question's code ("Code : —" for a question without one)
     bool graded = false;
     struct Wrong {
         QString caption, typed, unit;
@@ -41,6 +41,6 @@ TExplanation ExplanationOf(const TfRivulon2& form);
 
 // The explanation's texts.
 struct TExplanationTexts {
-    QString title, noCode, notGraded, allRight, wrongHeading, notRecognised, solutionHeading;
+    QString title, code, noCode, notGraded, allRight, wrongHeading, noAnswer, notRecognised, solutionHeading;
 };
 const TExplanationTexts& ExplanationTexts();

@@ -4,6 +4,7 @@
 #include "platform/application.h"
 #include "platform/runtime.h"
 #include "ui/main_window.h"
+#include "ui/qt/explanation.h"
 #include "ui/qt/widget_set.h"
 
 #include <QApplication>
@@ -189,6 +190,7 @@ int main(int argc, char* argv[])
 
     std::unique_ptr<TfRivulon2> form = CreateMainWindow();
     WidgetSet widgets(*form);
+    ExplanationPanel explanation(*form, widgets);
     widgets.Window()->show();
     return app.exec();
 }

@@ -484,6 +484,10 @@ void TfRivulon2::SetDiagnosis(bool graded, const TDiagnosis& diagnosis)
     fGraded = graded;
     fDiagnosis = diagnosis;
     mHelpExplain.SetEnabled(graded);
+    // A wrong field tells the mistake its text reads as when the pointer rests on it.
+    for (int k = 1; k <= SlotCount; ++k)
+        if (TEdit* edit = edValues[std::size_t(k)])
+            edit->SetHint(DiagnosisText(fDiagnosis[std::size_t(k)]));
     if (ExplanationChanged)
         ExplanationChanged();
 }
