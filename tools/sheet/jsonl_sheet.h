@@ -8,6 +8,7 @@
 #include <QStringView>
 
 #include <string>
+#include <unordered_map>
 
 // Appends `text` as a JSON string: UTF-8, only the escapes JSON requires.
 void AppendJsonString(std::string& out, QStringView text);
@@ -25,6 +26,15 @@ public:
 
 private:
     bool Flush();
+    // Appends a text that is often the same from one question to the next (a statement, a caption).
+    void AppendText(const QString& text);
     QIODevice& fOut;
     std::string fBuffer;
+    // The texts met that others share (a model's statements, the captions), kept alive here so
+    // that their data stays theirs, with their JSON form.
+    struct Known {
+        QString text;
+        std::string json;
+    };
+    std::unordered_map<const QChar*, Known> fKnown;
 };
