@@ -39,6 +39,11 @@ QString FormatValue(double x, QChar separator)
     return FloatToStrFixed(x, ValueDecimals(x), separator);
 }
 
+TFixedText FormatValueText(double x, QChar separator)
+{
+    return FixedText(x, ValueDecimals(x), separator);
+}
+
 QString FormatCount(int n, const QString& suffix)
 {
     QString t = u' ' + QString::number(n);

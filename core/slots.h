@@ -19,6 +19,8 @@ using TGivenFlags = std::array<bool, SlotCount>;  // slots 1 to 11
 QString FormatValue(double x);
 // The same with the given decimal separator.
 QString FormatValue(double x, QChar separator);
+// The same as a text to copy at once (see FixedText).
+TFixedText FormatValueText(double x, QChar separator);
 // The number of decimals that FormatValue writes for x.
 int ValueDecimals(double x);
 // A counter of the evaluation grid, right-aligned in five columns with its suffix.

@@ -3,6 +3,7 @@
 
 #include "exercises/table.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -43,11 +44,11 @@ struct Field {
     }
 };
 
-int Check(const std::vector<int>& digits)
+int Check(const int* digits, std::size_t count)
 {
     static const Field field;
     int check = 0;
-    for (std::size_t i = 0; i < digits.size(); ++i)
+    for (std::size_t i = 0; i < count; ++i)
         check ^= field.Times(field.exp[(i + 1) % 31], digits[i]);
     return check;
 }
@@ -79,15 +80,18 @@ QString QuestionCode(const TQuestionOrigin& origin)
     Whole n = Whole(origin.position) * GravityChoices + Whole(gravity);
     n = (n * ExerciseChoices + Whole(origin.exercise - 1)) << 32 | origin.seed;
 
-    std::vector<int> digits;
-    while (n != 0 || digits.size() < ShortestPayload) {
-        digits.insert(digits.begin(), int(n % Base));
-        n /= Base;
-    }
-    digits.push_back(Check(digits));
+    // The digits, the most significant first, then the check.
+    int digits[LongestPayload + 1];
+    std::size_t count = 0;
+    for (Whole rest = n; rest != 0 || count < ShortestPayload; rest /= Base)
+        digits[count++] = int(rest % Base);
+    std::reverse(digits, digits + count);
+    digits[count] = Check(digits, count);
+    ++count;
 
     QString code;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
+    code.reserve(qsizetype(count + count / 4));
+    for (std::size_t i = 0; i < count; ++i) {
         if (i > 0 && i % 4 == 0)
             code += u'-';
         code += QChar(Alphabet[digits[i]]);
@@ -115,7 +119,7 @@ TCodeReading ReadQuestionCode(const QString& text)
         return {std::nullopt, u"Ce code est trop long : un code compte au plus quinze caractères."_s};
     const int check = digits.back();
     digits.pop_back();
-    if (Check(digits) != check)
+    if (Check(digits.data(), digits.size()) != check)
         return {std::nullopt, u"Ce code ne se vérifie pas : un caractère est mal recopié ou deux sont inversés."_s};
 
     Whole n = 0;

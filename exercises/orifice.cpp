@@ -7,6 +7,7 @@
 
 #include "core/cycle.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -156,6 +157,31 @@ void OrificeMistakes(TMistakeList& list, int v, double D, double d, double H, do
     TimeMistakes(list, a.T);
 }
 
+// The statement of each kind of question, made once.
+const QString& Statement(int variant)
+{
+    static const std::array<QString, 3> texts = [] {
+        std::array<QString, 3> made;
+        for (int v = 0; v < 3; ++v) {
+            QString text = u"Un réservoir cylindrique, ouvert à l'air libre, contient un fluide, supposé parfait, "
+                           u"qui s'écoule par un petit orifice, situé à sa base. "_s;
+            if (v == 0 || v == 1)
+                text += u"Comme D est beaucoup plus grand que d, on peut considérer que le niveau dans le "
+                        u"réservoir ne varie que très lentement. "_s;
+            if (v == 1)
+                text += u"Connaissant le débit volumique Q₂ en sortie, on veut déterminer à quelle hauteur de "
+                        u"la surface du fluide se trouve l'orifice."_s;
+            else
+                text += u"On veut déterminer la vitesse d'écoulement V₂ et le débit volumique Q₂ en sortie de "
+                        u"l'orifice, ainsi que "_s
+                        u"(supposant ce débit constant) le temps de vidage du réservoir."_s;
+            made[std::size_t(v)] = text;
+        }
+        return made;
+    }();
+    return texts[std::size_t(variant)];
+}
+
 }  // namespace
 
 // Seconds as whole hours plus minutes / 100, the minutes rounded to whole minutes. Minutes that
@@ -184,18 +210,7 @@ TQuestion OrificeQuestion(const TDrawInputs& in)
     const bool flowGiven = v == 1;
     const bool steadyLevel = v == 0 || v == 1;
 
-    QString statement = u"Un réservoir cylindrique, ouvert à l'air libre, contient un fluide, supposé parfait, "
-                        u"qui s'écoule par un petit orifice, situé à sa base. "_s;
-    if (steadyLevel)
-        statement += u"Comme D est beaucoup plus grand que d, on peut considérer que le niveau dans le "
-                     u"réservoir ne varie que très lentement. "_s;
-    if (flowGiven)
-        statement += u"Connaissant le débit volumique Q₂ en sortie, on veut déterminer à quelle hauteur de "
-                     u"la surface du fluide se trouve l'orifice."_s;
-    else
-        statement += u"On veut déterminer la vitesse d'écoulement V₂ et le débit volumique Q₂ en sortie de "
-                     u"l'orifice, ainsi que "_s
-                     u"(supposant ce débit constant) le temps de vidage du réservoir."_s;
+    const QString& statement = Statement(v);
 
     slot[7].Show(true);
     slot[8].Show(true);
@@ -282,7 +297,7 @@ TQuestion OrificeQuestion(const TDrawInputs& in)
                 WithUnit(s.N(T / 3600), u"h"_s), FormatTime(q.values[9])},
             {9});
     }
-    q.statement = std::move(statement);
+    q.statement = statement;
     q.steps = s.Take();
 
     TMistakeList mistakes(q, 9);

@@ -5,6 +5,7 @@
 #include "exercises/models.h"
 #include "exercises/steps.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -102,6 +103,37 @@ void LengthMistakes(TMistakeList& list, bool radii, int k, double v1, double v2,
     list.Add(8, Mistake::Unit, LengthInMetres, ConvergentLength(r1, r2, alpha) / 1000);
 }
 
+const QString Opening
+    = u"Un fluide, supposé parfait et à une pression donnée, est acheminé dans une conduite en position horizontale. "_s;
+
+const QString& ExitSpeedStatement()
+{
+    static const QString text = Opening
+        + u"La vitesse du fluide est augmenté par la présence d'un convergent avec des section d'entrée et de sortie "
+          u"de rayon connu. Calculez la vitesse du fluide à la sortie de la conduite."_s;
+    return text;
+}
+
+// The statement of the length question, its factor k (2 to 5) written in: the factor 4 of the
+// sentence is replaced, "par 2" to "par 5" in turn, by "par k". Each is made once.
+const QString& LengthStatement(int k)
+{
+    static const std::array<QString, 4> texts = [] {
+        const QString sentence = Opening
+            + u"On veut accélérer le fluide de sorte que sa vitesse soit multipliée par 4. Pour cela, la conduite "
+              u"comporte un convergent caractérisé par l’angle α. Calculer la longueur du convergent."_s;
+        std::array<QString, 4> made;
+        for (int factor = 2; factor <= 5; ++factor) {
+            QString text = sentence;
+            for (int i = 2; i <= 5; ++i)
+                text = ReplaceFirst(text, u"par "_s + QString::number(i), u"par "_s + QString::number(factor));
+            made[std::size_t(factor - 2)] = text;
+        }
+        return made;
+    }();
+    return texts[std::size_t(k - 2)];
+}
+
 }  // namespace
 
 TQuestion PipeQuestion(const TDrawInputs& in)
@@ -115,16 +147,7 @@ TQuestion PipeQuestion(const TDrawInputs& in)
     const bool lengthQuestion = v == 0;
     q.variant = v;
 
-    QString statement = u"Un fluide, supposé parfait et à une pression donnée, est acheminé dans une conduite "
-                        u"en position horizontale. "_s;
-    if (lengthQuestion)
-        statement += u"On veut accélérer le fluide de sorte que sa vitesse soit multipliée par 4. Pour cela, "
-                     u"la conduite comporte un convergent "_s
-                     u"caractérisé par l’angle α. Calculer la longueur du convergent."_s;
-    else
-        statement += u"La vitesse du fluide est augmenté par la présence d'un convergent avec des section "
-                     u"d'entrée et de sortie de rayon connu. "_s
-                     u"Calculez la vitesse du fluide à la sortie de la conduite."_s;
+    QString statement = lengthQuestion ? LengthStatement(4) : ExitSpeedStatement();
 
     slot[7].Show(lengthQuestion);
     slot[8].Show(lengthQuestion);
@@ -147,8 +170,7 @@ TQuestion PipeQuestion(const TDrawInputs& in)
     if (lengthQuestion) {
         k = draws.Draw(4) + 2;
         v2 = k * v1;
-        for (int i = 2; i <= 5; ++i)
-            statement = ReplaceFirst(statement, u"par "_s + QString::number(i), u"par "_s + QString::number(k));
+        statement = LengthStatement(k);
         s.Add(QString(),
             {u"V₂ = k·V₁"_s, Fill(u"%1 × %2"_s, {QString::number(k), s.N(v1)}), WithUnit(s.N(v2), u"m/s"_s)}, {6});
         radii = draws.Draw(3) != 0;

@@ -121,11 +121,12 @@ TQuestion PitotQuestion(const TDrawInputs& in)
     s.Add(u"Débit massique"_s,
         {u"Qm = ρ·Qv"_s, Fill(u"%1 × %2"_s, {s.N(rho), s.Milli(qv * 1000)}), WithUnit(s.N(qm), u"kg/s"_s)}, {9});
 
-    q.statement
+    static const QString statement
         = u"Mesure de la vitesse d'écoulement d'un fluide, supposé parfait, dans une conduite à l'aide de deux tubes de diamètre d "_s
         + u"plongeant dans le liquide. Le tube débouchant en A est orienté face au courant, celui débouchant en B le long des lignes de courant. "_s
         + u"C'est d'après ce principe que fonctionne le tube de Pitot. En supposant que l'écoulement est permanent, "_s
         + u"calculer la vitesse d'écoulement en A et en B, ainsi que le débit volumique et massique du fluide"_s;
+    q.statement = statement;
     q.steps = s.Take();
 
     TMistakeList mistakes(q, 0);

@@ -5,6 +5,7 @@
 #include "exercises/models.h"
 #include "exercises/steps.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -13,19 +14,20 @@ namespace {
 // efficiency, and variant 1 lifts it into the row of the hidden efficiency.
 constexpr int RowHeight = 40;
 
-QString Statement(int variant)
+// The statement of each kind of question, made once.
+const QString& Statement(int variant)
 {
-    QString text
-        = u"Un bassin est rempli en pompant de l'eau (supposé fluide parfait) à travers une conduite de diamètre d à partir d'un lac. "_s
-        + u"On suppose que la vitesse d’aspiration est égale à la vitesse de refoulement. "_s;
-    if (variant == 0)
-        text
-            += u"On veut déterminer la vitesse d'écoulement V₂ et, en négligeant toutes les pertes de charge, la puissance "_s
-            + u"électrique de la pompe."_s;
-    else
-        text
-            += u"On veut déterminer le débit volumique Q₂  et, en négligeant toutes les pertes de charge, la puissance utile de la pompe."_s;
-    return text;
+    static const std::array<QString, 2> texts = [] {
+        const QString opening
+            = u"Un bassin est rempli en pompant de l'eau (supposé fluide parfait) à travers une conduite de diamètre d à partir d'un lac. "_s
+            + u"On suppose que la vitesse d’aspiration est égale à la vitesse de refoulement. "_s;
+        return std::array<QString, 2>{opening
+                + u"On veut déterminer la vitesse d'écoulement V₂ et, en négligeant toutes les pertes de charge, la puissance "_s
+                + u"électrique de la pompe."_s,
+            opening
+                + u"On veut déterminer le débit volumique Q₂  et, en négligeant toutes les pertes de charge, la puissance utile de la pompe."_s};
+    }();
+    return texts[std::size_t(variant)];
 }
 
 // How the pump's relations are worked: as they should be, or with one of a learner's mistakes.

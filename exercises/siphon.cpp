@@ -5,6 +5,7 @@
 #include "exercises/models.h"
 #include "exercises/steps.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -125,6 +126,23 @@ void SiphonMistakes(TMistakeList& list, bool flowGiven, double d, double H, doub
         with([](SiphonWork& w) { w.speedHead = 2; }).P3 / 100000);
 }
 
+// The statement of each kind of question, made once.
+const QString& Statement(int variant)
+{
+    static const std::array<QString, 2> texts = [] {
+        const QString opening
+            = u"Un siphon de diamètre d est alimenté par un réservoir de grandes dimensions par rapport à d (le niveau du fluide dans le réservoir "_s
+            + u"variant très lentement) et contenant un fluide, supposé parfait. Le réservoir et le siphon sont supposés ouverts à l’atmosphère. "_s;
+        return std::array<QString, 2>{opening
+                + u"On veut déterminer la vitesse d'écoulement V₂ et le débit volumique Q₂ en sortie du siphon. Quelle est "_s
+                + u"la pression P₃ au point B?"_s,
+            opening
+                + u"Connaissant le débit volumique Q₂ en sortie, on veut déterminer à quelle hauteur H de la surface du fluide se trouve "_s
+                + u"la sortie du siphon. Quelle est la valeur maximale que peut prendre la hauteur h?"_s};
+    }();
+    return texts[std::size_t(variant)];
+}
+
 }  // namespace
 
 TQuestion SiphonQuestion(const TDrawInputs& in)
@@ -139,17 +157,7 @@ TQuestion SiphonQuestion(const TDrawInputs& in)
     q.variant = v;
     const bool flowGiven = v == 1;
 
-    QString statement
-        = u"Un siphon de diamètre d est alimenté par un réservoir de grandes dimensions par rapport à d (le niveau du fluide dans le réservoir "_s
-        + u"variant très lentement) et contenant un fluide, supposé parfait. Le réservoir et le siphon sont supposés ouverts à l’atmosphère. "_s;
-    if (!flowGiven)
-        statement
-            += u"On veut déterminer la vitesse d'écoulement V₂ et le débit volumique Q₂ en sortie du siphon. Quelle est "_s
-            + u"la pression P₃ au point B?"_s;
-    else
-        statement
-            += u"Connaissant le débit volumique Q₂ en sortie, on veut déterminer à quelle hauteur H de la surface du fluide se trouve "_s
-            + u"la sortie du siphon. Quelle est la valeur maximale que peut prendre la hauteur h?"_s;
+    const QString& statement = Statement(v);
 
     // With the flow given, the speeds are neither asked nor shown.
     slot[5].Show(!flowGiven);
@@ -244,7 +252,7 @@ TQuestion SiphonQuestion(const TDrawInputs& in)
                 WithUnit(s.N(hMax), u"m"_s)},
             {8});
     }
-    q.statement = std::move(statement);
+    q.statement = statement;
     q.steps = s.Take();
 
     TMistakeList mistakes(q, 0);

@@ -1,46 +1,115 @@
 // Writing the lines of a worked solution.
 #include "exercises/steps.h"
 
-QString Fill(const QString& pattern, std::initializer_list<QString> pieces)
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// The pieces one after the other, in one string made at once.
+template <std::size_t N> QString Joined(const std::array<QStringView, N>& pieces, std::size_t count)
 {
-    const QList<QString> list(pieces);
-    QString text;
-    text.reserve(pattern.size() + 16 * qsizetype(list.size()));
-    for (qsizetype i = 0; i < pattern.size(); ++i) {
-        const QChar c = pattern.at(i);
-        if (c == u'%' && i + 1 < pattern.size() && pattern.at(i + 1) >= u'1' && pattern.at(i + 1) <= u'9') {
-            text += list.at(pattern.at(i + 1).unicode() - u'1');
-            ++i;
-        } else {
-            text += c;
-        }
+    qsizetype length = 0;
+    for (std::size_t i = 0; i < count; ++i)
+        length += pieces[i].size();
+    QString text(length, Qt::Uninitialized);
+    QChar* out = text.data();
+    for (std::size_t i = 0; i < count; ++i) {
+        std::copy(pieces[i].begin(), pieces[i].end(), out);
+        out += pieces[i].size();
     }
     return text;
 }
 
-QString WithUnit(const QString& value, const QString& unit)
+}  // namespace
+
+TNumber::TNumber(const TFixedText& text)
 {
-    return unit.isEmpty() ? value : value + u' ' + unit;
+    const QStringView view = text.View();
+    fSize = view.size();
+    std::copy(view.utf16(), view.utf16() + fSize, fUnits);
 }
 
-void TSteps::Add(const QString& law, std::initializer_list<QString> chain, QList<int> slots)
+TNumber::TNumber(const QString& text)
 {
-    QString text = law.isEmpty() ? QString() : law + u" : "_s;
+    if (text.size() <= Room) {
+        fSize = text.size();
+        std::copy(text.utf16(), text.utf16() + fSize, fUnits);
+    } else {
+        fLong = text;
+    }
+}
+
+TNumber& TNumber::Append(QStringView tail)
+{
+    if (fLong.isEmpty() && fSize + tail.size() <= Room) {
+        std::copy(tail.utf16(), tail.utf16() + tail.size(), fUnits + fSize);
+        fSize += tail.size();
+    } else {
+        if (fLong.isEmpty())
+            fLong = QStringView(fUnits, fSize).toString();
+        fLong.append(tail);
+    }
+    return *this;
+}
+
+TNumber TSteps::N(double x) const
+{
+    const TFixedText text = FormatValueText(x, fSeparator);
+    return text.ok ? TNumber(text) : TNumber(FormatValue(x, fSeparator));
+}
+
+QString Fill(const QString& pattern, std::initializer_list<QStringView> pieces)
+{
+    const QStringView* list = pieces.begin();
+    std::array<QStringView, 20> parts;
+    std::size_t count = 0;
+    // Copied in runs between the markers.
+    const qsizetype n = pattern.size();
+    qsizetype run = 0;
+    for (qsizetype i = 0; i + 1 < n && count + 3 < parts.size(); ++i) {
+        const QChar next = pattern.at(i + 1);
+        if (pattern.at(i) != u'%' || next < u'1' || next > u'9')
+            continue;
+        parts[count++] = QStringView(pattern).sliced(run, i - run);
+        parts[count++] = list[next.unicode() - u'1'];
+        run = i + 2;
+        ++i;
+    }
+    parts[count++] = QStringView(pattern).sliced(run);
+    return Joined(parts, count);
+}
+
+TNumber WithUnit(TNumber value, QStringView unit)
+{
+    if (!unit.isEmpty())
+        value.Append(u" ").Append(unit);
+    return value;
+}
+
+void TSteps::Add(const QString& law, std::initializer_list<QStringView> chain, QList<int> slots)
+{
+    std::array<QStringView, 24> parts;
+    std::size_t count = 0;
+    if (!law.isEmpty()) {
+        parts[count++] = law;
+        parts[count++] = u" : ";
+    }
     bool first = true;
-    for (const QString& piece : chain) {
+    for (const QStringView piece : chain) {
         if (!first)
-            text += u" = "_s;
-        text += piece;
+            parts[count++] = u" = ";
+        parts[count++] = piece;
         first = false;
     }
-    fSteps.append({text, std::move(slots)});
+    fSteps.append({Joined(parts, count), std::move(slots)});
 }
 
 void TSteps::AddFlow(
     const QString& law, const QString& relation, double d, double speed, double litres, QList<int> slots)
 {
     Add(law,
-        {relation, Fill(u"π × (%1)² / 4 × %2"_s, {Milli(d), N(speed)}), WithUnit(Milli(litres), u"m³/s"_s),
-            WithUnit(N(litres), u"L/s"_s)},
+        {relation, Fill(u"π × (%1)² / 4 × %2"_s, {Milli(d), N(speed)}), WithUnit(Milli(litres), u"m³/s"),
+            WithUnit(N(litres), u"L/s")},
         std::move(slots));
 }

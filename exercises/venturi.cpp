@@ -89,6 +89,27 @@ void VenturiMistakes(
     }
 }
 
+const QString Opening
+    = u"Mesure de la vitesse d'écoulement d'un fluide, supposé parfait, dans un tube de Venturi, constitué d' une conduite principale A de "_s
+    + u"diamètre D et subissant un étranglement de diamètre d en B. Deux tubes plongent dans la conduite ayant leur extrémité dans A resp. dans B. "_s;
+const QString Closing
+    = u"calculer la vitesse du fluide dans les parties A et B du tube et le débit volumique du fluide."_s;
+
+const QString& Statement()
+{
+    static const QString text = Opening + u"Lisant le dénivellation h, "_s + Closing;
+    return text;
+}
+
+// Still holds the place of the ratio, "#alpha#".
+const QString& RatioStatement()
+{
+    static const QString text = Opening
+        + u"Sachant que la section de la conduite A vaut #alpha# fois celle de l'étranglement B et lisant le dénivellation h, "_s
+        + Closing;
+    return text;
+}
+
 }  // namespace
 
 TQuestion VenturiQuestion(const TDrawInputs& in)
@@ -102,15 +123,7 @@ TQuestion VenturiQuestion(const TDrawInputs& in)
     q.variant = variant;
     const bool ratioStated = variant == 1;
 
-    QString statement
-        = u"Mesure de la vitesse d'écoulement d'un fluide, supposé parfait, dans un tube de Venturi, constitué d' une conduite principale A de "_s
-        + u"diamètre D et subissant un étranglement de diamètre d en B. Deux tubes plongent dans la conduite ayant leur extrémité dans A resp. dans B. "_s;
-    if (ratioStated)
-        statement
-            += u"Sachant que la section de la conduite A vaut #alpha# fois celle de l'étranglement B et lisant le dénivellation h, "_s;
-    else
-        statement += u"Lisant le dénivellation h, "_s;
-    statement += u"calculer la vitesse du fluide dans les parties A et B du tube et le débit volumique du fluide."_s;
+    QString statement = ratioStated ? RatioStatement() : Statement();
 
     slot[7].Show(true);
     slot[8].Show(true);

@@ -180,7 +180,7 @@ TQuestion VenturiVerticalQuestion(const TDrawInputs& in)
     s.Add(u"Continuité"_s, {u"VA = VB/α"_s, Fill(u"%1 / %2"_s, {s.N(rVB), s.N(rAlpha)}), WithUnit(s.N(rVA), u"m/s"_s)},
         {5});
 
-    q.statement
+    static const QString statement
         = u"Mesure de la vitesse d'écoulement d'un fluide, supposé parfait, dans un tube de Venturi vertical, "
           u"constitué d' une conduite "_s
           u"principale A de diamètre D et subissant un étranglement de diamètre d en B. Deux tubes plongent dans "
@@ -190,6 +190,7 @@ TQuestion VenturiVerticalQuestion(const TDrawInputs& in)
           u"Mesurant les niveaux Z dans les tubes piézimétriques gradués, calculer la pression aux points A et B, "
           u"ainsi que la vitesse "_s
           u"d'écoulement dans les partie A et B du tube."_s;
+    q.statement = statement;
     q.steps = s.Take();
 
     TMistakeList mistakes(q, 0);

@@ -3,6 +3,7 @@
 
 #include <QLocale>
 
+#include <bit>
 #include <cassert>
 #include <charconv>
 #include <chrono>
@@ -205,28 +206,29 @@ bool Normalise(QStringView text, std::string& out, long long& magnitude)
     return true;
 }
 
-}  // namespace
-
-namespace {
-
 __extension__ typedef unsigned __int128 Wide;
 
+}  // namespace
+
 // The fixed-point text of `value` with `digits` decimals, rounded from its exact binary value to
-// the nearest, ties away from zero, as Qt's general routine writes it; false where it is not
+// the nearest, ties away from zero, as Qt's general routine writes it; not made where it is not
 // quicker to do here (large values, many decimals, infinities).
-bool QuickFixed(double value, int digits, QChar separator, QString& text)
+TFixedText FixedText(double value, int digits, QChar separator)
 {
+    TFixedText text;
     static constexpr std::uint64_t Powers[]
         = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
     // The scaled value must hold in 63 bits, and its integer part in the double's 53.
     if (digits < 0 || digits > 9 || !std::isfinite(value) || std::abs(value) >= 9007199254740992.0
         || std::abs(value) * double(Powers[digits]) >= 4e18)
-        return false;
-    int exponent = 0;
-    const double mantissa = std::frexp(std::abs(value), &exponent);  // value = mantissa · 2^exponent
-    const auto whole = std::uint64_t(std::ldexp(mantissa, 53));      // exact: 53 bits
-    const int shift = 53 - exponent;                                 // value = whole / 2^shift
-    Wide scaled = Wide(whole) * Powers[digits];
+        return text;
+    // |value| = whole / 2^shift, exactly, from the double's own fields.
+    const auto bits = std::bit_cast<std::uint64_t>(value) & ~(std::uint64_t(1) << 63);
+    const int biased = int(bits >> 52);
+    const std::uint64_t fraction = bits & ((std::uint64_t(1) << 52) - 1);
+    const std::uint64_t whole = biased == 0 ? fraction : fraction | (std::uint64_t(1) << 52);
+    const int shift = biased == 0 ? 1074 : 1075 - biased;
+    const Wide scaled = Wide(whole) * Powers[digits];
     std::uint64_t rounded = 0;
     if (value == 0) {
         rounded = 0;
@@ -237,28 +239,24 @@ bool QuickFixed(double value, int digits, QChar separator, QString& text)
         const Wide remainder = scaled & ((Wide(1) << shift) - 1);
         rounded = std::uint64_t(scaled >> shift) + (remainder >= half ? 1 : 0);
     }
-    char16_t buffer[48];
-    char16_t* end = buffer + 48;
-    char16_t* p = end;
-    std::uint64_t fraction = rounded % Powers[digits];
-    std::uint64_t integer = rounded / Powers[digits];
+    // The digits from the last, the separator after the decimals, at least one before it.
+    qsizetype p = 48;
     for (int i = 0; i < digits; ++i) {
-        *--p = char16_t(u'0' + fraction % 10);
-        fraction /= 10;
+        text.units[--p] = char16_t(u'0' + rounded % 10);
+        rounded /= 10;
     }
     if (digits > 0)
-        *--p = separator.unicode();
+        text.units[--p] = separator.unicode();
     do {
-        *--p = char16_t(u'0' + integer % 10);
-        integer /= 10;
-    } while (integer != 0);
+        text.units[--p] = char16_t(u'0' + rounded % 10);
+        rounded /= 10;
+    } while (rounded != 0);
     if (std::signbit(value) && value != 0)
-        *--p = u'-';
-    text = QString(reinterpret_cast<const QChar*>(p), end - p);
-    return true;
+        text.units[--p] = u'-';
+    text.begin = p;
+    text.ok = true;
+    return text;
 }
-
-}  // namespace
 
 QString FloatToStrFixed(double value, int digits)
 {
@@ -267,9 +265,9 @@ QString FloatToStrFixed(double value, int digits)
 
 QString FloatToStrFixed(double value, int digits, QChar separator)
 {
-    QString text;
-    if (QuickFixed(value, digits, separator, text))
-        return text;
+    const TFixedText text = FixedText(value, digits, separator);
+    if (text.ok)
+        return text.View().toString();
     return WithSeparator(QString::number(value, 'f', digits), separator);
 }
 

@@ -839,6 +839,11 @@ private Q_SLOTS:
         QTest::newRow("largest") << std::numeric_limits<double>::max();
         QTest::newRow("large whole") << 123456789012345680.0;
         QTest::newRow("a radius") << 14.14213562373095;
+        // Whole values are written quickly: up to 99999 as digits, from 10⁵ on as the shortest form.
+        QTest::newRow("99999") << 99999.0;
+        QTest::newRow("-99999") << -99999.0;
+        QTest::newRow("10⁵, shorter with its exponent") << 100000.0;
+        QTest::newRow("120000") << 120000.0;
     }
     void jsonNumbersReadBack()
     {
@@ -851,6 +856,12 @@ private Q_SLOTS:
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), read);
         QVERIFY2(error == std::errc() && end == text.data() + text.size(), text.c_str());
         QVERIFY2(SameDouble(read, value), text.c_str());
+        // The shortest text that reads back, with ".0" when it reads as an integer.
+        char shortest[32];
+        std::string expected(shortest, std::to_chars(shortest, shortest + sizeof shortest, value).ptr);
+        if (expected.find_first_of(".e") == std::string::npos)
+            expected += ".0";
+        QCOMPARE(QByteArray::fromStdString(text), QByteArray::fromStdString(expected));
     }
 
     void jsonHasNoNumberForWhatIsNotOne()
@@ -873,6 +884,11 @@ private Q_SLOTS:
         QTest::newRow("outside the basic plane") << u"pompe \U0001F6B0 ok"_s;
         QTest::newRow("line separator") << u"a\u2028b"_s;
         QTest::newRow("empty") << QString();
+        // Eight characters at a time, and what breaks a run of them.
+        QTest::newRow("long plain") << u"Un fluide, suppose parfait et a une pression donnee, est achemine"_s;
+        QTest::newRow("quote in the ninth place") << u"12345678\"abcdefgh\\ijklmnop"_s;
+        QTest::newRow("accent after a run") << u"abcdefghijklmnopé, puis encore seize caracteres"_s;
+        QTest::newRow("control after a run") << u"abcdefghijklmnop\x7f\x1f and more text here"_s;
     }
     void jsonStringsReadBack()
     {

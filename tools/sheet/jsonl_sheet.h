@@ -8,6 +8,7 @@
 #include <QStringView>
 
 #include <string>
+#include <unordered_map>
 
 // Appends `text` as a JSON string: UTF-8, only the escapes JSON requires.
 void AppendJsonString(std::string& out, QStringView text);
@@ -25,6 +26,18 @@ public:
 
 private:
     bool Flush();
+    // Appends a text that is often the same from one question to the next (a statement, a caption).
+    void AppendText(const QString& text);
+    // The typical mistakes of the asked slots: each one's slot, kind, value, text as a learner would
+    // type it and message.
+    void AppendMistakes(const TQuestion& question);
     QIODevice& fOut;
     std::string fBuffer;
+    // The texts met that others share (a model's statements, the captions), kept alive here so
+    // that their data stays theirs, with their JSON form.
+    struct Known {
+        QString text;
+        std::string json;
+    };
+    std::unordered_map<const QChar*, Known> fKnown;
 };
