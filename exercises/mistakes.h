@@ -16,7 +16,10 @@
 class TMistakeList {
 public:
     // `question`: its expected values already written; `timeSlot`: the slot typed as h:mm (0: none).
-    TMistakeList(const TQuestion& question, int timeSlot) : fQuestion(question), fTimeSlot(timeSlot) { }
+    TMistakeList(const TQuestion& question, int timeSlot) : fQuestion(question), fTimeSlot(timeSlot)
+    {
+        fEntries.reserve(64);
+    }
     // A mistaken value of slot k in the slot's unit; in the time slot, hours + minutes / 100.
     void Add(int slot, const char* kind, const QString& message, double value);
     // A mistaken time in seconds, typed h:mm in the time slot (left out from 100 h, which h:mm cannot hold).
@@ -43,6 +46,10 @@ private:
 // (ReadAnswers). In the time slot a text that is not h:mm is read as a plain number, which only
 // the mistakes typed so (decimal hours, seconds) can match.
 QStringList RecognisedMistakes(const TQuestion& question, int k, const QString& typed, double read);
+
+// The value that x reads as once the display rule has written it: two values read the same, as
+// SameDisplayedValue judges them, exactly when these are equal. Worked out without the text.
+double DisplayedValue(double x);
 
 // The short name of a mistake: its message up to the " : " that leads to what to check.
 QString MistakeName(const QString& message);

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <random>
 
 namespace {
 
@@ -197,6 +198,39 @@ private Q_SLOTS:
                 }
                 edit.SetText(q.ExpectedText(k));
             }
+        }
+    }
+
+    // The value a number reads as, worked out without its text, is the one its text reads back
+    // as: at the halves that the display rule rounds away from zero, around its changes of
+    // decimals, for large and negative values and a million values of every size.
+    void displayedValueAsWrittenAndRead_data()
+    {
+        QTest::addColumn<double>("x");
+        for (double x : {0.0, -0.0, 1.0, 0.0625, 1.0625, 2.1875, -0.015625, -1.234375, 0.29, 0.07, 0.001, 0.00099,
+                 0.0001, 0.000099995, 0.00009999, 2.5, 0.125, 1e-300, -3.14159, 1234567.8915, 562949953421311.7, 1e15,
+                 -1e17, 4.5e15 + 0.5, 123.4565, 0.0004999999999999999})
+            QTest::newRow(qPrintable(QString::number(x, 'g', 17))) << x;
+    }
+    void displayedValueAsWrittenAndRead()
+    {
+        QFETCH(double, x);
+        SeparatorScope separators(u',', u' ');
+        QCOMPARE(DisplayedValue(x), StrToFloat(FormatValue(x)));
+    }
+    void displayedValueOfManyValues()
+    {
+        SeparatorScope separators(u'.', u',');
+        std::mt19937_64 random(20);
+        for (int i = 0; i < 1000000; ++i) {
+            // Values of every size, and values near the halves of their last decimal.
+            const double scale = std::pow(10.0, int(random() % 24) - 8);
+            double x = double(random() % 2000000) / 1000000 * scale;
+            if (i % 3 == 0)
+                x = (double(random() % 100000) + 0.5) / std::pow(10.0, int(random() % 6));
+            if (i % 2)
+                x = -x;
+            QVERIFY2(DisplayedValue(x) == StrToFloat(FormatValue(x)), qPrintable(QString::number(x, 'g', 17)));
         }
     }
 

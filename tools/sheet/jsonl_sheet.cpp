@@ -159,7 +159,12 @@ void JsonlSink::AppendMistakes(const TQuestion& question)
         AppendAscii(o, "\", \"value\": ");
         AppendJsonNumber(o, m.value);
         AppendAscii(o, ", \"text\": ");
-        AppendJsonString(o, question.MistakeText(m));
+        // As MistakeText writes it, without making a QString for a number.
+        const TFixedText text = FormatValueText(m.value, question.separator);
+        if (text.ok && !(m.slot == question.timeSlot && !m.number))
+            AppendJsonString(o, text.View());
+        else
+            AppendJsonString(o, question.MistakeText(m));
         AppendAscii(o, ", \"message\": ");
         AppendText(m.message);
         o.push_back('}');
