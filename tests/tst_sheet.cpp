@@ -509,6 +509,124 @@ private Q_SLOTS:
         QCOMPARE(Tool(u"pdfimages"_s, {u"-list"_s, pdf}).split(u'\n', Qt::SkipEmptyParts).size(), 2);
     }
 
+    // Where the keys go, and which page a part starts on: the teacher's pack after the copies or
+    // in a file of its own, none at all, every part on an odd page for printing on both sides.
+    void partsAndPages_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<bool>("keys");     // in the sheet
+        QTest::addColumn<bool>("keyFile");  // in a file of their own
+        QTest::addColumn<bool>("duplex");
+        QTest::newRow("keys after the copies") << QStringList() << true << false << false;
+        QTest::newRow("no key") << QStringList{u"--key"_s, u"none"_s} << false << false << false;
+        QTest::newRow("keys apart") << QStringList{u"--key-output"_s, u"keys.pdf"_s} << false << true << false;
+        QTest::newRow("both sides") << QStringList{u"--duplex"_s, u"--key"_s, u"answers"_s} << true << false << true;
+    }
+    void partsAndPages()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(bool, keys);
+        QFETCH(bool, keyFile);
+        QFETCH(bool, duplex);
+        QTemporaryDir folder;
+        const QStringList arguments{u"--seed"_s, u"40"_s, u"--copies"_s, u"3"_s, u"--count"_s, u"1"_s, u"--exercises"_s,
+            u"2,6"_s, u"--work-height"_s, u"30"_s, u"--format"_s, u"pdf"_s, u"-o"_s, u"sheet.pdf"_s};
+        const Run run = Sheet(arguments + options, folder.path());
+        QVERIFY2(run.status == 0, qPrintable(run.err));
+        QCOMPARE(QFileInfo::exists(folder.filePath(u"keys.pdf"_s)), keyFile);
+        QStringList late;
+        auto owners = [&](const QString& file) {
+            QStringList whose;
+            int page = 0;
+            for (const QString& text : Text(folder.filePath(file)).split(u'\f')) {
+                ++page;
+                const QString t = Normalised(text);
+                if (t.isEmpty() && page > 1)
+                    continue;
+                if (t == u"(page blanche)"_s) {
+                    whose << t;
+                    continue;
+                }
+                static const QRegularExpression owner(u"^((Corrigé — )?Copie \\d|Grille de correction)"_s);
+                const QString name = owner.match(t).captured(1);
+                // A part starts on its own page, an odd one on both sides.
+                if ((whose.isEmpty() || whose.last() != name) && duplex && page % 2 == 0)
+                    late << u"%1 starts on page %2"_s.arg(name).arg(page);
+                whose << name;
+            }
+            whose.removeDuplicates();
+            return whose;
+        };
+        const QStringList copies{u"Copie 1"_s, u"Copie 2"_s, u"Copie 3"_s};
+        const QStringList pack{
+            u"Grille de correction"_s, u"Corrigé — Copie 1"_s, u"Corrigé — Copie 2"_s, u"Corrigé — Copie 3"_s};
+        QStringList expected = copies + (keys ? pack : QStringList());
+        if (duplex)
+            expected.insert(1, u"(page blanche)"_s);
+        QStringList shown = owners(u"sheet.pdf"_s);
+        QCOMPARE(shown, expected);
+        if (keyFile)
+            QCOMPARE(owners(u"keys.pdf"_s), pack);
+        QVERIFY2(late.isEmpty(), qPrintable(late.join(u", "_s)));
+    }
+
+    // A part taller than a page goes on over the next: every entry of a long list is printed.
+    void longListOfExercises()
+    {
+        QStringList list;
+        for (int i = 0; i < 120; ++i)
+            list << QString::number(i % 7 + 1);
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(u"sheet.pdf"_s);
+        const Run run = Sheet({u"--seed"_s, u"9"_s, u"--exercises"_s, list.join(u','), u"--count"_s, u"1"_s, u"--key"_s,
+            u"none"_s, u"--work-area"_s, u"none"_s, u"--format"_s, u"pdf"_s, u"-o"_s, pdf});
+        QVERIFY2(run.status == 0, qPrintable(run.err));
+        const QString text = Normalised(Text(pdf));
+        for (int entry = 0; entry < 120; ++entry)
+            QVERIFY2(text.contains(u"Exercice %1 — %2 : question %3 "_s.arg(list.at(entry))
+                                       .arg(PrintedText(ExerciseCaption(list.at(entry).toInt())))
+                                       .arg(entry + 1)),
+                qPrintable(u"entry %1"_s.arg(entry + 1)));
+        // Nothing painted below the footer: pdftotext finds every page's number last but the codes.
+        QVERIFY(text.contains(u"Question 120 — code"_s));
+    }
+
+    // The typography of the printed texts, which leaves the window's texts as they are.
+    void typography_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("html");
+        const QString nbsp(QChar(0x00A0));
+        QTest::newRow("subscripts") << u"VB = α·VA"_s << u"V<sub>B</sub> = α·V<sub>A</sub>"_s;
+        QTest::newRow("primed level") << u"(ZA' − ZA)"_s << u"(Z′<sub>A</sub> − Z<sub>A</sub>)"_s;
+        QTest::newRow("atmosphere, and a square") << u"Patm + VB²"_s << u"P<sub>atm</sub> + V<sub>B</sub>²"_s;
+        QTest::newRow("sections and flows")
+            << u"SA/SB, Qv, Qm, Pe, Pu"_s
+            << u"S<sub>A</sub>/S<sub>B</sub>, Q<sub>v</sub>, Q<sub>m</sub>, P<sub>e</sub>, P<sub>u</sub>"_s;
+        QTest::newRow("no subscript inside a word or a unit") << u"VAL Pa PAS"_s << u"VAL Pa PAS"_s;
+        QTest::newRow("a value keeps its symbol and unit") << u"Torricelli : V₂ = √(2 × 9,81 × 4) = 8,859 m/s"_s
+                                                           << u"Torricelli"_s + nbsp + u": V₂ = √(2 × 9,81 × 4)"_s
+                + nbsp + u"="_s + nbsp + u"8,859"_s + nbsp + u"m/s"_s;
+        QTest::newRow("before a semicolon, after a guillemet")
+            << u"a ; « b »"_s << u"a"_s + nbsp + u"; «"_s + nbsp + u"b"_s + nbsp + u"»"_s;
+        QTest::newRow("a power of ten and its unit") << u"1,279·10⁵ Pa"_s << u"1,279·10⁵"_s + nbsp + u"Pa"_s;
+    }
+    void typography()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, html);
+        QCOMPARE(Html(RichText().AddTyped(window)), html);
+    }
+
+    void timesSpelledOut()
+    {
+        const QString nbsp(QChar(0x00A0));
+        QCOMPARE(SpelledTime(u"3:23"_s), u"3 h 23 min (3:23)"_s.replace(u' ', nbsp));
+        QCOMPARE(SpelledTime(u"0:05"_s), u"0 h 5 min (0:05)"_s.replace(u' ', nbsp));
+        QCOMPARE(SpelledTime(u"12,5"_s), u"12,5"_s);
+        QCOMPARE(UnbrokenTitle(u"Dynamique des fluides"_s), u"Dynamique des"_s + nbsp + u"fluides"_s);
+    }
+
     // The key shows each question's worked solution under its answers, unless told to show the
     // answers only; the blank sheet never shows it.
     void keyShowsTheWorkedSolutions_data()

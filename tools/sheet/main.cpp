@@ -162,6 +162,7 @@ int Run(int argc, char* argv[])
     // The output is named from the caller's folder; the window then works in the picture folder,
     // as it loads its pictures by bare name.
     const QString output = options.output.isEmpty() ? QString() : QFileInfo(options.output).absoluteFilePath();
+    const QString keyOutput = options.keyOutput.isEmpty() ? QString() : QFileInfo(options.keyOutput).absoluteFilePath();
     QString error;
     const QString pictures = PictureFolder(error);
     if (pictures.isEmpty())
@@ -173,7 +174,6 @@ int Run(int argc, char* argv[])
     if (!device)
         return Fail(1, u"impossible d’écrire "_s + target + u" : "_s + error);
     // The teacher's pack, when it goes to a file of its own.
-    const QString keyOutput = options.keyOutput.isEmpty() ? QString() : QFileInfo(options.keyOutput).absoluteFilePath();
     std::unique_ptr<QFileDevice> keyDevice;
     if (!keyOutput.isEmpty() && !(keyDevice = OpenOutput(keyOutput, error)))
         return Fail(1, u"impossible d’écrire "_s + keyOutput + u" : "_s + error);
