@@ -50,10 +50,10 @@ void Jsonl(benchmark::State& state)
 }
 BENCHMARK(Jsonl)->Args({15, 953})->Args({100, 143})->Args({500, 29})->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A class set: 30 copies x 7 exercises x 5 questions, with their keys.
+// A class set: copies x 7 exercises x count questions, with the marking grid and the keys.
 template <class Worksheet> void Printable(benchmark::State& state)
 {
-    const SheetPlan plan = Plan(30, 5);
+    const SheetPlan plan = Plan(int(state.range(0)), int(state.range(1)));
     qint64 bytes = 0;
     for (auto _ : state) {
         QBuffer out;
@@ -65,9 +65,22 @@ template <class Worksheet> void Printable(benchmark::State& state)
         bytes = out.size();
     }
     state.counters["bytes"] = double(bytes);
+    state.counters["questions"] = double(plan.copies) * 7 * plan.count;
 }
-BENCHMARK(Printable<PdfWorksheet>)->Name("Pdf")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(Printable<HtmlWorksheet>)->Name("Html")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Printable<PdfWorksheet>)
+    ->Name("Pdf")
+    ->Args({30, 2})
+    ->Args({300, 2})
+    ->Args({30, 5})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(Printable<HtmlWorksheet>)
+    ->Name("Html")
+    ->Args({30, 2})
+    ->Args({300, 2})
+    ->Args({30, 5})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 

@@ -5,6 +5,8 @@
 #include "core/cycle.h"
 #include "tests/support/fixture.h"
 #include "tools/sheet/jsonl_sheet.h"
+#include "tools/sheet/sheet_draw.h"
+#include "tools/sheet/typeset.h"
 #include "ui/qt/widget_set.h"
 
 #include <QAction>
@@ -20,9 +22,11 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QUrl>
 
 #include <unistd.h>
 
@@ -33,6 +37,8 @@
 #include <limits>
 #include <map>
 #include <set>
+
+#include <unistd.h>
 
 namespace {
 
@@ -125,10 +131,113 @@ bool SameDouble(double a, double b)
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
+// The text of an answer as the key prints it: symbols with their subscripts, the time spelled out.
+QString PrintedAnswer(const QJsonObject& line, const QJsonObject& slot)
+{
+    const int exercise = line[u"exercise"].toInt(), k = slot[u"slot"].toInt();
+    const QString expected = ExpectedText(exercise, k, slot[u"value"].toDouble());
+    const bool time = Exercise(exercise).timeSlot == k;
+    const QString unit = slot[u"unitVisible"].toBool() ? slot[u"unit"].toString() : QString();
+    return Normalised(PrintedText(slot[u"caption"].toString()) + u" = "_s + (time ? SpelledTime(expected) : expected)
+        + (time || unit.isEmpty() ? QString() : u" "_s + PrintedText(unit)));
+}
+
+// A printed sheet read back page by page: whose each page is, and its number.
+struct Printed {
+    QStringList pages;  // normalised texts
+    QStringList owners;  // "Copie 1 sur 2 — série 77", "Grille de correction", "Corrigé — Copie 1 sur 2 — série 77"
+    QList<std::pair<int, int>> numbers;  // "page x / y"
+    QString text;                        // every page
+    QString error;
+};
+
+Printed ReadPages(const QStringList& pages, const QString& details)
+{
+    static const QRegularExpression owner(u"^((Corrigé — )?Copie \\d+ sur \\d+ — série \\d+|Grille de correction)"_s);
+    static const QRegularExpression number(u"page (\\d+) / (\\d+)"_s);
+    Printed printed;
+    for (const QString& page : pages) {
+        const QString text = Normalised(page);
+        const QRegularExpressionMatch whose = owner.match(text);
+        QRegularExpressionMatch at;
+        for (auto m = number.globalMatch(text); m.hasNext();)
+            at = m.next();
+        if (!whose.hasMatch() || !at.hasMatch() || !text.contains(details)) {
+            printed.error = u"page %1 says not whose it is: "_s.arg(printed.pages.size() + 1) + text.left(160);
+            return printed;
+        }
+        printed.pages << text;
+        printed.owners << whose.captured(1);
+        printed.numbers << std::pair{at.captured(1).toInt(), at.captured(2).toInt()};
+        printed.text += text + u' ';
+    }
+    return printed;
+}
+
+// The copies, each on pages of its own, then the grid, then each copy's key; in each copy its
+// statements and answer lines in order, in each key its values as the window writes them.
+void CheckCopiesThenKeys(
+    const Printed& printed, const QList<QJsonObject>& lines, int copies, int points, bool numberedInPart = true)
+{
+    const qsizetype perCopy = lines.size() / copies;
+    QStringList order;
+    for (int copy = 1; copy <= copies; ++copy)
+        order << u"Copie %1 sur %2 — série %3"_s.arg(copy).arg(copies).arg(
+            lines.at((copy - 1) * perCopy)[u"seed"].toInteger());
+    order << u"Grille de correction"_s;
+    for (int copy = 1; copy <= copies; ++copy)
+        order << u"Corrigé — "_s + order.at(copy - 1);
+    QStringList runs;
+    QHash<QString, QString> texts;
+    for (qsizetype p = 0; p < printed.pages.size(); ++p) {
+        const QString& whose = printed.owners.at(p);
+        if (runs.isEmpty() || runs.last() != whose)
+            runs << whose;
+        texts[whose] += printed.pages.at(p) + u' ';
+        const qsizetype first = printed.owners.indexOf(whose), last = printed.owners.lastIndexOf(whose);
+        const std::pair expected = numberedInPart ? std::pair{int(p - first) + 1, int(last - first) + 1}
+                                                  : std::pair{int(p) + 1, int(printed.pages.size())};
+        QVERIFY2(printed.numbers.at(p) == expected, qPrintable(u"page %1 of %2"_s.arg(p + 1).arg(whose)));
+    }
+    QCOMPARE(runs, order);
+    const QString pointsText = points == 1 ? u"(1 pt)"_s : u"(%1 pts)"_s.arg(points);
+    for (int copy = 1; copy <= copies; ++copy) {
+        const QString& sheet = texts[order.at(copy - 1)];
+        const QString& key = texts[order.at(copies + copy)];
+        qsizetype at = 0, keyAt = 0;
+        for (qsizetype q = 0; q < perCopy; ++q) {
+            const QJsonObject& line = lines.at((copy - 1) * perCopy + q);
+            const QString statement = Normalised(PrintedText(line[u"statement"].toString()));
+            at = sheet.indexOf(statement, at);
+            QVERIFY2(at >= 0, qPrintable(u"copy %1, question %2: %3"_s.arg(copy).arg(q + 1).arg(statement)));
+            for (const QJsonObject& slot : Asked(line)) {
+                const QString answer = Normalised(PrintedText(slot[u"caption"].toString()) + u" ="_s);
+                at = sheet.indexOf(answer, at);
+                QVERIFY2(
+                    at >= 0, qPrintable(u"copy %1, question %2 lacks the line %3"_s.arg(copy).arg(q + 1).arg(answer)));
+                QVERIFY2(sheet.indexOf(pointsText, at) > at, qPrintable(answer));
+            }
+            const QString head = u"Question %1 (exercice %2, code %3) :"_s.arg(q + 1)
+                                     .arg(line[u"exercise"].toInt())
+                                     .arg(line[u"code"].toString());
+            keyAt = key.indexOf(head, keyAt);
+            QVERIFY2(keyAt >= 0, qPrintable(head));
+            const qsizetype end = q + 1 < perCopy ? key.indexOf(u"Question %1 ("_s.arg(q + 2), keyAt) : key.size();
+            const QString entry = key.mid(keyAt, end - keyAt);
+            for (const QJsonObject& slot : Asked(line))
+                QVERIFY2(entry.contains(PrintedAnswer(line, slot)),
+                    qPrintable(head + u" lacks "_s + PrintedAnswer(line, slot)));
+        }
+    }
+}
+
 // A folder with copies of the rendered pictures, but for those named.
 void CopyPictures(const QString& to, const QStringList& except = {})
 {
-    for (const QString& name : PictureFolder::PictureNames())
+    QStringList names = PictureFolder::PictureNames();
+    for (int n = 1; n <= ExerciseCount(); ++n)
+        names << SheetPictures::VectorName(n);
+    for (const QString& name : names)
         if (!except.contains(name))
             QFile::copy(QDir(PictureFolder::SourceDir()).filePath(name), QDir(to).filePath(name));
 }
@@ -302,7 +411,11 @@ private Q_SLOTS:
         QCOMPARE(again.out, first.out);
     }
 
-    void pdfReadsBackStatementsAndKey()
+    // The PDF read back: the student copies first, each page saying whose it is and its place in
+    // its part, the statements and the answer lines in order; then the class's grid, with the
+    // values of each copy in the order of its questions; then the keys. Fonts embedded, and no
+    // raster picture.
+    void pdfReadsBackCopiesThenKeys()
     {
         SeparatorScope comma(u',', u' ');
         QTemporaryDir folder;
@@ -318,77 +431,203 @@ private Q_SLOTS:
         for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
             bare.remove(QString::fromLatin1(name));
         const QString pdf = folder.filePath(u"sheet.pdf"_s);
-        const Run run = Sheet(arguments + QStringList{u"--format"_s, u"pdf"_s, u"-o"_s, pdf}, QString(), bare);
+        const Run run = Sheet(arguments
+                + QStringList{u"--points"_s, u"2"_s, u"--out-of"_s, u"20"_s, u"--format"_s, u"pdf"_s, u"-o"_s, pdf},
+            QString(), bare);
         QVERIFY2(run.status == 0, qPrintable(run.err));
         QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+        const Printed printed
+            = ReadPages(Text(pdf).split(u'\f', Qt::SkipEmptyParts), u"exercices 1, 2, 4, 7 — g = 9,80 m/s²"_s);
+        QVERIFY2(printed.error.isEmpty(), qPrintable(printed.error));
+        CheckCopiesThenKeys(printed, lines, 2, 2);
+        QVERIFY(!QTest::currentTestFailed());
 
-        const QStringList pages = Text(pdf).split(u'\f', Qt::SkipEmptyParts);
-        QVERIFY(pages.size() >= 4);
-        QString all;
-        QList<qsizetype> pageStarts;
-        for (const QString& page : pages) {
-            // Each page says which version it belongs to, and only one.
-            const QString text = Normalised(page);
-            const int versions = int(text.count(u"Version 1 sur 2"_s) > 0) + int(text.count(u"Version 2 sur 2"_s) > 0);
-            QVERIFY2(versions == 1, qPrintable(text.left(200)));
-            pageStarts << all.size();
-            all += text + u' ';
-        }
-        auto pageOf = [&](qsizetype at) {
-            return qsizetype(std::upper_bound(pageStarts.begin(), pageStarts.end(), at) - pageStarts.begin()) - 1;
-        };
-
-        qsizetype at = 0;
-        qsizetype lastKeyPage = -1;
+        // The grid: per copy its values, question after question, slot after slot, across its pages.
+        const QStringList layout
+            = Tool(u"pdftotext"_s, {u"-layout"_s, u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s}).split(u'\f');
         for (int copy = 1; copy <= 2; ++copy) {
-            const std::uint32_t seed = 76u + std::uint32_t(copy);
-            const qsizetype heading
-                = all.indexOf(u"Version %1 sur 2 — germe %2 — g = 9,80 m/s²"_s.arg(copy).arg(seed), at);
-            QVERIFY2(heading >= at, qPrintable(u"heading of copy %1"_s.arg(copy)));
-            QVERIFY2(pageOf(heading) > lastKeyPage, "a copy starts on a new page");
-            at = heading;
-            for (int q = 0; q < 8; ++q) {
-                const QString statement = Normalised(lines.at((copy - 1) * 8 + q)[u"statement"].toString());
-                const qsizetype found = all.indexOf(statement, at);
-                QVERIFY2(found >= at, qPrintable(u"copy %1, question %2: %3"_s.arg(copy).arg(q + 1).arg(statement)));
-                at = found + statement.size();
+            QStringList shown, expected;
+            for (int p = 0; p < layout.size(); ++p) {
+                if (printed.owners.value(p) != u"Grille de correction"_s)
+                    continue;
+                for (const QString& row : layout.at(p).split(u'\n')) {
+                    const QStringList words = row.simplified().split(u' ');
+                    if (words.size() > 4 && words.at(0) == u"Copie" && words.at(1) == QString::number(copy))
+                        shown += words.mid(4);
+                }
             }
-            const qsizetype key = all.indexOf(u"Corrigé — Version %1 sur 2 — germe %2"_s.arg(copy).arg(seed), at);
-            QVERIFY2(key >= at, qPrintable(u"key of copy %1"_s.arg(copy)));
-            QVERIFY2(pageOf(key) > pageOf(at), "the key starts on a page of its own");
-            at = key;
+            int total = 0;
             for (int q = 0; q < 8; ++q) {
                 const QJsonObject& line = lines.at((copy - 1) * 8 + q);
-                const QString head = u"Question %1 (exercice %2, code %3) :"_s.arg(q + 1)
-                                         .arg(line[u"exercise"].toInt())
-                                         .arg(line[u"code"].toString());
-                const qsizetype start = all.indexOf(head, at);
-                QVERIFY2(start >= at, qPrintable(head));
-                const qsizetype end = q < 7 ? all.indexOf(u"Question %1 ("_s.arg(q + 2), start) : all.size();
-                const QString entry = all.mid(start, end - start);
                 for (const QJsonObject& slot : Asked(line)) {
-                    const QString expected = Normalised(slot[u"caption"].toString() + u" = "_s
-                        + ExpectedText(line[u"exercise"].toInt(), slot[u"slot"].toInt(), slot[u"value"].toDouble()));
-                    QVERIFY2(entry.contains(expected), qPrintable(head + u" lacks "_s + expected));
+                    expected << ExpectedText(
+                        line[u"exercise"].toInt(), slot[u"slot"].toInt(), slot[u"value"].toDouble());
+                    total += 2;
                 }
-                at = start;
-                lastKeyPage = pageOf(start);
             }
+            QCOMPARE(shown, expected);
+            // The copy's heading gives its total, and the mark it is scaled to.
+            QVERIFY(printed.text.contains(u"Note : ____________ / 20 (%1 points ramenés sur 20)"_s.arg(total)));
         }
 
-        // Fonts embedded; each exercise's picture held once and shown by every question.
         const QStringList fonts = Tool(u"pdffonts"_s, {pdf}).split(u'\n', Qt::SkipEmptyParts).mid(2);
         QVERIFY(!fonts.isEmpty());
         for (const QString& font : fonts) {
             const QStringList columns = font.simplified().split(u' ');  // ... emb sub uni object ID
             QVERIFY2(columns.size() > 5 && columns.at(columns.size() - 5) == u"yes", qPrintable(font));
         }
-        const QStringList images = Tool(u"pdfimages"_s, {u"-list"_s, pdf}).split(u'\n', Qt::SkipEmptyParts).mid(2);
-        QCOMPARE(images.size(), 16);
-        std::set<QString> objects;
-        for (const QString& image : images)
-            objects.insert(image.simplified().split(u' ').value(10));
-        QCOMPARE(objects.size(), std::size_t(4));
+        QCOMPARE(Tool(u"pdfimages"_s, {u"-list"_s, pdf}).split(u'\n', Qt::SkipEmptyParts).size(), 2);  // the heads
+    }
+
+    // The HTML printed by a browser reads back as the PDF does: the same order, page identity and
+    // answer lines, no raster picture.
+    void htmlPrintedByABrowser()
+    {
+        const QString chromium = QStandardPaths::findExecutable(u"chromium"_s);
+        if (chromium.isEmpty())
+            QSKIP("chromium is not installed: the browser's print of the HTML is not checked");
+        SeparatorScope comma(u',', u' ');
+        QTemporaryDir folder;
+        const QStringList arguments{u"--seed"_s, u"5"_s, u"--copies"_s, u"2"_s, u"--count"_s, u"2"_s, u"--exercises"_s,
+            u"3,7"_s, u"--decimal-separator"_s, u","_s};
+        const QList<QJsonObject> lines = Lines(Sheet(arguments).out);
+        QCOMPARE(lines.size(), 8);
+        const QString html = folder.filePath(u"sheet.html"_s), pdf = folder.filePath(u"sheet.pdf"_s);
+        QCOMPARE(Sheet(arguments + QStringList{u"--format"_s, u"html"_s, u"-o"_s, html}).status, 0);
+        QStringList flags{u"--headless"_s, u"--disable-gpu"_s, u"--disable-quic"_s, u"--no-first-run"_s,
+            u"--disable-background-networking"_s, u"--disable-component-update"_s, u"--disable-sync"_s,
+            u"--user-data-dir="_s + folder.filePath(u"profile"_s), u"--no-pdf-header-footer"_s,
+            u"--print-to-pdf="_s + pdf, QUrl::fromLocalFile(html).toString()};
+        if (geteuid() == 0)
+            flags.prepend(u"--no-sandbox"_s);  // the browser refuses to start as root otherwise
+        QProcess browser;
+        browser.start(chromium, flags);
+        if (!browser.waitForFinished(120000) || !QFileInfo(pdf).exists())
+            QSKIP("chromium could not print here: the browser's print of the HTML is not checked");
+        const Printed printed
+            = ReadPages(Text(pdf).split(u'\f', Qt::SkipEmptyParts), u"exercices 3, 7 — g = 9,80 m/s²"_s);
+        QVERIFY2(printed.error.isEmpty(), qPrintable(printed.error));
+        // The browser numbers the pages of the whole file, not of each part.
+        CheckCopiesThenKeys(printed, lines, 2, 1, false);
+        QCOMPARE(Tool(u"pdfimages"_s, {u"-list"_s, pdf}).split(u'\n', Qt::SkipEmptyParts).size(), 2);
+    }
+
+    // Where the keys go, and which page a part starts on: the teacher's pack after the copies or
+    // in a file of its own, none at all, every part on an odd page for printing on both sides.
+    void partsAndPages_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<bool>("keys");     // in the sheet
+        QTest::addColumn<bool>("keyFile");  // in a file of their own
+        QTest::addColumn<bool>("duplex");
+        QTest::newRow("keys after the copies") << QStringList() << true << false << false;
+        QTest::newRow("no key") << QStringList{u"--key"_s, u"none"_s} << false << false << false;
+        QTest::newRow("keys apart") << QStringList{u"--key-output"_s, u"keys.pdf"_s} << false << true << false;
+        QTest::newRow("both sides") << QStringList{u"--duplex"_s, u"--key"_s, u"answers"_s} << true << false << true;
+    }
+    void partsAndPages()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(bool, keys);
+        QFETCH(bool, keyFile);
+        QFETCH(bool, duplex);
+        QTemporaryDir folder;
+        const QStringList arguments{u"--seed"_s, u"40"_s, u"--copies"_s, u"3"_s, u"--count"_s, u"1"_s, u"--exercises"_s,
+            u"2,6"_s, u"--work-height"_s, u"30"_s, u"--format"_s, u"pdf"_s, u"-o"_s, u"sheet.pdf"_s};
+        const Run run = Sheet(arguments + options, folder.path());
+        QVERIFY2(run.status == 0, qPrintable(run.err));
+        QCOMPARE(QFileInfo::exists(folder.filePath(u"keys.pdf"_s)), keyFile);
+        QStringList late;
+        auto owners = [&](const QString& file) {
+            QStringList whose;
+            int page = 0;
+            for (const QString& text : Text(folder.filePath(file)).split(u'\f')) {
+                ++page;
+                const QString t = Normalised(text);
+                if (t.isEmpty() && page > 1)
+                    continue;
+                if (t == u"(page blanche)"_s) {
+                    whose << t;
+                    continue;
+                }
+                static const QRegularExpression owner(u"^((Corrigé — )?Copie \\d|Grille de correction)"_s);
+                const QString name = owner.match(t).captured(1);
+                // A part starts on its own page, an odd one on both sides.
+                if ((whose.isEmpty() || whose.last() != name) && duplex && page % 2 == 0)
+                    late << u"%1 starts on page %2"_s.arg(name).arg(page);
+                whose << name;
+            }
+            whose.removeDuplicates();
+            return whose;
+        };
+        const QStringList copies{u"Copie 1"_s, u"Copie 2"_s, u"Copie 3"_s};
+        const QStringList pack{
+            u"Grille de correction"_s, u"Corrigé — Copie 1"_s, u"Corrigé — Copie 2"_s, u"Corrigé — Copie 3"_s};
+        QStringList expected = copies + (keys ? pack : QStringList());
+        if (duplex)
+            expected.insert(1, u"(page blanche)"_s);
+        QStringList shown = owners(u"sheet.pdf"_s);
+        QCOMPARE(shown, expected);
+        if (keyFile)
+            QCOMPARE(owners(u"keys.pdf"_s), pack);
+        QVERIFY2(late.isEmpty(), qPrintable(late.join(u", "_s)));
+    }
+
+    // A part taller than a page goes on over the next: every entry of a long list is printed.
+    void longListOfExercises()
+    {
+        QStringList list;
+        for (int i = 0; i < 120; ++i)
+            list << QString::number(i % 7 + 1);
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(u"sheet.pdf"_s);
+        const Run run = Sheet({u"--seed"_s, u"9"_s, u"--exercises"_s, list.join(u','), u"--count"_s, u"1"_s, u"--key"_s,
+            u"none"_s, u"--work-area"_s, u"none"_s, u"--format"_s, u"pdf"_s, u"-o"_s, pdf});
+        QVERIFY2(run.status == 0, qPrintable(run.err));
+        const QString text = Normalised(Text(pdf));
+        for (int entry = 0; entry < 120; ++entry)
+            QVERIFY2(text.contains(u"Exercice %1 — %2 : question %3 "_s.arg(list.at(entry))
+                                       .arg(PrintedText(ExerciseCaption(list.at(entry).toInt())))
+                                       .arg(entry + 1)),
+                qPrintable(u"entry %1"_s.arg(entry + 1)));
+        // Nothing painted below the footer: pdftotext finds every page's number last but the codes.
+        QVERIFY(text.contains(u"Question 120 — code"_s));
+    }
+
+    // The typography of the printed texts, which leaves the window's texts as they are.
+    void typography_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("html");
+        const QString nbsp(QChar(0x00A0));
+        QTest::newRow("subscripts") << u"VB = α·VA"_s << u"V<sub>B</sub> = α·V<sub>A</sub>"_s;
+        QTest::newRow("primed level") << u"(ZA' − ZA)"_s << u"(Z′<sub>A</sub> − Z<sub>A</sub>)"_s;
+        QTest::newRow("atmosphere, and a square") << u"Patm + VB²"_s << u"P<sub>atm</sub> + V<sub>B</sub>²"_s;
+        QTest::newRow("sections and flows")
+            << u"SA/SB, Qv, Qm, Pe, Pu"_s
+            << u"S<sub>A</sub>/S<sub>B</sub>, Q<sub>v</sub>, Q<sub>m</sub>, P<sub>e</sub>, P<sub>u</sub>"_s;
+        QTest::newRow("no subscript inside a word or a unit") << u"VAL Pa PAS"_s << u"VAL Pa PAS"_s;
+        QTest::newRow("a value keeps its symbol and unit") << u"Torricelli : V₂ = √(2 × 9,81 × 4) = 8,859 m/s"_s
+                                                           << u"Torricelli"_s + nbsp + u": V₂ = √(2 × 9,81 × 4)"_s
+                + nbsp + u"="_s + nbsp + u"8,859"_s + nbsp + u"m/s"_s;
+        QTest::newRow("before a semicolon, after a guillemet")
+            << u"a ; « b »"_s << u"a"_s + nbsp + u"; «"_s + nbsp + u"b"_s + nbsp + u"»"_s;
+        QTest::newRow("a power of ten and its unit") << u"1,279·10⁵ Pa"_s << u"1,279·10⁵"_s + nbsp + u"Pa"_s;
+    }
+    void typography()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, html);
+        QCOMPARE(Html(RichText().AddTyped(window)), html);
+    }
+
+    void timesSpelledOut()
+    {
+        const QString nbsp(QChar(0x00A0));
+        QCOMPARE(SpelledTime(u"3:23"_s), u"3 h 23 min (3:23)"_s.replace(u' ', nbsp));
+        QCOMPARE(SpelledTime(u"0:05"_s), u"0 h 5 min (0:05)"_s.replace(u' ', nbsp));
+        QCOMPARE(SpelledTime(u"12,5"_s), u"12,5"_s);
+        QCOMPARE(UnbrokenTitle(u"Dynamique des fluides"_s), u"Dynamique des"_s + nbsp + u"fluides"_s);
     }
 
     // The key shows each question's worked solution under its answers, unless told to show the
@@ -408,6 +647,7 @@ private Q_SLOTS:
         QFETCH(QString, format);
         QFETCH(QStringList, key);
         QFETCH(bool, solutions);
+        SeparatorScope comma(u',', u' ');
         QTemporaryDir folder;
         const QStringList arguments{u"--seed"_s, u"31"_s, u"--count"_s, u"2"_s, u"--exercises"_s, u"1,2,3,4,5,6,7"_s,
             u"--gravity"_s, u"9.81"_s, u"--decimal-separator"_s, u","_s};
@@ -426,7 +666,7 @@ private Q_SLOTS:
         }
         all = Normalised(all);
 
-        const qsizetype keyStart = all.indexOf(u"Corrigé — Version 1 sur 1"_s);
+        const qsizetype keyStart = all.indexOf(u"Corrigé — Copie 1 sur 1"_s);
         QVERIFY(keyStart > 0);
         for (qsizetype q = 0; q < lines.size(); ++q) {
             const QJsonObject& line = lines.at(q);
@@ -440,14 +680,14 @@ private Q_SLOTS:
             // The answers come first, then the solution, line by line in its order.
             qsizetype at = 0;
             for (const QJsonObject& slot : Asked(line)) {
-                const qsizetype found = entry.indexOf(Normalised(slot[u"caption"].toString() + u" = "_s), at);
+                const qsizetype found = entry.indexOf(PrintedAnswer(line, slot), at);
                 QVERIFY2(found >= 0, qPrintable(head + u" lacks the answer "_s + slot[u"caption"].toString()));
                 at = found;
             }
             const QJsonArray solution = line[u"solution"].toArray();
             QVERIFY(!solution.isEmpty());
             for (const QJsonValue& text : solution) {
-                const QString expected = Normalised(text.toString());
+                const QString expected = Normalised(PrintedText(text.toString()));
                 const qsizetype found = entry.indexOf(expected, at);
                 QVERIFY2((found > at) == solutions,
                     qPrintable(head + (solutions ? u" lacks "_s : u" shows "_s) + expected + u"\n"_s + entry));
@@ -455,7 +695,8 @@ private Q_SLOTS:
                     at = found + expected.size();
             }
             // Nothing of the solution before the key.
-            QVERIFY2(!all.left(keyStart).contains(Normalised(solution.last().toString())), qPrintable(head));
+            QVERIFY2(
+                !all.left(keyStart).contains(Normalised(PrintedText(solution.last().toString()))), qPrintable(head));
         }
     }
 
@@ -475,6 +716,7 @@ private Q_SLOTS:
         QFETCH(QString, format);
         QFETCH(QString, key);
         QFETCH(bool, listed);
+        SeparatorScope comma(u',', u' ');
         QTemporaryDir folder;
         const QStringList arguments{u"--seed"_s, u"8"_s, u"--count"_s, u"2"_s, u"--decimal-separator"_s, u","_s};
         const QList<QJsonObject> lines = Lines(Sheet(arguments).out);
@@ -491,7 +733,7 @@ private Q_SLOTS:
             all = document.toPlainText();
         }
         all = Normalised(all);
-        const qsizetype keyStart = all.indexOf(u"Corrigé — Version 1 sur 1"_s);
+        const qsizetype keyStart = all.indexOf(u"Corrigé — Copie 1 sur 1"_s);
         QVERIFY(keyStart > 0);
         QVERIFY(!all.left(keyStart).contains(u"Erreurs fréquentes"_s));
         for (qsizetype q = 0; q < lines.size(); ++q) {
@@ -509,12 +751,13 @@ private Q_SLOTS:
                 QString name = mistake[u"message"].toString().section(u" : "_s, 0, 0);
                 if (name.endsWith(u'.'))
                     name.chop(1);
+                name = Normalised(PrintedText(name));
                 const QString shown = Normalised(mistake[u"text"].toString() + u" ("_s);
                 const qsizetype at = entry.indexOf(shown, list);
-                QVERIFY2((listed && list >= 0 && at > list) || (!listed && !entry.contains(Normalised(name))),
+                QVERIFY2((listed && list >= 0 && at > list) || (!listed && !entry.contains(name)),
                     qPrintable(shown + u"\n"_s + entry));
                 if (listed)
-                    QVERIFY2(entry.indexOf(Normalised(name), at) > at, qPrintable(name + u"\n"_s + entry));
+                    QVERIFY2(entry.indexOf(name, at) > at, qPrintable(name + u"\n"_s + entry));
             }
         }
     }
@@ -536,26 +779,24 @@ private Q_SLOTS:
             const QString target = match.next().captured(1);
             QVERIFY2(target.startsWith(u'#') || target.startsWith(u"data:"_s), qPrintable(target.left(80)));
         }
-        // Each picture once, as the very file the window reads; each question shows its own.
+        // Each picture once, drawn from its SVG source as a symbol; each question shows its own. No
+        // raster picture at all.
+        QVERIFY(!html.contains(u"data:image/"_s));
         for (int n : {2, 5}) {
-            static const QRegularExpression picture(
-                u"<image id=\"picture(\\d)\"[^>]*href=\"data:image/jpeg;base64,([^\"]*)\""_s);
-            int held = 0;
-            for (auto match = picture.globalMatch(html); match.hasNext();) {
-                const QRegularExpressionMatch m = match.next();
-                if (m.captured(1).toInt() != n)
-                    continue;
-                ++held;
-                QCOMPARE(QByteArray::fromBase64(m.captured(2).toLatin1()),
-                    Read(QDir(PictureFolder::SourceDir()).filePath(ExercisePictureName(n))));
-            }
-            QCOMPARE(held, 1);
+            const QString symbol = u"<symbol id=\"picture%1\""_s.arg(n);
+            QCOMPARE(html.count(symbol), 1);
+            const QString source
+                = QString::fromUtf8(Read(QDir(PictureFolder::SourceDir()).filePath(u"fluides%1.svg"_s.arg(n))));
+            static const QRegularExpression label(u"<text[^>]*>([^<]+)</text>"_s);
+            const qsizetype from = html.indexOf(symbol), to = html.indexOf(u"</symbol>"_s, from);
+            for (auto match = label.globalMatch(source); match.hasNext();)
+                QVERIFY(html.mid(from, to - from).contains(match.next().captured(0)));
             QCOMPARE(html.count(u"<use href=\"#picture%1\""_s.arg(n)), n == 2 ? 8 : 4);
         }
         const Run jsonl
             = Sheet({u"--seed"_s, u"5"_s, u"--copies"_s, u"2"_s, u"--count"_s, u"2"_s, u"--exercises"_s, u"2,2,5"_s});
         for (const QJsonObject& line : Lines(jsonl.out))
-            QVERIFY(html.contains(line[u"statement"].toString().toHtmlEscaped()));
+            QVERIFY(html.contains(Html(RichText().AddTyped(line[u"statement"].toString()))));
     }
 
     void regionalSeparatorUnlessOverridden_data()
@@ -583,63 +824,95 @@ private Q_SLOTS:
         QVERIFY2(QString::fromUtf8(run.out).contains(g), qPrintable(g));
     }
 
-    // A wrong command line: one line naming the option and what it takes, status 2, no file.
+    // A wrong command line: one line, in French, naming the option and what it takes, status 2, no file.
     void refusals_data()
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("message");
-        const QString seed = u"--seed accepts a whole number from 0 to 4294967295, not "_s;
-        const QString exercises = u"--exercises accepts a comma-separated list of exercise numbers from 1 to 7"_s;
-        const QString count = u"--count accepts a whole number of questions from 1 to 1000, not "_s;
-        const QString copies = u"--copies accepts a whole number of copies from 1 to 500, not "_s;
-        const QString separator = u"--decimal-separator accepts one character that is not a digit, a sign or a blank"_s;
+        const QString seed = u"--seed attend un nombre entier de 0 à 4294967295, pas "_s;
+        const QString exercises
+            = u"--exercises attend une liste de numéros d’exercice de 1 à 7 séparés par des virgules"_s;
+        const QString count = u"--count attend un nombre entier de questions de 1 à 100000, pas "_s;
+        const QString copies = u"--copies attend un nombre entier de copies de 1 à 500, pas "_s;
+        const QString separator = u"--decimal-separator attend un seul caractère qui ne soit ni une lettre, ni un "_s
+                                  u"chiffre, ni un signe, ni un blanc, ni « : », pas "_s;
+        const QString printed = u"une copie imprimée (html, pdf) compte au plus 300 questions"_s;
         const QStringList out{u"-o"_s, u"out.jsonl"_s};
+        const QStringList pdf{u"--format"_s, u"pdf"_s, u"-o"_s, u"out.pdf"_s};
         QTest::newRow("unknown option") << QStringList{u"--colour"_s, u"red"_s} + out
-                                        << u"unknown option \"--colour\"; the options are --seed,"_s;
-        QTest::newRow("unknown short option") << QStringList{u"-x"_s} + out << u"unknown option \"-x\""_s;
-        QTest::newRow("stray argument") << QStringList{u"sheet.pdf"_s} << u"unexpected argument \"sheet.pdf\""_s;
+                                        << u"option inconnue « --colour » ; les options sont --seed,"_s;
+        QTest::newRow("unknown short option") << QStringList{u"-x"_s} + out << u"option inconnue « -x »"_s;
+        QTest::newRow("stray argument") << QStringList{u"sheet.pdf"_s} << u"argument inattendu « sheet.pdf »"_s;
         QTest::newRow("seed without value")
-            << out + QStringList{u"--seed"_s} << u"--seed needs a value: a whole number from 0 to 4294967295"_s;
-        QTest::newRow("seed not a number") << QStringList{u"--seed"_s, u"12a"_s} + out << seed + u"\"12a\""_s;
-        QTest::newRow("seed negative") << QStringList{u"--seed"_s, u"-1"_s} + out << seed + u"\"-1\""_s;
+            << out + QStringList{u"--seed"_s} << u"--seed attend une valeur : un nombre entier de 0 à 4294967295"_s;
+        QTest::newRow("seed not a number") << QStringList{u"--seed"_s, u"12a"_s} + out << seed + u"« 12a »"_s;
+        QTest::newRow("seed negative") << QStringList{u"--seed"_s, u"-1"_s} + out << seed + u"« -1 »"_s;
         QTest::newRow("seed too large") << QStringList{u"--seed"_s, u"4294967296"_s} + out
-                                        << seed + u"\"4294967296\""_s;
-        QTest::newRow("seed empty") << QStringList{u"--seed="_s} + out << seed + u"\"\""_s;
+                                        << seed + u"« 4294967296 »"_s;
+        QTest::newRow("seed empty") << QStringList{u"--seed="_s} + out << seed + u"«  »"_s;
         QTest::newRow("seed followed by an option")
-            << QStringList{u"--seed"_s, u"--count"_s, u"2"_s} + out << seed + u"\"--count\""_s;
+            << QStringList{u"--seed"_s, u"--count"_s, u"2"_s} + out << seed + u"« --count »"_s;
         QTest::newRow("exercise 0") << QStringList{u"--exercises"_s, u"1,0"_s} + out << exercises;
         QTest::newRow("exercise 8") << QStringList{u"--exercises=8"_s} + out << exercises;
         QTest::newRow("exercise list with a hole") << QStringList{u"--exercises"_s, u"1,,2"_s} + out << exercises;
         QTest::newRow("exercise list with semicolons") << QStringList{u"--exercises"_s, u"1;2"_s} + out << exercises;
-        QTest::newRow("count 0") << QStringList{u"--count"_s, u"0"_s} + out << count + u"\"0\""_s;
-        QTest::newRow("count 1001") << QStringList{u"--count"_s, u"1001"_s} + out << count + u"\"1001\""_s;
-        QTest::newRow("count with decimals") << QStringList{u"--count"_s, u"5.0"_s} + out << count + u"\"5.0\""_s;
+        QTest::newRow("count 0") << QStringList{u"--count"_s, u"0"_s} + out << count + u"« 0 »"_s;
+        QTest::newRow("count 100001") << QStringList{u"--count"_s, u"100001"_s} + out << count + u"« 100001 »"_s;
+        QTest::newRow("count with decimals") << QStringList{u"--count"_s, u"5.0"_s} + out << count + u"« 5.0 »"_s;
         QTest::newRow("gravity 9.7") << QStringList{u"--gravity"_s, u"9.7"_s} + out
-                                     << u"--gravity accepts 9.8, 9.81 or 10, not \"9.7\""_s;
+                                     << u"--gravity attend 9.8, 9.81 ou 10, pas « 9.7 »"_s;
         QTest::newRow("gravity word") << QStringList{u"--gravity"_s, u"earth"_s} + out
-                                      << u"--gravity accepts 9.8, 9.81 or 10, not \"earth\""_s;
-        QTest::newRow("copies 0") << QStringList{u"--copies"_s, u"0"_s} + out << copies + u"\"0\""_s;
-        QTest::newRow("copies 501") << QStringList{u"--copies"_s, u"501"_s} + out << copies + u"\"501\""_s;
+                                      << u"--gravity attend 9.8, 9.81 ou 10, pas « earth »"_s;
+        QTest::newRow("copies 0") << QStringList{u"--copies"_s, u"0"_s} + out << copies + u"« 0 »"_s;
+        QTest::newRow("copies 501") << QStringList{u"--copies"_s, u"501"_s} + out << copies + u"« 501 »"_s;
         QTest::newRow("separator empty") << QStringList{u"--decimal-separator"_s, QString()} + out << separator;
         QTest::newRow("separator of two") << QStringList{u"--decimal-separator"_s, u",,"_s} + out << separator;
-        QTest::newRow("separator digit") << QStringList{u"--decimal-separator"_s, u"5"_s} + out << separator;
+        // Each would make a number read as another: "13e8", "13:8" as a time, "13-8", "13 8".
+        for (const QString& c : {u"5"_s, u"e"_s, u"E"_s, u"é"_s, u"+"_s, u"-"_s, u"−"_s, u" "_s, u":"_s, u"\t"_s})
+            QTest::addRow("separator \"%s\"", qPrintable(c))
+                << QStringList{u"--decimal-separator"_s, c} + out << separator + u"« "_s + c + u" »"_s;
         QTest::newRow("format unknown") << QStringList{u"--format"_s, u"docx"_s} + out
-                                        << u"--format accepts jsonl, html, pdf or moodle, not \"docx\""_s;
+                                        << u"--format attend jsonl, html, pdf ou moodle, pas « docx »"_s;
         QTest::newRow("format in capitals") << QStringList{u"--format"_s, u"PDF"_s, u"-o"_s, u"out.pdf"_s}
-                                            << u"--format accepts jsonl, html, pdf or moodle, not \"PDF\""_s;
+                                            << u"--format attend jsonl, html, pdf ou moodle, pas « PDF »"_s;
         QTest::newRow("key unknown") << QStringList{u"--key"_s, u"steps"_s} + out
-                                     << u"--key accepts answers, solutions, answers+mistakes or solutions+mistakes, "
-                                        u"not \"steps\""_s;
-        QTest::newRow("mistakes alone") << QStringList{u"--key"_s, u"mistakes"_s} + out
-                                        << u"--key accepts answers, solutions, answers+mistakes or "
-                                           u"solutions+mistakes, not \"mistakes\""_s;
-        QTest::newRow("pdf without -o") << QStringList{u"--format"_s, u"pdf"_s}
-                                        << u"--format pdf needs -o FILE: a pdf is not written to standard output"_s;
+                                     << u"--key attend none, answers, solutions, answers+mistakes ou "
+                                        u"solutions+mistakes, pas « steps »"_s;
+        QTest::newRow("mistakes without a key") << QStringList{u"--key"_s, u"none+mistakes"_s} + out
+                                                << u"--key attend none, answers, solutions, answers+mistakes ou "
+                                                   u"solutions+mistakes, pas « none+mistakes »"_s;
+        QTest::newRow("pdf without -o") << QStringList{u"--format"_s,
+            u"pdf"_s} << u"--format pdf demande -o FICHIER : un pdf ne s’écrit pas sur la sortie standard"_s;
         QTest::newRow("-o without value")
-            << QStringList{u"--format"_s, u"html"_s, u"-o"_s} << u"-o needs a value: the name of the file to write"_s;
+            << QStringList{u"--format"_s, u"html"_s, u"-o"_s} << u"-o attend une valeur : le nom du fichier à écrire"_s;
         QTest::newRow("option twice") << QStringList{u"--count"_s, u"2"_s, u"--count"_s, u"3"_s} + out
-                                      << u"--count is given twice"_s;
-        QTest::newRow("flag with value") << QStringList{u"--version=2"_s} << u"--version takes no value"_s;
+                                      << u"--count est donnée deux fois"_s;
+        QTest::newRow("flag with value") << QStringList{u"--version=2"_s} << u"--version ne prend pas de valeur"_s;
+        QTest::newRow("keys apart for jsonl") << QStringList{u"--key-output"_s, u"keys.jsonl"_s} + out
+                                              << u"--key-output ne vaut que pour --format html ou pdf"_s;
+        QTest::newRow("keys apart without keys") << QStringList{u"--key"_s, u"none"_s, u"--key-output"_s, u"keys.pdf"_s}
+                + pdf << u"--key-output écrit les corrigés, que --key none supprime"_s;
+        QTest::newRow("keys into the sheet")
+            << QStringList{u"--key-output"_s, u"out.pdf"_s} + pdf << u"--key-output nomme le même fichier que -o"_s;
+        QTest::newRow("duplex html") << QStringList{u"--duplex"_s, u"--format"_s, u"html"_s, u"-o"_s, u"out.html"_s}
+                                     << u"--duplex ne vaut que pour --format pdf"_s;
+        QTest::newRow("points 0") << QStringList{u"--points"_s, u"0"_s}
+                + pdf << u"--points attend un nombre entier de points par valeur demandée, de 1 à 100, pas « 0 »"_s;
+        QTest::newRow("work height 5") << QStringList{u"--work-height"_s, u"5"_s} + pdf
+                                       << u"--work-height attend une hauteur en millimètres"_s;
+        QTest::newRow("work area dotted") << QStringList{u"--work-area"_s, u"dotted"_s} + pdf
+                                          << u"--work-area attend ruled, blank ou none, pas « dotted »"_s;
+        // What one printed copy may ask for is bounded, so that its memory is: 2 002 entries of
+        // 1 000 questions once took 3.1 GB.
+        QStringList many;
+        for (int i = 0; i < 2002; ++i)
+            many << QString::number(i % 7 + 1);
+        QTest::newRow("a copy of two million questions, pdf")
+            << QStringList{u"--exercises"_s, many.join(u','), u"--count"_s, u"1000"_s} + pdf
+            << printed + u" ; --exercises (2002 exercices) et --count 1000 en demandent 2002000"_s;
+        QTest::newRow("a copy of 301 questions, html") << QStringList{u"--exercises"_s, many.mid(0, 301).join(u','),
+            u"--count"_s, u"1"_s, u"--format"_s, u"html"_s, u"-o"_s, u"out.html"_s}
+                                                       << printed;
     }
     void refusals()
     {
@@ -658,9 +931,12 @@ private Q_SLOTS:
     {
         const Run help = Sheet({u"--help"_s});
         QCOMPARE(help.status, 0);
+        const QString text = QString::fromUtf8(help.out);
         for (const char* option : {"--seed", "--exercises", "--count", "--gravity", "--copies", "--decimal-separator",
-                 "--format", "moodle", "--key", "\"solution\"", "-o FILE", "--version"})
-            QVERIFY2(help.out.contains(option), option);
+                 "--format", "moodle", "--key", "--key-output", "--duplex", "--points", "--out-of", "--work-area",
+                 "--work-height", "\"solution\"", "-o FICHIER", "--version", "au plus 300 questions", "Code de sortie"})
+            QVERIFY2(text.contains(QString::fromUtf8(option)), option);
+        QVERIFY(text.startsWith(u"Usage : rivulon2-sheet [options]\nImprime des fiches d’exercices"_s));
         const Run version = Sheet({u"--version"_s});
         QCOMPARE(version.status, 0);
         QVERIFY(version.out.startsWith("rivulon2-sheet 1."));
@@ -685,7 +961,7 @@ private Q_SLOTS:
         const Run run = Sheet({u"--count"_s, u"1"_s, u"--format"_s, format, u"-o"_s, path});
         QCOMPARE(run.status, 1);
         QCOMPARE(run.ErrLines().size(), 1);
-        QVERIFY2(run.err.startsWith(u"rivulon2-sheet: cannot write "_s + QFileInfo(path).absoluteFilePath()),
+        QVERIFY2(run.err.startsWith(u"rivulon2-sheet: impossible d’écrire "_s + QFileInfo(path).absoluteFilePath()),
             qPrintable(run.err));
         QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{u"folder"_s});
         QVERIFY(QDir(folder.filePath(u"folder"_s)).isEmpty());
@@ -776,12 +1052,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("missing");  // a picture, or empty for the whole folder
         QTest::addColumn<QString>("exercises");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no folder") << QString() << u"1"_s << u"RIVULON2_DATA names no folder"_s;
+        const QString window = u"image illisible : "_s;
+        QTest::newRow("no folder") << QString() << u"1"_s << u"RIVULON2_DATA ne désigne aucun dossier"_s;
         QTest::newRow("picture of a chosen exercise")
-            << u"fluides3.jpg"_s << u"1,3"_s << u"Unable to open file \"fluides3.jpg\"."_s;
+            << u"fluides3.jpg"_s << u"1,3"_s << window + u"Unable to open file \"fluides3.jpg\"."_s;
         // The window starts on exercise 1, whatever the list: so does each copy.
         QTest::newRow("picture of the first exercise")
-            << u"fluides1.jpg"_s << u"2"_s << u"Unable to open file \"fluides1.jpg\"."_s;
+            << u"fluides1.jpg"_s << u"2"_s << window + u"Unable to open file \"fluides1.jpg\"."_s;
+        // The printed sheets draw the sources; what stops them ends the command at its top.
+        QTest::newRow("source of a chosen exercise")
+            << u"fluides3.svg"_s << u"1,3"_s << u"impossible d’ouvrir l’image vectorielle « fluides3.svg »"_s;
+        QTest::newRow("damaged source") << u"damaged fluides6.svg"_s << u"6"_s
+                                        << u"l’image vectorielle « fluides6.svg » est illisible"_s;
     }
     void pictureProblems()
     {
@@ -790,6 +1072,11 @@ private Q_SLOTS:
         QFETCH(QString, message);
         QTemporaryDir pictures, folder;
         CopyPictures(pictures.path(), {missing});
+        if (missing.startsWith(u"damaged "_s)) {
+            QFile damaged(pictures.filePath(missing.mid(8)));
+            QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            damaged.write("<svg xmlns=\"http://www.w3.org/2000/svg\"><g>");
+        }
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(u"RIVULON2_DATA"_s, missing.isEmpty() ? pictures.filePath(u"none"_s) : pictures.path());
         const Run run = Sheet({u"--exercises"_s, exercises, u"--format"_s, u"html"_s, u"-o"_s, u"sheet.html"_s},
@@ -808,20 +1095,21 @@ private Q_SLOTS:
         const QString program = root.filePath(u"bin/rivulon2-sheet"_s);
         QVERIFY(QFile::copy(QStringLiteral(RIVULON2_SHEET), program));
         const QString share = root.filePath(u"share/rivulon2"_s);
-        CopyPictures(share, {u"fluides5.jpg"_s});
+        CopyPictures(share, {u"fluides5.svg"_s});
         // A picture of its own, so that the one read can be told apart.
-        QImage marked(60, 40, QImage::Format_RGB32);
-        marked.fill(Qt::magenta);
-        QVERIFY(marked.save(QDir(share).filePath(u"fluides5.jpg"_s), "JPEG"));
+        QFile marked(QDir(share).filePath(u"fluides5.svg"_s));
+        QVERIFY(marked.open(QIODevice::WriteOnly));
+        marked.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"60\" height=\"40\" viewBox=\"0 0 60 40\">"
+                     "<rect width=\"60\" height=\"40\" fill=\"#ff00ff\"/></svg>");
+        marked.close();
 
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove(u"RIVULON2_DATA"_s);
         const Run run = Sheet({u"--exercises"_s, u"5"_s, u"--count"_s, u"1"_s, u"--format"_s, u"html"_s}, caller.path(),
             environment, program);
         QVERIFY2(run.status == 0, qPrintable(run.err));
-        const QByteArray embedded = Read(QDir(share).filePath(u"fluides5.jpg"_s)).toBase64();
-        QVERIFY(run.out.contains(
-            "<image id=\"picture5\" width=\"60\" height=\"40\" href=\"data:image/jpeg;base64," + embedded + '"'));
+        QVERIFY(run.out.contains("<symbol id=\"picture5\" viewBox=\"0 0 60 40\"><rect width=\"60\" height=\"40\" "
+                                 "fill=\"#ff00ff\"/></symbol>"));
     }
 
     // The JSON texts read back to what was written.

@@ -91,7 +91,7 @@ private Q_SLOTS:
         QCOMPARE(sheet.exitStatus(), QProcess::NormalExit);
         QCOMPARE(sheet.exitCode(), 128 + signal);
         const QString err = QString::fromUtf8(sheet.readAllStandardError());
-        QVERIFY2(err.startsWith(u"rivulon2-sheet: interrupted; "_s + target), qPrintable(err));
+        QVERIFY2(err.startsWith(u"rivulon2-sheet: interrompu ; "_s + target), qPrintable(err));
         QCOMPARE(Entries(folder.path()), QStringList{u"sheet.jsonl"_s});
         QFile kept(target);
         QVERIFY(kept.open(QIODevice::ReadOnly));

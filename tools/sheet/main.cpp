@@ -46,7 +46,7 @@ QString PictureFolder(QString& error)
     if (!chosen.isEmpty()) {
         if (QFileInfo(chosen).isDir())
             return QDir(chosen).absolutePath();
-        error = u"RIVULON2_DATA names no folder: "_s + chosen;
+        error = u"RIVULON2_DATA ne désigne aucun dossier : "_s + chosen;
         return QString();
     }
     const QString installed = QDir(QCoreApplication::applicationDirPath()).filePath(u"../share/rivulon2"_s);
@@ -54,8 +54,8 @@ QString PictureFolder(QString& error)
     for (const QString& folder : {installed, built})
         if (QFileInfo(folder).isDir())
             return QDir(folder).absolutePath();
-    error = u"no picture folder: neither "_s + QDir::cleanPath(installed) + u" nor "_s + built
-        + u" exists (set RIVULON2_DATA to the folder of fluides1.jpg)"_s;
+    error = u"aucun dossier d’images : ni "_s + QDir::cleanPath(installed) + u" ni "_s + built
+        + u" n’existe (donnez dans RIVULON2_DATA le dossier de fluides1.jpg)"_s;
     return QString();
 }
 
@@ -81,7 +81,7 @@ std::unique_ptr<QFileDevice> OpenOutput(const QString& output, QString& error)
         else
             error = out->errorString();
     } else if (target.isDir()) {
-        error = u"it is a folder"_s;
+        error = u"c’est un dossier"_s;
     } else if (target.exists() && !target.isFile()) {
         auto out = std::make_unique<QFile>(output);
         if (out->open(QIODevice::WriteOnly))
@@ -157,7 +157,7 @@ std::uint32_t ClockSeed()
 
 }  // namespace
 
-int main(int argc, char* argv[])
+int Run(int argc, char* argv[])
 {
     // From the start, so that no signal ends the program between the opening of the output and
     // the drawing. A closed terminal (SIGHUP) and SIGQUIT stop the sheet as Ctrl+C does: where the
@@ -200,31 +200,36 @@ int main(int argc, char* argv[])
     // The output is named from the caller's folder; the window then works in the picture folder,
     // as it loads its pictures by bare name.
     const QString output = options.output.isEmpty() ? QString() : QFileInfo(options.output).absoluteFilePath();
+    const QString keyOutput = options.keyOutput.isEmpty() ? QString() : QFileInfo(options.keyOutput).absoluteFilePath();
     QString error;
     const QString pictures = PictureFolder(error);
     if (pictures.isEmpty())
         return Fail(1, error);
     QDir::setCurrent(pictures);
 
-    const QString target = output.isEmpty() ? u"standard output"_s : output;
-    if (const QString input = InputAt(output, pictures); !input.isEmpty())
-        return Fail(
-            1, u"refuse d’écrire "_s + target + u" : c’est "_s + input + u", un des fichiers que la commande lit"_s);
+    const QString target = output.isEmpty() ? u"la sortie standard"_s : output;
+    for (const QString& file : {output, keyOutput})
+        if (const QString input = InputAt(file, pictures); !input.isEmpty())
+            return Fail(
+                1, u"refuse d’écrire "_s + file + u" : c’est "_s + input + u", un des fichiers que la commande lit"_s);
     std::unique_ptr<QFileDevice> device = OpenOutput(output, error);
     if (!device)
-        return Fail(1, u"cannot write "_s + target + u": "_s + error);
+        return Fail(1, u"impossible d’écrire "_s + target + u" : "_s + error);
+    // The teacher's pack, when it goes to a file of its own.
+    std::unique_ptr<QFileDevice> keyDevice;
+    if (!keyOutput.isEmpty() && !(keyDevice = OpenOutput(keyOutput, error)))
+        return Fail(1, u"impossible d’écrire "_s + keyOutput + u" : "_s + error);
+    const SheetLook look{options.key, options.duplex, options.points, options.outOf, options.workArea,
+        options.workHeight, options.mistakes};
 
-    const bool solutions = options.key == SheetKey::Solutions;
     SheetPictures shown;
     std::unique_ptr<SheetWriter> writer;
     switch (options.format) {
     case SheetFormat::Jsonl: writer = std::make_unique<JsonlSink>(*device); break;
     case SheetFormat::Html:
-        writer = std::make_unique<HtmlWorksheet>(plan, shown, *device, solutions, options.mistakes);
+        writer = std::make_unique<HtmlWorksheet>(plan, shown, *device, look, keyDevice.get());
         break;
-    case SheetFormat::Pdf:
-        writer = std::make_unique<PdfWorksheet>(plan, shown, *device, solutions, options.mistakes);
-        break;
+    case SheetFormat::Pdf: writer = std::make_unique<PdfWorksheet>(plan, shown, *device, look, keyDevice.get()); break;
     case SheetFormat::Moodle:
         writer = std::make_unique<MoodleQuiz>(*device, Settings(arguments, plan), plan.copies,
             options.categories == SheetCategories::Copies          ? MoodleCategories::Copies
@@ -240,15 +245,19 @@ int main(int argc, char* argv[])
     writer.reset();  // lets go of the device before the file is kept or dropped
 
     auto* saved = dynamic_cast<QSaveFile*>(device.get());
+    auto* savedKeys = dynamic_cast<QSaveFile*>(keyDevice.get());
     if (result.status == SheetResult::WindowError)
-        return Fail(1, result.message + u" (picture folder: "_s + pictures + u')');
+        return Fail(1, u"image illisible : "_s + result.message + u" (dossier des images : "_s + pictures + u')');
     // Also when the signal came while the end of the sheet was being written.
     if (result.status == SheetResult::Interrupted || gInterrupted)
         return Fail(
-            128 + int(gInterrupted), saved ? u"interrupted; "_s + output + u" is left as it was"_s : u"interrupted"_s);
+            128 + int(gInterrupted), saved ? u"interrompu ; "_s + output + u" est resté tel quel"_s : u"interrompu"_s);
     // The finished file takes the target's name only now, in one step.
     if (!written || !(saved ? saved->commit() : device->flush()))
-        return Fail(1, u"cannot write "_s + target + u": "_s + (error.isEmpty() ? device->errorString() : error));
+        return Fail(
+            1, u"impossible d’écrire "_s + target + u" : "_s + (error.isEmpty() ? device->errorString() : error));
+    if (keyDevice && !(savedKeys ? savedKeys->commit() : keyDevice->flush()))
+        return Fail(1, u"impossible d’écrire "_s + keyOutput + u" : "_s + keyDevice->errorString());
     if (quizSize > MoodleUploadLimit)
         std::fprintf(stderr, "%s\n",
             (u"rivulon2-sheet : attention, le questionnaire fait "_s
@@ -258,4 +267,19 @@ int main(int argc, char* argv[])
                 .toLocal8Bit()
                 .constData());
     return 0;
+}
+
+// Every error ends here at the latest, as one French line and status 1: an output file under way
+// is dropped with its writer, never left half written, and the program never aborts.
+int main(int argc, char* argv[])
+{
+    try {
+        return Run(argc, argv);
+    } catch (const Exception& e) {
+        return Fail(1, e.Message());
+    } catch (const std::exception& e) {
+        return Fail(1, u"erreur inattendue : "_s + QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        return Fail(1, u"erreur inattendue"_s);
+    }
 }

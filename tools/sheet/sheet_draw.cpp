@@ -7,6 +7,23 @@
 #include "platform/controls.h"
 #include "ui/main_window.h"
 
+#include <QFile>
+#include <QSvgRenderer>
+
+#include <memory>
+
+struct SheetPictures::Held {
+    Drawing drawing;
+    std::unique_ptr<QSvgRenderer> renderer;
+};
+
+SheetPictures::SheetPictures() = default;
+
+SheetPictures::~SheetPictures()
+{
+    qDeleteAll(fVectors);
+}
+
 const QImage& SheetPictures::Picture(int exercise)
 {
     auto found = fPictures.find(exercise);
@@ -16,6 +33,33 @@ const QImage& SheetPictures::Picture(int exercise)
         found = fPictures.insert(exercise, image.Picture());
     }
     return *found;
+}
+
+QString SheetPictures::VectorName(int exercise)
+{
+    QString name = ExercisePictureName(exercise);
+    return name.left(name.lastIndexOf(u'.')) + u".svg"_s;
+}
+
+const SheetPictures::Drawing& SheetPictures::Vector(int exercise)
+{
+    auto found = fVectors.constFind(exercise);
+    if (found != fVectors.constEnd())
+        return (*found)->drawing;
+    const QString name = VectorName(exercise);
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EFOpenError(u"impossible d’ouvrir l’image vectorielle « "_s + name + u" »"_s);
+    auto held = std::make_unique<Held>();
+    held->drawing.source = file.readAll();
+    held->renderer = std::make_unique<QSvgRenderer>(held->drawing.source);
+    if (!held->renderer->isValid() || held->renderer->viewBoxF().isEmpty())
+        throw EInvalidGraphic(u"l’image vectorielle « "_s + name + u" » est illisible"_s);
+    held->drawing.renderer = held->renderer.get();
+    held->drawing.viewBox = held->renderer->viewBoxF();
+    Held* kept = held.release();
+    fVectors.insert(exercise, kept);
+    return kept->drawing;
 }
 
 std::uint32_t CopySeed(std::uint32_t seed, int copy)
@@ -39,35 +83,37 @@ SheetResult DrawSheet(
     };
 
     QString message;
-    for (int copy = 1; copy <= plan.copies; ++copy) {
-        const std::uint32_t seed = CopySeed(plan.seed, copy);
-        // The window starts on exercise 1, whatever the list.
-        if (!shown(1, message))
-            return {SheetResult::WindowError, message};
-        TQuestionSeries series(created, plan.gravity, plan.separator, seed);
-        series.Choose(1);
-        if (!sink.BeginCopy(copy, seed))
-            return {SheetResult::SinkStopped, QString()};
-
-        int number = 0;
-        for (std::size_t entry = 0; entry < plan.exercises.size(); ++entry) {
-            const int exercise = plan.exercises[entry];
-            if (!shown(exercise, message))
+    do {
+        for (int copy = 1; copy <= plan.copies; ++copy) {
+            const std::uint32_t seed = CopySeed(plan.seed, copy);
+            // The window starts on exercise 1, whatever the list.
+            if (!shown(1, message))
                 return {SheetResult::WindowError, message};
-            series.Choose(exercise);
-            if (entry == 0)
-                series.Skip(plan.skip);
-            for (int i = 0; i < plan.count; ++i) {
-                const TQuestion& question = series.Next();
-                const QuestionPlace place{copy, seed, int(entry), exercise, series.Index(), ++number};
-                if (!sink.Question(place, question, series.Layout()))
-                    return {SheetResult::SinkStopped, QString()};
-                if (interrupted && *interrupted)
-                    return {SheetResult::Interrupted, QString()};
+            TQuestionSeries series(created, plan.gravity, plan.separator, seed);
+            series.Choose(1);
+            if (!sink.BeginCopy(copy, seed))
+                return {SheetResult::SinkStopped, QString()};
+
+            int number = 0;
+            for (std::size_t entry = 0; entry < plan.exercises.size(); ++entry) {
+                const int exercise = plan.exercises[entry];
+                if (!shown(exercise, message))
+                    return {SheetResult::WindowError, message};
+                series.Choose(exercise);
+                if (entry == 0)
+                    series.Skip(plan.skip);
+                for (int i = 0; i < plan.count; ++i) {
+                    const TQuestion& question = series.Next();
+                    const QuestionPlace place{copy, seed, int(entry), exercise, series.Index(), ++number};
+                    if (!sink.Question(place, question, series.Layout()))
+                        return {SheetResult::SinkStopped, QString()};
+                    if (interrupted && *interrupted)
+                        return {SheetResult::Interrupted, QString()};
+                }
             }
+            if (!sink.EndCopy())
+                return {SheetResult::SinkStopped, QString()};
         }
-        if (!sink.EndCopy())
-            return {SheetResult::SinkStopped, QString()};
-    }
+    } while (sink.AnotherPass());
     return {};
 }

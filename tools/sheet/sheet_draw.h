@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QImage>
+#include <QRectF>
 #include <QString>
 
 #include <csignal>
@@ -36,14 +37,31 @@ struct QuestionPlace {
     int number;          // position in the copy, from 1
 };
 
-// The pictures of the exercises, each loaded once as the window loads it (same errors).
+class QSvgRenderer;
+
+// The pictures of the exercises, each loaded once as the window loads it (same errors), and
+// their vector sources for print, each read and parsed once per process.
 class SheetPictures {
 public:
+    SheetPictures();
+    ~SheetPictures();
     // Throws the window's EFOpenError or EInvalidGraphic when the picture cannot be read.
     const QImage& Picture(int exercise);
 
+    // The SVG source beside the picture ("fluides3.svg" beside "fluides3.jpg"): its text and a
+    // renderer of it. Throws EFOpenError or EInvalidGraphic, in French, when it cannot be read.
+    struct Drawing {
+        QByteArray source;
+        QSvgRenderer* renderer;
+        QRectF viewBox;
+    };
+    const Drawing& Vector(int exercise);
+    static QString VectorName(int exercise);
+
 private:
     QHash<int, QImage> fPictures;
+    struct Held;
+    QHash<int, Held*> fVectors;
 };
 
 // Receives the copies and their questions. Returning false stops the sheet (the sink keeps its
@@ -55,6 +73,9 @@ public:
     // `slots`: the answer slots as the window shows them with this question.
     virtual bool Question(const QuestionPlace& place, const TQuestion& question, const TSlotLayout& slots) = 0;
     virtual bool EndCopy() = 0;
+    // Asked once every copy is drawn: true to receive the same copies and questions once more,
+    // for an output that writes them in several parts (the copies, then their keys).
+    virtual bool AnotherPass() { return false; }
 };
 
 // A sink that writes the sheet out.
@@ -77,7 +98,7 @@ struct SheetResult {
 // Seed of copy n (from 1): seed + n - 1 modulo 2^32.
 std::uint32_t CopySeed(std::uint32_t seed, int copy);
 
-// Draws every copy of the plan into the sink. Stops at the first picture that the window could
-// not show, or as soon as `*interrupted` becomes non-zero.
+// Draws every copy of the plan into the sink, as many times as it asks. Stops at the first picture that the window
+// could not show, or as soon as `*interrupted` becomes non-zero.
 SheetResult DrawSheet(const SheetPlan& plan, SheetSink& sink, SheetPictures& pictures,
     const volatile std::sig_atomic_t* interrupted = nullptr);

@@ -5,6 +5,8 @@
 #include "exercises/table.h"
 #include "platform/runtime.h"
 
+#include <QFileInfo>
+
 #include <functional>
 
 namespace {
@@ -50,18 +52,28 @@ std::optional<std::vector<int>> ParseExercises(const QString& text)
     return list;
 }
 
-bool AcceptableSeparator(QChar c)
-{
-    return !c.isDigit() && c != u'+' && c != u'-' && !c.isSpace() && c.category() != QChar::Other_Control
-        && !c.isSurrogate();
-}
-
 struct Option {
     QString name;     // as written on the command line
     QString accepts;  // empty for an option without a value
     // Stores the value; false when it is malformed or out of range.
     std::function<bool(const QString& value, SheetOptions& options)> store;
 };
+
+// An option whose value is one word of a list.
+template <class T> auto OneOf(std::initializer_list<std::pair<const char16_t*, T>> words, T SheetOptions::*field)
+{
+    std::vector<std::pair<QString, T>> list;
+    for (const auto& [word, value] : words)
+        list.emplace_back(QString::fromUtf16(word), value);
+    return [list, field](const QString& value, SheetOptions& o) {
+        for (const auto& [word, meaning] : list)
+            if (value == word) {
+                o.*field = meaning;
+                return true;
+            }
+        return false;
+    };
+}
 
 std::vector<Option> Options()
 {
@@ -74,105 +86,152 @@ std::vector<Option> Options()
             return true;
         };
     };
+    auto file = [](QString SheetOptions::*field) {
+        return [field](const QString& value, SheetOptions& o) {
+            o.*field = value;
+            return !value.isEmpty();
+        };
+    };
+    auto flag = [](bool SheetOptions::*field) {
+        return [field](const QString&, SheetOptions& o) {
+            o.*field = true;
+            return true;
+        };
+    };
     return {
-        {u"--seed"_s, u"a whole number from 0 to 4294967295"_s,
+        {u"--seed"_s, u"un nombre entier de 0 à 4294967295"_s,
             whole(0, 4294967295u, [](SheetOptions& o, std::uint64_t n) { o.seed = std::uint32_t(n); })},
         {u"--exercises"_s,
-            u"a comma-separated list of exercise numbers from 1 to %1, such as 1,3,3"_s.arg(ExerciseCount()),
+            u"une liste de numéros d’exercice de 1 à %1 séparés par des virgules, comme 1,3,3"_s.arg(ExerciseCount()),
             [](const QString& value, SheetOptions& o) {
                 std::optional<std::vector<int>> list = ParseExercises(value);
                 if (list)
                     o.exercises = std::move(*list);
                 return bool(list);
             }},
-        {u"--count"_s, u"a whole number of questions from 1 to 1000"_s,
-            whole(1, 1000, [](SheetOptions& o, std::uint64_t n) { o.count = int(n); })},
-        {u"--gravity"_s, u"9.8, 9.81 or 10"_s,
+        {u"--count"_s, u"un nombre entier de questions de 1 à 100000"_s,
+            whole(1, 100000, [](SheetOptions& o, std::uint64_t n) { o.count = int(n); })},
+        {u"--gravity"_s, u"9.8, 9.81 ou 10"_s,
             [](const QString& value, SheetOptions& o) {
                 const std::optional<double> g = ParseGravity(value);
                 if (g)
                     o.gravity = *g;
                 return bool(g);
             }},
-        {u"--copies"_s, u"a whole number of copies from 1 to 500"_s,
+        {u"--copies"_s, u"un nombre entier de copies de 1 à 500"_s,
             whole(1, 500, [](SheetOptions& o, std::uint64_t n) { o.copies = int(n); })},
-        {u"--decimal-separator"_s, u"one character that is not a digit, a sign or a blank"_s,
+        {u"--decimal-separator"_s,
+            u"un seul caractère qui ne soit ni une lettre, ni un chiffre, ni un signe, ni un blanc, ni « : »"_s,
             [](const QString& value, SheetOptions& o) {
                 if (value.size() != 1 || !AcceptableSeparator(value.at(0)))
                     return false;
                 o.decimalSeparator = value.at(0);
                 return true;
             }},
-        {u"--format"_s, u"jsonl, html, pdf or moodle"_s,
-            [](const QString& value, SheetOptions& o) {
-                if (value == u"jsonl")
-                    o.format = SheetFormat::Jsonl;
-                else if (value == u"html")
-                    o.format = SheetFormat::Html;
-                else if (value == u"pdf")
-                    o.format = SheetFormat::Pdf;
-                else if (value == u"moodle")
-                    o.format = SheetFormat::Moodle;
-                else
-                    return false;
-                return true;
+        {u"--format"_s, u"jsonl, html, pdf ou moodle"_s,
+            OneOf<SheetFormat>({{u"jsonl", SheetFormat::Jsonl}, {u"html", SheetFormat::Html},
+                                   {u"pdf", SheetFormat::Pdf}, {u"moodle", SheetFormat::Moodle}},
+                &SheetOptions::format)},
+        {u"--key"_s, u"none, answers, solutions, answers+mistakes ou solutions+mistakes"_s,
+            [key = OneOf<SheetKey>(
+                 {{u"none", SheetKey::None}, {u"answers", SheetKey::Answers}, {u"solutions", SheetKey::Solutions}},
+                 &SheetOptions::key)](const QString& value, SheetOptions& o) {
+                // "+mistakes": the key also lists the values that the typical mistakes give.
+                o.mistakes = value.endsWith(u"+mistakes");
+                const QString kind = o.mistakes ? value.chopped(9) : value;
+                return !(o.mistakes && kind == u"none") && key(kind, o);
             }},
-        {u"--key"_s, u"answers, solutions, answers+mistakes or solutions+mistakes"_s,
-            [](const QString& value, SheetOptions& o) {
-                QString key = value;
-                o.mistakes = key.endsWith(u"+mistakes");
-                if (o.mistakes)
-                    key.chop(9);
-                if (key == u"answers")
-                    o.key = SheetKey::Answers;
-                else if (key == u"solutions")
-                    o.key = SheetKey::Solutions;
-                else
-                    return false;
-                return true;
-            }},
-        {u"--categories"_s, u"copy, exercise or none"_s,
-            [](const QString& value, SheetOptions& o) {
-                if (value == u"copy")
-                    o.categories = SheetCategories::Copies;
-                else if (value == u"exercise")
-                    o.categories = SheetCategories::Exercises;
-                else if (value == u"none")
-                    o.categories = SheetCategories::None;
-                else
-                    return false;
-                return true;
-            }},
-        {u"--code"_s, u"the code of a question, as a sheet prints it beside the question"_s,
+        {u"--key-output"_s, u"le nom du fichier des corrigés"_s, file(&SheetOptions::keyOutput)},
+        {u"--duplex"_s, QString(), flag(&SheetOptions::duplex)},
+        {u"--points"_s, u"un nombre entier de points par valeur demandée, de 1 à 100"_s,
+            whole(1, 100, [](SheetOptions& o, std::uint64_t n) { o.points = int(n); })},
+        {u"--out-of"_s, u"la note sur laquelle ramener le total, un nombre entier de 1 à 1000"_s,
+            whole(1, 1000, [](SheetOptions& o, std::uint64_t n) { o.outOf = int(n); })},
+        {u"--work-area"_s, u"ruled, blank ou none"_s,
+            OneOf<SheetWorkArea>(
+                {{u"ruled", SheetWorkArea::Ruled}, {u"blank", SheetWorkArea::Blank}, {u"none", SheetWorkArea::None}},
+                &SheetOptions::workArea)},
+        {u"--work-height"_s, u"une hauteur en millimètres, un nombre entier de 10 à 200"_s,
+            whole(10, 200, [](SheetOptions& o, std::uint64_t n) { o.workHeight = double(n); })},
+        {u"--categories"_s, u"copy, exercise ou none"_s,
+            OneOf<SheetCategories>({{u"copy", SheetCategories::Copies}, {u"exercise", SheetCategories::Exercises},
+                                       {u"none", SheetCategories::None}},
+                &SheetOptions::categories)},
+        {u"--code"_s, u"le code d’une question, tel qu’une fiche l’imprime à côté de la question"_s,
             [](const QString& value, SheetOptions& o) {
                 const TCodeReading reading = ReadQuestionCode(value);
                 o.code = reading.origin;
                 return bool(reading.origin);
             }},
-        {u"-o"_s, u"the name of the file to write"_s,
-            [](const QString& value, SheetOptions& o) {
-                o.output = value;
-                return !value.isEmpty();
-            }},
-        {u"--help"_s, QString(),
-            [](const QString&, SheetOptions& o) {
-                o.help = true;
-                return true;
-            }},
-        {u"--version"_s, QString(),
-            [](const QString&, SheetOptions& o) {
-                o.version = true;
-                return true;
-            }},
+        {u"-o"_s, u"le nom du fichier à écrire"_s, file(&SheetOptions::output)},
+        {u"--help"_s, QString(), flag(&SheetOptions::help)},
+        {u"--version"_s, QString(), flag(&SheetOptions::version)},
     };
 }
 
 QString Quoted(const QString& text)
 {
-    return u'"' + text + u'"';
+    return u"« "_s + text + u" »"_s;
+}
+
+// The options' names as a French list: "--seed, --count et --version".
+QString OptionList(const std::vector<Option>& options)
+{
+    QStringList names;
+    for (const Option& option : options)
+        names << option.name;
+    const QString last = names.takeLast();
+    return names.join(u", "_s) + u" et "_s + last;
+}
+
+// The checks that look at several options together, once each is sound; empty when they agree.
+QString Inconsistency(const SheetOptions& o)
+{
+    const bool printed = o.format == SheetFormat::Html || o.format == SheetFormat::Pdf;
+    if (o.format == SheetFormat::Pdf && o.output.isEmpty())
+        return u"--format pdf demande -o FICHIER : un pdf ne s’écrit pas sur la sortie standard"_s;
+    if (!o.keyOutput.isEmpty()) {
+        if (!printed)
+            return u"--key-output ne vaut que pour --format html ou pdf"_s;
+        if (o.key == SheetKey::None)
+            return u"--key-output écrit les corrigés, que --key none supprime"_s;
+        if (!o.output.isEmpty() && QFileInfo(o.output).absoluteFilePath() == QFileInfo(o.keyOutput).absoluteFilePath())
+            return u"--key-output nomme le même fichier que -o : les corrigés vont dans un autre fichier"_s;
+        if (o.format == SheetFormat::Pdf && o.output.isEmpty())
+            return u"--format pdf demande -o FICHIER"_s;
+    }
+    if (o.duplex && o.format != SheetFormat::Pdf)
+        return u"--duplex ne vaut que pour --format pdf : un navigateur n’ajoute pas de page blanche pour faire "_s
+               u"commencer une copie sur une page impaire"_s;
+    if (printed) {
+        const qint64 questions = qint64(o.exercises.size()) * o.count;
+        if (questions > MaxPrintedQuestions)
+            return u"une copie imprimée (html, pdf) compte au plus %1 questions ; --exercises (%2 exercices) et "_s
+                   u"--count %3 en demandent %4 : réduisez la liste ou le nombre de questions, ou prenez "_s
+                   u"--format jsonl"_s.arg(MaxPrintedQuestions)
+                       .arg(o.exercises.size())
+                       .arg(o.count)
+                       .arg(questions);
+    }
+    return QString();
 }
 
 }  // namespace
+
+bool AcceptableSeparator(QChar c)
+{
+    if (c.isLetterOrNumber() || c.isSpace() || c.isMark() || c.isSurrogate() || c.isNonCharacter())
+        return false;
+    switch (c.category()) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_NotAssigned:
+    case QChar::Punctuation_Dash:
+    case QChar::Symbol_Math: return false;  // + − < = > and the like
+    default: break;
+    }
+    return c != u':';
+}
 
 SheetArguments ParseSheetArguments(const QStringList& arguments)
 {
@@ -201,24 +260,22 @@ SheetArguments ParseSheetArguments(const QStringList& arguments)
                 option = &candidate;
         if (!option) {
             if (!name.startsWith(u'-') || name == u"-") {
-                result.error = u"unexpected argument "_s + Quoted(arguments.at(i))
-                    + u"; every value follows its option (see --help)"_s;
+                result.error = u"argument inattendu "_s + Quoted(arguments.at(i))
+                    + u" ; chaque valeur suit son option (voir --help)"_s;
             } else {
-                result.error = u"unknown option "_s + Quoted(name)
-                    + u"; the options are --seed, --exercises, --count, --gravity, --copies, "_s
-                      u"--decimal-separator, --format, --key, --categories, --code, -o, --help and --version"_s;
+                result.error = u"option inconnue "_s + Quoted(name) + u" ; les options sont "_s + OptionList(options);
             }
             return result;
         }
         if (seen.contains(name)) {
-            result.error = name + u" is given twice"_s;
+            result.error = name + u" est donnée deux fois"_s;
             return result;
         }
         seen << name;
 
         if (option->accepts.isEmpty()) {
             if (value) {
-                result.error = name + u" takes no value"_s;
+                result.error = name + u" ne prend pas de valeur"_s;
                 return result;
             }
             option->store(QString(), o);
@@ -226,15 +283,15 @@ SheetArguments ParseSheetArguments(const QStringList& arguments)
         }
         if (!value) {
             if (i + 1 >= arguments.size()) {
-                result.error = name + u" needs a value: "_s + option->accepts;
+                result.error = name + u" attend une valeur : "_s + option->accepts;
                 return result;
             }
             value = arguments.at(++i);
         }
         if (!option->store(*value, o)) {
-            result.error = name + u" accepts "_s + option->accepts + u", not "_s + Quoted(*value);
+            result.error = name + u" attend "_s + option->accepts + u", pas "_s + Quoted(*value);
             if (name == u"--code")
-                result.error += u": "_s + ReadQuestionCode(*value).error;
+                result.error += u" : "_s + ReadQuestionCode(*value).error;
             return result;
         }
     }
@@ -242,7 +299,7 @@ SheetArguments ParseSheetArguments(const QStringList& arguments)
         // The code names its exercise, g and seed: the options that choose them have no say.
         for (const QString& chosen : {u"--seed"_s, u"--exercises"_s, u"--count"_s, u"--gravity"_s, u"--copies"_s})
             if (seen.contains(chosen)) {
-                result.error = u"--code names its own exercise, g and seed: it goes without "_s + chosen;
+                result.error = u"--code désigne son propre exercice, g et série : il va sans "_s + chosen;
                 return result;
             }
         o.seed = o.code->seed;
@@ -256,45 +313,58 @@ SheetArguments ParseSheetArguments(const QStringList& arguments)
             o.exercises.push_back(n);
     if (o.help || o.version)
         return result;
-    if (o.format == SheetFormat::Pdf && o.output.isEmpty())
-        result.error = u"--format pdf needs -o FILE: a pdf is not written to standard output"_s;
+    result.error = Inconsistency(o);
     return result;
 }
 
 QString SheetUsage()
 {
-    return u"Usage: rivulon2-sheet [options]\n"_s
-           u"Prints worksheets of fluid dynamics exercises with their answer keys, drawn by the\n"_s
-           u"questions' own code: the same seed gives the same questions as the window.\n"_s
+    return u"Usage : rivulon2-sheet [options]\n"_s
+           u"Imprime des fiches d’exercices de dynamique des fluides avec leurs corrigés, tirées par le\n"_s
+           u"code même des questions : la même série donne les mêmes questions que la fenêtre.\n"_s
            u"\n"_s
-           u"  --seed S               seed of the first copy, 0 to 4294967295 (default: from the clock;\n"_s
-           u"                         it is always written in the output)\n"_s
-           u"  --exercises LIST       exercise numbers 1 to %1, comma-separated, in order, repeats\n"_s
-           u"                         allowed (default: all of them)\n"_s
-           u"  --count K              questions per exercise, 1 to 1000 (default: 5)\n"_s
-           u"  --gravity G            g in m/s²: 9.8, 9.81 or 10 (default: 9.8)\n"_s
-           u"  --copies N             versions with the seeds S, S+1, ..., 1 to 500 (default: 1)\n"_s
-           u"  --decimal-separator C  decimal separator of the numbers (default: the regional one)\n"_s
-           u"  --format F             jsonl, html, pdf or moodle (default: jsonl); moodle is a Moodle XML\n"_s
-           u"                         quiz, one cloze question per question, to import into a course\n"_s
-           u"  --key K                what the html and pdf keys show under each question: answers, or\n"_s
-           u"                         solutions, the answers and how they are worked out (default);\n"_s
-           u"                         with +mistakes (solutions+mistakes) also the values that the\n"_s
-           u"                         typical mistakes give (\"Erreurs fréquentes\")\n"_s
-           u"  --categories C         where a moodle quiz files its questions: copy, a category per copy\n"_s
-           u"                         ($course$/Rivulon2/Copie N, the default), exercise, one per\n"_s
-           u"                         exercise ($course$/Rivulon2/Exercice N), or none\n"_s
-           u"  --code CODE            the one question whose code a sheet prints beside it (its exercise,\n"_s
-           u"                         g and seed come with it)\n"_s
-           u"  -o FILE                file to write (default: standard output; required for pdf)\n"_s
-           u"  --help                 shows this text\n"_s
-           u"  --version              shows the version\n"_s
+           u"  --seed S               série de la première copie, de 0 à 4294967295 (par défaut : tirée de\n"_s
+           u"                         l’horloge ; elle est toujours écrite dans la sortie)\n"_s
+           u"  --exercises LISTE      numéros d’exercice de 1 à %1, séparés par des virgules, dans l’ordre,\n"_s
+           u"                         répétitions permises (par défaut : tous)\n"_s
+           u"  --count K              questions par exercice, de 1 à 100000 (par défaut : 5)\n"_s
+           u"  --gravity G            g en m/s² : 9.8, 9.81 ou 10 (par défaut : 9.8)\n"_s
+           u"  --copies N             copies des séries S, S+1, ..., de 1 à 500 (par défaut : 1)\n"_s
+           u"  --decimal-separator C  séparateur décimal des nombres (par défaut : celui de la région) ;\n"_s
+           u"                         ni lettre, ni chiffre, ni signe, ni blanc, ni « : »\n"_s
+           u"  --format F             jsonl, html, pdf ou moodle (par défaut : jsonl) ; moodle est un\n"_s
+           u"                         questionnaire Moodle XML, une question cloze par question, à importer\n"_s
+           u"  --key K                corrigés des fiches html et pdf : none (les copies seules), answers\n"_s
+           u"                         (les réponses) ou solutions (les réponses et leur calcul, par défaut) ;\n"_s
+           u"                         answers+mistakes et solutions+mistakes y ajoutent les valeurs que\n"_s
+           u"                         donnent les erreurs typiques (« Erreurs fréquentes ») ;\n"_s
+           u"                         toutes les copies d’abord, puis la grille de correction de la classe et\n"_s
+           u"                         les corrigés, chacun en tête avec sa copie\n"_s
+           u"  --key-output FICHIER   écrit la grille et les corrigés dans ce fichier, à part des copies\n"_s
+           u"  --duplex               (pdf) chaque copie et chaque corrigé commencent sur une page impaire\n"_s
+           u"  --points N             points par valeur demandée, de 1 à 100 (par défaut : 1)\n"_s
+           u"  --out-of N             ramène le total de chaque copie sur N, de 1 à 1000 (« /20 »)\n"_s
+           u"  --work-area A          place pour les calculs sous chaque question : ruled (réglée, par\n"_s
+           u"                         défaut), blank (blanche) ou none (aucune)\n"_s
+           u"  --work-height MM       hauteur de cette place en millimètres, de 10 à 200 (par défaut : 88,\n"_s
+           u"                         un tiers de page)\n"_s
+           u"  --categories C         où un questionnaire moodle range ses questions : copy, une catégorie\n"_s
+           u"                         par copie ($course$/Rivulon2/Copie N, par défaut), exercise, une par\n"_s
+           u"                         exercice ($course$/Rivulon2/Exercice N), ou none\n"_s
+           u"  --code CODE            la seule question dont une fiche imprime ce code à côté d’elle (son\n"_s
+           u"                         exercice, g et sa série viennent avec)\n"_s
+           u"  -o FICHIER             fichier à écrire (par défaut : la sortie standard ; exigé pour pdf)\n"_s
+           u"  --help                 affiche ce texte\n"_s
+           u"  --version              affiche la version\n"_s
            u"\n"_s
-           u"A jsonl line holds the copy, exercise, index, seed, code, gravity, fluid, statement, the eleven\n"_s
-           u"slots, \"solution\": the lines of the worked solution, in French, as the key prints them, and\n"_s
-           u"\"mistakes\": the values that the typical mistakes give in the asked slots, with their messages.\n"_s
+           u"Une copie imprimée (html, pdf) compte au plus %2 questions (exercices × questions par\n"_s
+           u"exercice) ; le jsonl et moodle n’ont pas de limite.\n"_s
+           u"Une ligne jsonl donne copy, exercise, index, seed, code, gravity, fluid, statement, les onze\n"_s
+           u"emplacements (slots), \"solution\" : les lignes du calcul, en français, comme le corrigé, et\n"_s
+           u"\"mistakes\" : les valeurs que donnent les erreurs typiques des valeurs demandées, avec leur message.\n"_s
            u"\n"_s
-           u"Exit status: 0 done, 1 the sheet could not be made or written, 2 a wrong command line.\n"_s
-           u"The pictures are read from RIVULON2_DATA when it is set, else from ../share/rivulon2\n"_s
-           u"beside the program, else from the build's data folder.\n"_s.arg(ExerciseCount());
+           u"Code de sortie : 0 fait, 1 la fiche n’a pu être faite ou écrite, 2 ligne de commande fautive.\n"_s
+           u"Les images sont lues dans RIVULON2_DATA s’il est donné, sinon dans ../share/rivulon2 à côté\n"_s
+           u"du programme, sinon dans le dossier des données de la compilation.\n"_s.arg(ExerciseCount())
+               .arg(MaxPrintedQuestions);
 }

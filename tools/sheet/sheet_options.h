@@ -12,10 +12,16 @@
 #include <vector>
 
 enum class SheetFormat { Jsonl, Html, Pdf, Moodle };
-// What the html and pdf keys show under each question: its answers, or also how they are reached.
-enum class SheetKey { Answers, Solutions };
+// What the html and pdf keys show under each question: nothing (no key at all), its answers, or
+// also how they are reached.
+enum class SheetKey { None, Answers, Solutions };
 // Where a Moodle quiz puts its questions in the question bank.
 enum class SheetCategories { None, Copies, Exercises };
+// The room left under each question of a printed copy for the learner's working.
+enum class SheetWorkArea { Ruled, Blank, None };
+
+// A printed copy (html, pdf) holds its questions while it is laid out: so many at most.
+inline constexpr int MaxPrintedQuestions = 300;
 
 struct SheetOptions {
     std::optional<std::uint32_t> seed;  // none: a fresh seed from the clock
@@ -28,7 +34,13 @@ struct SheetOptions {
     SheetKey key = SheetKey::Solutions;
     bool mistakes = false;  // the key also lists the values that the typical mistakes give
     SheetCategories categories = SheetCategories::Copies;
-    QString output;  // empty: standard output
+    QString output;     // empty: standard output
+    QString keyOutput;  // empty: the keys follow the copies in the output
+    bool duplex = false;
+    int points = 1;  // per asked value
+    int outOf = 0;   // the mark the total is scaled to; 0: the total as it is
+    SheetWorkArea workArea = SheetWorkArea::Ruled;
+    double workHeight = 88;  // mm: a third of an A4 page's text
     // --code: the one question it names, with its own exercise, g and seed.
     std::optional<TQuestionOrigin> code;
     bool help = false;
@@ -37,11 +49,15 @@ struct SheetOptions {
 
 struct SheetArguments {
     SheetOptions options;
-    // One line naming the option at fault and what it accepts; empty when the line is sound.
+    // One line, in French, naming the option at fault and what it accepts; empty when the line is sound.
     QString error;
 };
 
 // Reads the arguments that follow the program's name.
 SheetArguments ParseSheetArguments(const QStringList& arguments);
+
+// Whether c may separate the decimals of a number: not a letter, a digit, a sign, a blank, ":" (the
+// separator of a time), a control or half a surrogate pair.
+bool AcceptableSeparator(QChar c);
 
 QString SheetUsage();

@@ -1,118 +1,157 @@
-// The printable worksheets: per copy a heading, the questions (statement, picture, given values,
-// labelled blanks) and a key ("Corrigé") with each question's answers and, when asked, its worked
-// solution, written as one self-contained HTML file or as an A4 PDF.
+// The printable worksheets: all the student copies first (per copy a heading with the learner's
+// lines and the marking, then each question: statement, picture, given values, answer lines and
+// room to work), then the teacher's pack: the class's marking grid and each copy's key
+// ("Corrigé") with its answers and, when asked, its worked solution. Written as one
+// self-contained HTML file or as an A4 PDF, the pack in the same file or in a second one.
 #pragma once
 
+#include "tools/sheet/marking_grid.h"
 #include "tools/sheet/sheet_draw.h"
+#include "tools/sheet/sheet_options.h"
+#include "tools/sheet/typeset.h"
 
-#include <QHash>
 #include <QIODevice>
-#include <QImage>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QStringList>
-#include <QTextDocument>
 
+#include <memory>
 #include <vector>
 
-// Builds the markup of every part of a worksheet from the questions; the two outputs only
-// differ in how they lay the parts out and where the pictures live.
+// How the printed sheets look, as the command line chose it.
+struct SheetLook {
+    SheetKey key = SheetKey::Solutions;
+    bool duplex = false;  // every copy, key and grid starts on an odd page (pdf)
+    int points = 1;       // per asked value
+    int outOf = 0;        // the total scaled to this mark; 0: as it is
+    SheetWorkArea workArea = SheetWorkArea::Ruled;
+    double workHeight = 88;  // mm
+    bool mistakes = false;   // the key also lists the values that the typical mistakes give
+};
+
+// One piece of a printed part; each output lays it out in its own way.
+struct SheetItem {
+    enum Kind {
+        Title,         // the sheet's title
+        Heading,       // an exercise's name, or the key's heading: kept with what follows
+        Line,          // a line of the copy's heading
+        Note,          // the window's advice on rounding
+        QuestionHead,  // "Question 3 — code … — 4 points"
+        Statement,
+        Picture,  // the exercise's picture, at the width of the text
+        Given,    // "Données": caption, value, unit
+        Answers,  // the answer lines: caption, a blank, unit, points
+        Work,     // the room to work
+        KeyHead,  // "Question 3 (exercice 2, code …) : V₂ = 7,668 m/s ; …"
+        Solution  // a line of the worked solution
+    };
+    struct Row {
+        RichText caption;
+        QString value, unit;
+        int points = 0;
+        bool time = false;  // answered as hours and minutes
+    };
+    Kind kind;
+    RichText text;
+    int exercise = 0;
+    std::vector<Row> rows;
+};
+
+// Pieces kept on one page where they fit; a block taller than a page is split between pieces or lines.
+struct SheetBlock {
+    std::vector<SheetItem> items;
+    QString code;  // the question's code, for the identity of its page
+    bool keep = true;
+    bool withNext = false;  // on the page of the next block's start
+};
+
+// Whose pages these are, as every page says.
+struct PartIdentity {
+    enum Kind { Copy, Grid, Key } kind = Copy;
+    QString name;     // "Copie 2 sur 30 — série 12346", "Corrigé — Copie 2 sur 30 — série 12346"
+    QString details;  // the exercise list and g
+};
+
+// Builds the parts of the worksheets from the questions, in three passes over the same questions:
+// the student copies, the marking grid, the keys. Nothing of a copy outlives its part.
 class WorksheetSink : public SheetWriter {
 public:
-    // `solutions`: the key shows each question's worked solution under its answers; `mistakes`:
-    // also the values that its typical mistakes give.
-    WorksheetSink(const SheetPlan& plan, SheetPictures& pictures, bool solutions, bool mistakes = false)
-        : fPlan(plan), fPictures(pictures), fSolutions(solutions), fMistakes(mistakes)
-    {
-    }
+    WorksheetSink(const SheetPlan& plan, SheetPictures& pictures, const SheetLook& look);
     bool BeginCopy(int copy, std::uint32_t seed) override;
     bool Question(const QuestionPlace& place, const TQuestion& question, const TSlotLayout& slots) override;
     bool EndCopy() override;
+    bool AnotherPass() override;
 
 protected:
-    enum class Part { Heading, Question, KeyHeading, KeyLines };
-    // A value beside the picture, or a blank to fill in (its text empty).
-    struct Value {
-        QString caption, text, unit;
-    };
-    enum class Values { Given, Asked };
-
-    virtual bool Emit(Part part, const QString& markup) = 0;
-    // The markup that shows the exercise's picture, as the window has loaded it.
-    virtual QString Picture(int exercise, const QImage& shown) = 0;
-    // Appends the given values or the blanks of a question, under their heading, in columns.
-    virtual void AppendValues(QString& markup, Values kind, const std::vector<Value>& values) = 0;
+    enum class Pass { Copies, Grid, Keys };
+    virtual bool BeginPart(const PartIdentity& identity) = 0;
+    virtual bool Block(const SheetBlock& block) = 0;
+    virtual bool EndPart() = 0;
+    // The grid of a group of copies, as many as fit on a page, in order.
+    virtual bool Grid(const GridGroup& group, const PartIdentity& identity) = 0;
 
     const SheetPlan& Plan() const { return fPlan; }
-    // "Version 2 sur 30 — germe 12346"
-    QString VersionText() const;
+    const SheetLook& Look() const { return fLook; }
+    SheetPictures& Pictures() { return fPictures; }
+    Pass CurrentPass() const { return fPass; }
+    // "exercices 1, 2, 3 — g = 9,81 m/s²"
+    QString Details() const;
 
 private:
+    QString CopyName() const;
+    bool FlushGrid();
+
     const SheetPlan& fPlan;
     SheetPictures& fPictures;
-    bool fSolutions;
-    bool fMistakes;
+    SheetLook fLook;
+    Pass fPass = Pass::Copies;
     int fCopy = 0;
     std::uint32_t fSeed = 0;
-    QStringList fKey;
-    // Reused for each question.
-    QString fMarkup;
-    std::vector<Value> fGiven, fAsked;
+    int fTotal = 0;  // the copy's points
+    MarkingGrid fGrid;
+    SheetBlock fBlock;  // reused for each question
 };
 
 class HtmlWorksheet : public WorksheetSink {
 public:
-    HtmlWorksheet(
-        const SheetPlan& plan, SheetPictures& pictures, QIODevice& out, bool solutions = true, bool mistakes = false)
-        : WorksheetSink(plan, pictures, solutions, mistakes), fOut(out)
-    {
-    }
+    // `keys`: where the grid and the keys go; null: after the copies in `out`.
+    HtmlWorksheet(const SheetPlan& plan, SheetPictures& pictures, QIODevice& out, const SheetLook& look = {},
+        QIODevice* keys = nullptr);
+    ~HtmlWorksheet() override;
     bool Finish() override;
 
 protected:
-    bool Emit(Part part, const QString& markup) override;
-    QString Picture(int exercise, const QImage& shown) override;
-    void AppendValues(QString& markup, Values kind, const std::vector<Value>& values) override;
+    bool BeginPart(const PartIdentity& identity) override;
+    bool Block(const SheetBlock& block) override;
+    bool EndPart() override;
+    bool Grid(const GridGroup& group, const PartIdentity& identity) override;
 
 private:
-    bool Write(const QString& text);
-    QIODevice& fOut;
-    bool fStarted = false;
+    struct File;
+    File& Target();
+    bool Write(File& file, const QString& text);
+    std::unique_ptr<File> fMain, fKeys;
+    int fParts = 0;
+    QString fMarkup;  // reused
 };
+
+class PdfPages;
 
 class PdfWorksheet : public WorksheetSink {
 public:
-    PdfWorksheet(
-        const SheetPlan& plan, SheetPictures& pictures, QIODevice& out, bool solutions = true, bool mistakes = false);
+    PdfWorksheet(const SheetPlan& plan, SheetPictures& pictures, QIODevice& out, const SheetLook& look = {},
+        QIODevice* keys = nullptr);
     ~PdfWorksheet() override;
     bool Finish() override;
 
 protected:
-    bool Emit(Part part, const QString& markup) override;
-    QString Picture(int exercise, const QImage& shown) override;
-    // Tab-aligned lines rather than a table: cells cost the layout and the painting dearly.
-    void AppendValues(QString& markup, Values kind, const std::vector<Value>& values) override;
+    bool BeginPart(const PartIdentity& identity) override;
+    bool Block(const SheetBlock& block) override;
+    bool EndPart() override;
+    bool Grid(const GridGroup& group, const PartIdentity& identity) override;
 
 private:
-    // Serves the pictures to the document by name: one image per exercise, so that the PDF
-    // holds each picture once however many questions show it.
-    class Document : public QTextDocument {
-    public:
-        QHash<QString, QImage> pictures;
-
-    protected:
-        QVariant loadResource(int type, const QUrl& name) override;
-    };
-    void StartPage(bool key);
-
+    PdfPages& Target();
+    bool Check(PdfPages& pages);
     QIODevice& fOut;
-    QPdfWriter fWriter;
-    QPainter fPainter;
-    Document fDocument;
-    QRectF fArea;  // where the parts go on a page, below the running header
-    // The columns of the next question's values: the widest caption or text, and the tab stop.
-    qreal fColumn = 0, fTabStop = 0;
-    qreal fY = 0;
-    int fPage = 0;
-    bool fInKey = false;
+    QIODevice* fKeyDevice;
+    std::unique_ptr<PdfPages> fMain, fKeys;
 };
