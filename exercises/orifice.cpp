@@ -23,7 +23,6 @@ struct TankWork {
     double two = 2;            // the 2 of 2·g·H
     bool root = true;          // V₂ = √(2·g·H), not 2·g·H
     bool square = true;        // H = V₂²/(2·g), not V₂/(2·g)
-    bool surface = true;       // Bernoulli keeps the surface's speed (variant 2)
     double orificeHalf = 0.5;  // r = d/2 (1: the diameter taken for the radius)
     double tankHalf = 0.5;     // R = D/2
     double perMm = 0.001;      // d from mm to m (1: left in mm)
@@ -52,8 +51,7 @@ TankResults Drain(int variant, double D, double d, double H, double Q, const Tan
             // Bernoulli between the free surface and the orifice, V₂² − V₁² = 2gH, with V₁ = (r/R)²·V₂.
             ratio = r / R;
             const double ratio2 = ratio * ratio;
-            if (w.surface)
-                square = square / (1 - ratio2 * ratio2);
+            square = square / (1 - ratio2 * ratio2);
         }
         V2 = w.root ? std::sqrt(square) : square;
         V1 = (ratio * ratio) * V2;
@@ -134,13 +132,10 @@ void OrificeMistakes(TMistakeList& list, int v, double D, double d, double H, do
     chain(Mistake::Unit, Says::DiameterLeftInMm, with([](TankWork& w) { w.perMm = 1; }), false);
     list.Add(8, Mistake::Unit, Says::FlowInCubicMetres, a.Q);
     if (v == 2) {
-        // The surface taken as still: V₁ written 0, and V₂ by Torricelli.
-        const QString still = u"La vitesse de la surface a été négligée : Bernoulli garde V₁ = (d/D)²·V₂."_s;
-        const TankResults torricelli = with([](TankWork& w) { w.surface = false; });
-        list.Add(5, Mistake::SpeedHead, still, 0);
-        list.Add(6, Mistake::SpeedHead, still, torricelli.V2);
-        list.Add(8, Mistake::SpeedHead, still, 1000 * torricelli.Q);
-        list.AddTime(9, Mistake::SpeedHead, still, torricelli.T);
+        // The surface taken as still: V₁ written 0. (V₂ by Torricelli differs from Bernoulli's by
+        // (d/D)⁴ ≤ 10⁻⁸ of itself, which no shown decimal tells.)
+        list.Add(
+            5, Mistake::SpeedHead, u"La vitesse de la surface a été négligée : Bernoulli garde V₁ = (d/D)²·V₂."_s, 0);
         const double ratio = (0.001 * d) / D;
         list.Add(5, Mistake::Ratio, Says::RatioInverted, a.V2 / (ratio * ratio));
         list.Add(5, Mistake::Square, u"Le rapport des diamètres n'a pas été élevé au carré : V₁ = (d/D)²·V₂."_s,
