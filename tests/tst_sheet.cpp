@@ -1053,8 +1053,8 @@ private Q_SLOTS:
     {
         QTemporaryDir folder;
         const QString pdf = folder.filePath(u"sheet.pdf"_s);
-        const Run run = Sheet({u"--seed"_s, u"12"_s, u"--copies"_s, u"3"_s, u"--count"_s, u"2"_s, u"--format"_s,
-            u"pdf"_s, u"-o"_s, pdf});
+        const Run run = Sheet(
+            {u"--seed"_s, u"12"_s, u"--copies"_s, u"3"_s, u"--count"_s, u"2"_s, u"--format"_s, u"pdf"_s, u"-o"_s, pdf});
         QVERIFY2(run.status == 0, qPrintable(run.err));
         const QStringList pages = Text(pdf).split(u'\f');
         const QString all = pages.join(u'\n');
