@@ -1113,6 +1113,37 @@ private Q_SLOTS:
     }
 
     // The JSON texts read back to what was written.
+    // The pictures' labels are text in the PDF (a few bytes each, and searchable), and an exercise's
+    // heading never ends its page: its first question begins under it.
+    void pdfLabelsAreTextAndHeadingsKeepTheirQuestion()
+    {
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(u"sheet.pdf"_s);
+        const Run run = Sheet(
+            {u"--seed"_s, u"12"_s, u"--copies"_s, u"3"_s, u"--count"_s, u"2"_s, u"--format"_s, u"pdf"_s, u"-o"_s, pdf});
+        QVERIFY2(run.status == 0, qPrintable(run.err));
+        const QStringList pages = Text(pdf).split(u'\f');
+        const QString all = pages.join(u'\n');
+        for (const QString& label : {u"entrée (1)"_s, u"réservoir ouvert"_s, u"bassin"_s, u"Tube de Pitot"_s})
+            QVERIFY2(all.contains(label), qPrintable(label));
+        // Not the lines of the list on a copy's first page, which end with their questions.
+        static const QRegularExpression heading(
+            u"^Exercice \\d+ — (?:(?! : question)[^\n])*$"_s, QRegularExpression::MultilineOption);
+        static const QRegularExpression question(u"^Question \\d+ — code "_s, QRegularExpression::MultilineOption);
+        int headings = 0;
+        for (qsizetype p = 0; p < pages.size(); ++p) {
+            for (auto it = heading.globalMatch(pages.at(p)); it.hasNext();) {
+                const QRegularExpressionMatch m = it.next();
+                ++headings;
+                // The question's head, and its values after its statement and picture, on the same page.
+                const QRegularExpressionMatch head = question.match(pages.at(p), m.capturedEnd());
+                QVERIFY2(head.hasMatch() && pages.at(p).indexOf(u"Données"_s, head.capturedEnd()) > 0,
+                    qPrintable(u"page %1: %2 is cut from its question"_s.arg(p + 1).arg(m.captured(0))));
+            }
+        }
+        QCOMPARE(headings, 3 * 7);
+    }
+
     void jsonNumbersReadBack_data()
     {
         QTest::addColumn<double>("value");

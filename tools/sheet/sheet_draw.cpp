@@ -7,14 +7,15 @@
 #include "platform/controls.h"
 #include "ui/main_window.h"
 
+#include "tools/sheet/drawing.h"
+
 #include <QFile>
-#include <QSvgRenderer>
 
 #include <memory>
 
 struct SheetPictures::Held {
     Drawing drawing;
-    std::unique_ptr<QSvgRenderer> renderer;
+    PrintDrawing print;
 };
 
 SheetPictures::SheetPictures() = default;
@@ -52,11 +53,10 @@ const SheetPictures::Drawing& SheetPictures::Vector(int exercise)
         throw EFOpenError(u"impossible d’ouvrir l’image vectorielle « "_s + name + u" »"_s);
     auto held = std::make_unique<Held>();
     held->drawing.source = file.readAll();
-    held->renderer = std::make_unique<QSvgRenderer>(held->drawing.source);
-    if (!held->renderer->isValid() || held->renderer->viewBoxF().isEmpty())
+    if (!held->print.Load(held->drawing.source))
         throw EInvalidGraphic(u"l’image vectorielle « "_s + name + u" » est illisible"_s);
-    held->drawing.renderer = held->renderer.get();
-    held->drawing.viewBox = held->renderer->viewBoxF();
+    held->drawing.print = &held->print;
+    held->drawing.viewBox = held->print.ViewBox();
     Held* kept = held.release();
     fVectors.insert(exercise, kept);
     return kept->drawing;

@@ -37,7 +37,7 @@ struct QuestionPlace {
     int number;          // position in the copy, from 1
 };
 
-class QSvgRenderer;
+class PrintDrawing;
 
 // The pictures of the exercises, each loaded once as the window loads it (same errors), and
 // their vector sources for print, each read and parsed once per process.
@@ -52,7 +52,7 @@ public:
     // renderer of it. Throws EFOpenError or EInvalidGraphic, in French, when it cannot be read.
     struct Drawing {
         QByteArray source;
-        QSvgRenderer* renderer;
+        const PrintDrawing* print;  // its shapes as vectors and its labels as text
         QRectF viewBox;
     };
     const Drawing& Vector(int exercise);

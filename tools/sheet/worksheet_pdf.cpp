@@ -5,12 +5,14 @@
 // sources, as vectors; the text stays text, in embedded fonts.
 #include "tools/sheet/worksheet.h"
 
+#include "tools/sheet/drawing.h"
+
 #include <QFileDevice>
+#include <QHash>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgRenderer>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -120,7 +122,10 @@ private:
     bool fLandscape = false;
     PartIdentity fIdentity;
     bool fGridStarted = false;
-    std::vector<std::unique_ptr<QTextLayout>> fLayouts;
+    std::vector<std::shared_ptr<const QTextLayout>> fLayouts;
+    // Every text laid out so far, by its text, font and width, up to a bound.
+    static constexpr qsizetype MostLaidOut = 4096;
+    QHash<QString, std::shared_ptr<const QTextLayout>> fLaidOut;
     std::vector<QColor> fColors;
     std::vector<Laid> fBlocks;
     const QFont fBody = Font(Sans, 9.5), fBold = Font(Sans, 9.5, true), fItalic = Font(Sans, 9.5, false, true),
@@ -154,7 +159,21 @@ PdfPages::~PdfPages()
 
 int PdfPages::Layout(const RichText& text, const QFont& font, qreal width, QColor color)
 {
-    auto layout = std::make_unique<QTextLayout>(text.text, font, &fWriter);
+    // The same text in the same font and width is laid out once: captions, units, headings and the
+    // statements that copies share.
+    QString key = text.text;
+    key += QChar(0);
+    key += font.key();
+    key += QChar(0);
+    key += QString::number(width);
+    for (const RichText::Span& span : text.spans)
+        key += u"|%1,%2,%3"_s.arg(span.start).arg(span.length).arg(span.style);
+    if (const auto found = fLaidOut.constFind(key); found != fLaidOut.constEnd()) {
+        fLayouts.push_back(*found);
+        fColors.push_back(color);
+        return int(fLayouts.size()) - 1;
+    }
+    auto layout = std::make_shared<QTextLayout>(text.text, font, &fWriter);
     QList<QTextLayout::FormatRange> formats;
     for (const RichText::Span& span : text.spans) {
         QTextCharFormat format;
@@ -183,6 +202,8 @@ int PdfPages::Layout(const RichText& text, const QFont& font, qreal width, QColo
         y += line.height();
     }
     layout->endLayout();
+    if (fLaidOut.size() < MostLaidOut)
+        fLaidOut.insert(key, layout);
     fLayouts.push_back(std::move(layout));
     fColors.push_back(color);
     return int(fLayouts.size()) - 1;
@@ -428,7 +449,7 @@ void PdfPages::PaintRow(const Row& row, qreal y)
         fPainter.drawLine(QPointF(left, y + row.height / 2), QPointF(left + width, y + row.height / 2));
         break;
     case Row::Picture: {
-        fPictures.Vector(row.exercise).renderer->render(&fPainter, QRectF(left, y, width, row.height));
+        fPictures.Vector(row.exercise).print->Paint(fPainter, QRectF(left, y, width, row.height));
         break;
     }
     case Row::Work: {
@@ -465,6 +486,20 @@ void PdfPages::EndPart()
     }
     // Cut the blocks into pages.
     const qreal area = AreaBottom - AreaTop;
+    // A question that would not fit a page with the heading that goes with it gives up some of its
+    // room to work, so that neither is cut from the other.
+    for (std::size_t b = 0; b < fBlocks.size(); ++b) {
+        Laid& block = fBlocks[b];
+        const auto work
+            = std::find_if(block.rows.begin(), block.rows.end(), [](const Row& row) { return row.kind == Row::Work; });
+        if (work == block.rows.end())
+            continue;
+        qreal need = block.Height();
+        if (b > 0 && fBlocks[b - 1].withNext && !block.rows.empty())
+            need += fBlocks[b - 1].Height() + block.rows.front().gap;
+        if (need > area)
+            work->height = std::max(30 * Mm, work->height - (need - area));
+    }
     std::vector<Page> pages(1);
     qreal y = 0;
     auto newPage = [&] {
@@ -630,10 +665,15 @@ void PdfPages::Grid(const GridGroup& group, const PartIdentity& identity)
         for (std::size_t q = first; q < last; ++q) {
             fPainter.setPen(QPen(QColor(0x44, 0x44, 0x44), 0.8 * Pt));
             fPainter.drawLine(QPointF(questionX[q - first], headTop), QPointF(questionX[q - first], y));
+            // Between the columns of a question, in the heads and beside the values; the code under
+            // them spans the question.
             fPainter.setPen(QPen(QColor(0xaa, 0xaa, 0xaa), 0.3 * Pt));
-            for (std::size_t c = 1; c < group.questions[q].columns.size(); ++c)
-                fPainter.drawLine(
-                    QPointF(columnX[q - first][c], headTop + headerLine + 2 * pad), QPointF(columnX[q - first][c], y));
+            for (std::size_t c = 1; c < group.questions[q].columns.size(); ++c) {
+                const qreal cx = columnX[q - first][c];
+                fPainter.drawLine(QPointF(cx, headTop + headerLine + 2 * pad), QPointF(cx, bodyTop));
+                for (qreal rowTop = bodyTop; rowTop + rowHeight <= y + 0.5; rowTop += rowHeight)
+                    fPainter.drawLine(QPointF(cx, rowTop), QPointF(cx, rowTop + pad + valueLine + pad / 2));
+            }
         }
         fPainter.setPen(QPen(QColor(0x44, 0x44, 0x44), 0.8 * Pt));
         fPainter.drawLine(QPointF(right, headTop), QPointF(right, y));
