@@ -268,7 +268,8 @@ private Q_SLOTS:
     {
         const QStringList arguments{u"--seed"_s, u"31"_s, u"--count"_s, u"25"_s, u"--decimal-separator"_s, u","_s};
         int status = 0;
-        const QList<QJsonObject> lines = Lines(Sheet(arguments, status));
+        const QList<QJsonObject> lines
+            = Lines(Sheet(arguments + QStringList{u"--key"_s, u"solutions+mistakes"_s}, status));
         QCOMPARE(status, 0);
         QString error;
         const QList<Question> questions

@@ -719,7 +719,7 @@ private Q_SLOTS:
         SeparatorScope comma(u',', u' ');
         QTemporaryDir folder;
         const QStringList arguments{u"--seed"_s, u"8"_s, u"--count"_s, u"2"_s, u"--decimal-separator"_s, u","_s};
-        const QList<QJsonObject> lines = Lines(Sheet(arguments).out);
+        const QList<QJsonObject> lines = Lines(Sheet(arguments + QStringList{u"--key"_s, u"solutions+mistakes"_s}).out);
         QCOMPARE(lines.size(), 14);
         const QString file = folder.filePath(u"sheet."_s + format);
         const Run run = Sheet(arguments + QStringList{u"--key"_s, key, u"--format"_s, format, u"-o"_s, file});

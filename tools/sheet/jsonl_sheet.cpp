@@ -141,7 +141,7 @@ void AppendJsonNumber(std::string& out, double value)
         out.append(".0");
 }
 
-JsonlSink::JsonlSink(QIODevice& out) : fOut(out)
+JsonlSink::JsonlSink(QIODevice& out, bool mistakes) : fOut(out), fMistakes(mistakes)
 {
     fBuffer.reserve(std::size_t(FlushSize) + (64 << 10));
 }
@@ -251,7 +251,8 @@ bool JsonlSink::Question(const QuestionPlace& place, const TQuestion& question, 
         AppendJsonString(o, question.steps.at(i).Text);
     }
     AppendAscii(o, "]");
-    AppendMistakes(question);
+    if (fMistakes)
+        AppendMistakes(question);
     AppendAscii(o, "}\n");
     return o.size() < std::size_t(FlushSize) || Flush();
 }

@@ -18,7 +18,8 @@ void AppendJsonNumber(std::string& out, double value);
 
 class JsonlSink : public SheetWriter {
 public:
-    explicit JsonlSink(QIODevice& out);
+    // `mistakes`: each line lists its question's typical mistakes (a good deal longer).
+    explicit JsonlSink(QIODevice& out, bool mistakes = false);
     bool BeginCopy(int copy, std::uint32_t seed) override;
     bool Question(const QuestionPlace& place, const TQuestion& question, const TSlotLayout& slots) override;
     bool EndCopy() override;
@@ -32,6 +33,7 @@ private:
     // type it and message.
     void AppendMistakes(const TQuestion& question);
     QIODevice& fOut;
+    bool fMistakes;
     std::string fBuffer;
     // The texts met that others share (a model's statements, the captions), kept alive here so
     // that their data stays theirs, with their JSON form.

@@ -225,7 +225,7 @@ int Run(int argc, char* argv[])
     SheetPictures shown;
     std::unique_ptr<SheetWriter> writer;
     switch (options.format) {
-    case SheetFormat::Jsonl: writer = std::make_unique<JsonlSink>(*device); break;
+    case SheetFormat::Jsonl: writer = std::make_unique<JsonlSink>(*device, options.mistakes); break;
     case SheetFormat::Html:
         writer = std::make_unique<HtmlWorksheet>(plan, shown, *device, look, keyDevice.get());
         break;

@@ -337,7 +337,8 @@ QString SheetUsage()
            u"  --key K                corrigés des fiches html et pdf : none (les copies seules), answers\n"_s
            u"                         (les réponses) ou solutions (les réponses et leur calcul, par défaut) ;\n"_s
            u"                         answers+mistakes et solutions+mistakes y ajoutent les valeurs que\n"_s
-           u"                         donnent les erreurs typiques (« Erreurs fréquentes ») ;\n"_s
+           u"                         donnent les erreurs typiques (« Erreurs fréquentes »), et au jsonl\n"_s
+           u"                         son membre \"mistakes\" ;\n"_s
            u"                         toutes les copies d’abord, puis la grille de correction de la classe et\n"_s
            u"                         les corrigés, chacun en tête avec sa copie\n"_s
            u"  --key-output FICHIER   écrit la grille et les corrigés dans ce fichier, à part des copies\n"_s
@@ -361,7 +362,8 @@ QString SheetUsage()
            u"exercice) ; le jsonl et moodle n’ont pas de limite.\n"_s
            u"Une ligne jsonl donne copy, exercise, index, seed, code, gravity, fluid, statement, les onze\n"_s
            u"emplacements (slots), \"solution\" : les lignes du calcul, en français, comme le corrigé, et\n"_s
-           u"\"mistakes\" : les valeurs que donnent les erreurs typiques des valeurs demandées, avec leur message.\n"_s
+           u"avec +mistakes \"mistakes\" : les valeurs que donnent les erreurs typiques des valeurs demandées,\n"_s
+           u"avec leur message.\n"_s
            u"\n"_s
            u"Code de sortie : 0 fait, 1 la fiche n’a pu être faite ou écrite, 2 ligne de commande fautive.\n"_s
            u"Les images sont lues dans RIVULON2_DATA s’il est donné, sinon dans ../share/rivulon2 à côté\n"_s
