@@ -42,6 +42,7 @@ void ReadAnswers(int iExercise, const TEditArray& edValues, TRealArray& rAnswers
         const TEdit& edit = *edValues[k];
         if (edit.ReadOnly())
             continue;
+        fRivulon2->SetReading(&edit);
         if (edit.Text().isEmpty())
             rAnswers[k] = -1.0;
         else if (IsTimeSlot(iExercise, k))
@@ -49,6 +50,7 @@ void ReadAnswers(int iExercise, const TEditArray& edValues, TRealArray& rAnswers
         else
             rAnswers[k] = StrToFloat(edit.Text());
     }
+    fRivulon2->SetReading(nullptr);
 }
 
 bool SameDisplayedValue(double answer, double expected)

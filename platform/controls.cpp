@@ -50,14 +50,42 @@ void TControl::SetFont(const TFont& font)
     }
 }
 
+void TControl::SetAccessibleName(const QString& name)
+{
+    if (name != fAccessibleName) {
+        fAccessibleName = name;
+        Changed(TProperty::AccessibleName);
+    }
+}
+
+void TControl::SetAccessibleDescription(const QString& description)
+{
+    if (description != fAccessibleDescription) {
+        fAccessibleDescription = description;
+        Changed(TProperty::AccessibleDescription);
+    }
+}
+
+void TControl::SetHint(const QString& hint)
+{
+    if (hint != fHint) {
+        fHint = hint;
+        Changed(TProperty::Hint);
+    }
+}
+
 void TLabel::SetCaption(const QString& caption)
 {
     if (caption != fCaption) {
         fCaption = caption;
         Changed(TProperty::Caption);
-        if (fDescribes)
-            fDescribes->LabelChanged();
     }
+}
+
+void TLabel::Followed(TProperty property) const
+{
+    if (fDescribes && (property == TProperty::Caption || property == TProperty::Visible))
+        fDescribes->LabelChanged();
 }
 
 void TEdit::SetText(const QString& text)
@@ -104,8 +132,10 @@ void TEdit::SetLabels(TLabel* caption, TLabel* unit)
 
 QString TEdit::AccessibleName() const
 {
+    if (!fCaptionLabel && !TControl::AccessibleName().isEmpty())
+        return TControl::AccessibleName();
     QString name = fCaptionLabel ? fCaptionLabel->Caption() : Name();
-    if (fUnitLabel && !fUnitLabel->Caption().isEmpty())
+    if (fUnitLabel && fUnitLabel->Visible() && !fUnitLabel->Caption().isEmpty())
         name += u" ("_s + fUnitLabel->Caption() + u')';
     return name;
 }

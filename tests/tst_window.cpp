@@ -62,7 +62,7 @@ private Q_SLOTS:
         QCOMPARE(window->centralWidget()->size(), QSize(1460, 544));
         QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
         QCOMPARE(window->menuBar()->actions().size(), 3);
-        QCOMPARE(window->menuBar()->actions().at(0)->text(), u"Exercice"_s);
+        QCOMPARE(window->menuBar()->actions().at(0)->text(), u"&Exercice"_s);  // with its mnemonic
 
         const struct {
             const TControl& control;

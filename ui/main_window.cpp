@@ -209,6 +209,81 @@ void TfRivulon2::LayOut()
     mHelpAbout.OnClick = [this](TObject* sender) { mHelpAboutClick(sender); };
 
     OnCreate = [this](TObject* sender) { FormCreate(sender); };
+    LayOutKeysAndNames();
+}
+
+void TfRivulon2::LayOutKeysAndNames()
+{
+    btQuestion.SetDefault(true);
+    mExercise.SetMnemonic(u'E');
+    mOptions.SetMnemonic(u'O');
+    mHelp.SetMnemonic(u'i');
+    mOptionsG.SetMnemonic(u'A');
+    mExerciseExit.SetMnemonic(u'Q');
+    mHelpAbout.SetMnemonic(u'I');
+    for (int n = 1; n <= ExerciseCount; ++n) {
+        ExerciseItem(n).SetShortCut(u"Ctrl+"_s + QString::number(n));
+        ExerciseItem(n).SetRadioItem(true);
+    }
+    mExerciseExit.SetShortCut(u"Ctrl+Q"_s);
+    mHelpAbout.SetShortCut(u"F1"_s);
+    const struct {
+        TMenuItem& item;
+        const char16_t* hint;
+    } gravities[] = {{mOptionsG980, u"9,80 m/s²"}, {mOptionsG981, u"9,81 m/s²"}, {mOptionsG100, u"10,00 m/s²"}};
+    for (const auto& g : gravities) {
+        g.item.SetHint(QString::fromUtf16(g.hint));
+        g.item.SetRadioItem(true);
+    }
+    edDetails.SetAccessibleName(u"Énoncé"_s);
+    sgEval.SetAccessibleName(u"Évaluation"_s);
+    imExercise.SetAccessibleName(u"Schéma de l'exercice"_s);
+}
+
+namespace {
+
+// The state of a slot in words, as its colour shows it; empty for an open slot not yet graded.
+QString SlotVerdict(const TEdit& edit, bool graded)
+{
+    if (edit.ReadOnly())
+        return edit.Text().isEmpty() ? QString() : u"donnée"_s;
+    switch (edit.Color()) {
+    case clRed: return u"faux"_s;
+    case clYellow: return u"valeur attendue"_s;
+    default: return graded && edit.Visible() ? u"juste"_s : QString();
+    }
+}
+
+}  // namespace
+
+void TfRivulon2::DescribeSlots()
+{
+    // The verdict picture is emptied by every new question and shown by a completed grading.
+    const bool graded = !imEval.Picture().isNull();
+    bool wrong = false;
+    for (TEdit* edit : edValues) {
+        edit->SetAccessibleDescription(SlotVerdict(*edit, graded));
+        wrong = wrong || edit->Color() == clRed || edit->Color() == clYellow;
+    }
+    imEval.SetAccessibleName(!graded ? QString() : wrong ? u"Faux"_s : u"Juste"_s);
+}
+
+void TfRivulon2::FocusFirstOpenSlot()
+{
+    const TEdit* first = nullptr;
+    for (int k = 1; k <= SlotCount; ++k) {
+        const TEdit* edit = edValues[k];
+        if (edit->Visible() && !edit->ReadOnly() && (!first || edit->TabOrder() < first->TabOrder()))
+            first = edit;
+    }
+    if (first)
+        first->SetFocus();
+}
+
+void TfRivulon2::CheckExerciseItem()
+{
+    for (int n = 1; n <= ExerciseCount; ++n)
+        ExerciseItem(n).SetChecked(n == iExercise);
 }
 
 TfRivulon2::Slot TfRivulon2::SlotControls(int k)
@@ -264,8 +339,10 @@ void TfRivulon2::FormCreate(TObject*)
 void TfRivulon2::ChooseExercise(int n)
 {
     iExercise = n;
+    CheckExerciseItem();
     const QString text = IntroText(iExercise);
     StartExercise(iExercise, text, edDetails, edValues, rValues, rAnswers, bGiven, iQuestions, iCorrect);
+    DescribeSlots();
 }
 
 void TfRivulon2::mExercise1Click(TObject*)
@@ -299,10 +376,12 @@ void TfRivulon2::mExercise7Click(TObject*)
 
 void TfRivulon2::btQuestionClick(TObject*)
 {
-    if (btQuestion.Caption() == u"Question")
+    if (btQuestion.Caption() == u"Question") {
         NewQuestion();
-    else
+        FocusFirstOpenSlot();
+    } else
         GradeAnswers();
+    DescribeSlots();
 }
 
 void TfRivulon2::NewQuestion()
@@ -337,6 +416,7 @@ void TfRivulon2::GradeAnswers()
 void TfRivulon2::btShowClick(TObject*)
 {
     RevealAnswers(iExercise, edValues, rValues);
+    DescribeSlots();
 }
 
 void TfRivulon2::mExerciseExitClick(TObject*)
