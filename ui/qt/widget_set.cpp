@@ -471,33 +471,31 @@ public:
     void Mirror(TProperty property) override
     {
         Peer::Mirror(property);
-        if (property == TProperty::Bounds) {
-            const int frame = 2 * fWidget->frameWidth();
-            SizeLines(
-                fControl.ColCount(), fWidget->width() - frame, [this](int c) { return fControl.ColWidth(c); },
-                [this](int c, int width) { fWidget->setColumnWidth(c, width); });
-            SizeLines(
-                fControl.RowCount(), fWidget->height() - frame, [this](int r) { return fControl.RowHeight(r); },
-                [this](int r, int height) { fWidget->setRowHeight(r, height); });
-        }
+        if (property == TProperty::Bounds)
+            SizeLines();
         if (property == TProperty::Bounds || property == TProperty::Font || property == TProperty::Cells)
             FitFont();
     }
 
 private:
-    // Columns or rows at the view's scale, each edge scaled; the last one is cut to the room left.
-    void SizeLines(int count, int room, const std::function<int(int)>& size, const std::function<void(int, int)>& set)
+    // Columns and rows at the view's scale, each edge scaled; where the grid is drawn smaller,
+    // the last ones are cut to the room its frame leaves.
+    void SizeLines()
     {
-        int start = 0;
-        for (int i = 0; i < count; ++i) {
-            const int from = fScale->Of(start);
-            start += size(i);
-            int extent = fScale->Of(start) - from;
-            if (fScale->factor != 1.0 && i == count - 1)
-                extent = std::max(1, std::min(extent, room - from));
-            set(i, extent);
+        const int frame = 2 * fWidget->frameWidth();
+        int left = 0, top = 0;
+        for (int c = 0; c < fControl.ColCount(); ++c) {
+            const int from = fScale->Of(left);
+            left += fControl.ColWidth(c);
+            fWidget->setColumnWidth(c, Cut(fScale->Of(left), fWidget->width() - frame) - from);
+        }
+        for (int r = 0; r < fControl.RowCount(); ++r) {
+            const int from = fScale->Of(top);
+            top += fControl.RowHeight(r);
+            fWidget->setRowHeight(r, Cut(fScale->Of(top), fWidget->height() - frame) - from);
         }
     }
+    int Cut(int edge, int room) const { return fScale->factor == 1.0 ? edge : std::min(edge, room); }
 
     // Every text whole in its column: where the face is wider than the one the grid was designed
     // with, it is condensed, and at last made smaller.
@@ -505,10 +503,12 @@ private:
     {
         if (fControl.ColCount() == 0)
             return;
-        const int margin = 2 * (fWidget->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, fWidget) + 1);
+        // A cell's text room: its column without the grid line and the style's margins.
+        const int margin = (fWidget->showGrid() ? 1 : 0)
+            + 2 * (fWidget->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, fWidget) + 1);
         QFont font = ToQFont(fControl.Font(), *fScale);
         const auto fits = [&] {
-            const QFontMetrics metrics(font);
+            const QFontMetricsF metrics(font);
             for (int r = 0; r < fControl.RowCount(); ++r)
                 for (int c = 0; c < fControl.ColCount(); ++c)
                     if (metrics.horizontalAdvance(fControl.Cell(c, r)) > fWidget->columnWidth(c) - margin)
@@ -538,6 +538,7 @@ protected:
         if (fWidget->columnCount() != fControl.ColCount() || fWidget->rowCount() != fControl.RowCount()) {
             fWidget->setColumnCount(fControl.ColCount());
             fWidget->setRowCount(fControl.RowCount());
+            SizeLines();  // new columns and rows come at the headers' default size
         }
         for (int r = 0; r < fControl.RowCount(); ++r) {
             for (int c = 0; c < fControl.ColCount(); ++c) {
