@@ -177,7 +177,8 @@ private Q_SLOTS:
 
             auto* memo = qobject_cast<QPlainTextEdit*>(g.widget(f.edDetails));
             QScrollBar* bar = memo->verticalScrollBar();
-            QTRY_VERIFY2(bar->maximum() == 0 || bar->isVisible(), "a statement taller than its box scrolls");
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                bar->maximum() == 0 || bar->isVisible(), "a statement taller than its box scrolls", 500);
             bar->setValue(bar->maximum());
             QTextCursor end(memo->document());
             end.movePosition(QTextCursor::End);

@@ -265,6 +265,7 @@ void TfRivulon2::DescribeSlots()
         edit->SetAccessibleDescription(SlotVerdict(*edit, graded));
         wrong = wrong || edit->Color() == clRed || edit->Color() == clYellow;
     }
+    edFluidName.SetAccessibleDescription(SlotVerdict(edFluidName, graded));
     imEval.SetAccessibleName(!graded ? QString() : wrong ? u"Faux"_s : u"Juste"_s);
 }
 
