@@ -10,6 +10,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +32,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <utility>
 
 QColor ToQColor(TColor color)
@@ -506,13 +508,29 @@ private:
         // A cell's text room: its column without the grid line and the style's margins.
         const int margin = (fWidget->showGrid() ? 1 : 0)
             + 2 * (fWidget->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, fWidget) + 1);
-        QFont font = ToQFont(fControl.Font(), *fScale);
+        // Looking the named face up and measuring texts are slow, and the score is written after
+        // every answer: the face is looked up once per font and scale, each text measured once.
+        if (fFittedFrom.pixelSize() != fScale->Of(fControl.Font().Height) || fFittedFor != fControl.Font()) {
+            fFittedFrom = ToQFont(fFittedFor = fControl.Font(), *fScale);
+            fAdvances.clear();
+        }
+        QFont font = fFittedFrom;
         const auto fits = [&] {
-            const QFontMetricsF metrics(font);
-            for (int r = 0; r < fControl.RowCount(); ++r)
-                for (int c = 0; c < fControl.ColCount(); ++c)
-                    if (metrics.horizontalAdvance(fControl.Cell(c, r)) > fWidget->columnWidth(c) - margin)
+            QHash<QString, qreal>& advances = fAdvances[quint32(font.stretch()) << 16 | quint32(font.pixelSize())];
+            std::optional<QFontMetricsF> metrics;
+            for (int r = 0; r < fControl.RowCount(); ++r) {
+                for (int c = 0; c < fControl.ColCount(); ++c) {
+                    const QString& text = fControl.Cell(c, r);
+                    auto known = advances.constFind(text);
+                    if (known == advances.constEnd()) {
+                        if (!metrics)
+                            metrics.emplace(font);
+                        known = advances.insert(text, metrics->horizontalAdvance(text));
+                    }
+                    if (*known > fWidget->columnWidth(c) - margin)
                         return false;
+                }
+            }
             return true;
         };
         bool fitted = false;
@@ -528,6 +546,9 @@ private:
         if (fWidget->font() != font)
             fWidget->setFont(font);
     }
+    TFont fFittedFor;
+    QFont fFittedFrom;
+    QHash<quint32, QHash<QString, qreal>> fAdvances;  // by stretch and pixel size, then text
 
 public:
 protected:
