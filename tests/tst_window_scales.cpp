@@ -105,6 +105,11 @@ private Q_SLOTS:
             QWidget* w = g.widget(*control);
             QVERIFY2(QRect(QPoint(0, 0), g.set.Client()->size()).contains(w->geometry()), qPrintable(control->Name()));
         }
+        // From the keyboard, from the start: the focus is on a control, and Enter asks.
+        QTRY_VERIFY(QApplication::focusWidget() && g.set.Client()->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(f.btQuestion.Caption(), u"Réponse"_s);
+        QVERIFY(g.view().contains(g.global(QApplication::focusWidget())));
         if (!g.set.ScrollArea()) {
             for (const TButton* button : {&f.btQuestion, &f.btShow})
                 QVERIFY2(g.view().contains(g.global(g.widget(*button))), qPrintable(button->Name()));

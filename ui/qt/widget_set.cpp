@@ -877,6 +877,7 @@ void WidgetSet::UseScrollArea(bool scroll)
         fScrollArea = new QScrollArea(window);
         fScrollArea->setObjectName(u"scroller"_s);
         fScrollArea->setFrameShape(QFrame::NoFrame);
+        fScrollArea->setFocusPolicy(Qt::NoFocus);  // the view follows the focus; it is no stop of its own
         fScrollArea->setWidget(fClient);
         window->setCentralWidget(fScrollArea);
     } else {
