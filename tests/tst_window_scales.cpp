@@ -128,6 +128,26 @@ private Q_SLOTS:
         QVERIFY(g.view().contains(g.global(g.widget(f.btShow))));
     }
 
+    // The form drawn smaller or put in a scroll area keeps its tab order.
+    void tabOrderHolds()
+    {
+        Gui g;
+        TfRivulon2& f = g.f();
+        for (int k = 1; k <= SlotCount; ++k)
+            f.SlotControls(k).edit->SetVisible(true);
+        f.btShow.SetEnabled(true);
+        g.widget(f.btQuestion)->setFocus();
+        QList<QWidget*> expected;
+        for (int k : {1, 2, 3, 5, 7, 8, 4, 6, 9, 10, 11})
+            expected << g.widget(*f.edValues[k]);
+        expected << g.widget(f.btShow) << g.widget(f.btQuestion);
+        for (QWidget* next : expected) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+            QVERIFY2(g.view().contains(g.global(next)), qPrintable(next->objectName()));
+        }
+    }
+
     // For every exercise and a few questions, with the fonts as laid out and larger: captions
     // clear of their fields, labels whole inside the window, the grid's texts whole, and the
     // statement's last line within reach.
