@@ -105,6 +105,20 @@ private Q_SLOTS:
             QWidget* w = g.widget(*control);
             QVERIFY2(QRect(QPoint(0, 0), g.set.Client()->size()).contains(w->geometry()), qPrintable(control->Name()));
         }
+        // The picture of the set-up drawn whole in its box, at the box's size.
+        auto* picture = qobject_cast<QLabel*>(g.widget(f.imExercise));
+        const QImage shown = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage expected = picture->pixmap()
+                                    .toImage()
+                                    .convertToFormat(QImage::Format_RGB32)
+                                    .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        qint64 difference = 0;
+        for (int y = 0; y < shown.height(); y += 4)
+            for (int x = 0; x < shown.width(); x += 4)
+                difference += qAbs(qGray(shown.pixel(x, y)) - qGray(expected.pixel(x, y)));
+        const double mean = double(difference) / ((shown.height() / 4 + 1) * (shown.width() / 4 + 1));
+        QVERIFY2(mean < 5, qPrintable(u"the picture differs from its box's view by %1 greys"_s.arg(mean)));
+
         // From the keyboard, from the start: the focus is on a control, and Enter asks.
         QTRY_VERIFY(QApplication::focusWidget() && g.set.Client()->isAncestorOf(QApplication::focusWidget()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);

@@ -289,7 +289,6 @@ protected:
 class MarkedLineEdit : public QLineEdit {
 public:
     using QLineEdit::QLineEdit;
-    bool Marked() const { return fMarked; }
     void SetMarked(bool marked)
     {
         if (marked == fMarked)
@@ -297,12 +296,6 @@ public:
         fMarked = marked;
         Reserve();
         update();
-    }
-    // Where the mark is drawn, in the field's own coordinates.
-    QRect MarkRect() const
-    {
-        const int size = std::max(7, height() * 11 / 20);
-        return QRect(4, (height() - size) / 2, size, size);
     }
 
 protected:
@@ -330,6 +323,12 @@ protected:
     }
 
 private:
+    // Where the mark is drawn, in the field's own coordinates: a disc half the field's height.
+    QRect MarkRect() const
+    {
+        const int size = std::max(7, height() * 11 / 20);
+        return QRect(4, (height() - size) / 2, size, size);
+    }
     void Reserve() { setTextMargins(fMarked ? MarkRect().right() + 1 : 0, 0, 0, 0); }
     bool fMarked = false;
 };
