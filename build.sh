@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 
 packages=(cmake g++ make qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core fonts-dejavu-extra)
 test_packages=(xvfb xauth xdotool poppler-utils desktop-file-utils appstream libbenchmark-dev clang libclang-rt-14-dev
-               dbus-x11 groff-base chromium)
+               dbus-x11 groff-base chromium dbus at-spi2-core python3-pyatspi)
 
 install_missing() {
     local missing=()

@@ -19,12 +19,14 @@ void ReadTimeAnswer(const QString& text, double& answer)
     answer = minutes / 100 + hours;
 }
 
-void ReadAnswers(int timeSlot, const TEditArray& edValues, TRealArray& rAnswers)
+void ReadAnswers(int timeSlot, const TEditArray& edValues, TRealArray& rAnswers, TForm* form)
 {
     for (int k = 1; k <= SlotCount; ++k) {
         const TEdit& edit = *edValues[k];
         if (edit.ReadOnly())
             continue;
+        if (form)
+            form->SetReading(&edit);
         if (edit.Text().isEmpty())
             rAnswers[k] = -1.0;
         else if (k == timeSlot)
@@ -32,6 +34,8 @@ void ReadAnswers(int timeSlot, const TEditArray& edValues, TRealArray& rAnswers)
         else
             rAnswers[k] = StrToFloat(edit.Text());
     }
+    if (form)
+        form->SetReading(nullptr);
 }
 
 bool SameDisplayedValue(double answer, double expected)

@@ -5,8 +5,9 @@
 #include "core/slots.h"
 
 // Reads every open slot into rAnswers: empty is -1, the time slot is a time "h:mm".
-// Throws EConvertError at the first text that is not a number.
-void ReadAnswers(int timeSlot, const TEditArray& edValues, TRealArray& rAnswers);
+// Throws EConvertError at the first text that is not a number; `form`, when given, is left
+// naming that field as the one it was reading.
+void ReadAnswers(int timeSlot, const TEditArray& edValues, TRealArray& rAnswers, TForm* form = nullptr);
 // Reads "h:mm" or "hh:mm" into hours + minutes / 100; any other shape leaves `answer` alone.
 void ReadTimeAnswer(const QString& text, double& answer);
 // True when answer and expected are the same once both are written by FormatValue.

@@ -50,6 +50,22 @@ void TControl::SetFont(const TFont& font)
     }
 }
 
+void TControl::SetAccessibleName(const QString& name)
+{
+    if (name != fAccessibleName) {
+        fAccessibleName = name;
+        Changed(TProperty::AccessibleName);
+    }
+}
+
+void TControl::SetAccessibleDescription(const QString& description)
+{
+    if (description != fAccessibleDescription) {
+        fAccessibleDescription = description;
+        Changed(TProperty::AccessibleDescription);
+    }
+}
+
 void TControl::SetHint(const QString& hint)
 {
     if (hint != fHint) {
@@ -63,9 +79,13 @@ void TLabel::SetCaption(const QString& caption)
     if (caption != fCaption) {
         fCaption = caption;
         Changed(TProperty::Caption);
-        if (fDescribes)
-            fDescribes->LabelChanged();
     }
+}
+
+void TLabel::Followed(TProperty property) const
+{
+    if (fDescribes && (property == TProperty::Caption || property == TProperty::Visible))
+        fDescribes->LabelChanged();
 }
 
 void TEdit::SetText(const QString& text)
@@ -112,8 +132,10 @@ void TEdit::SetLabels(TLabel* caption, TLabel* unit)
 
 QString TEdit::AccessibleName() const
 {
+    if (!fCaptionLabel && !TControl::AccessibleName().isEmpty())
+        return TControl::AccessibleName();
     QString name = fCaptionLabel ? fCaptionLabel->Caption() : Name();
-    if (fUnitLabel && !fUnitLabel->Caption().isEmpty())
+    if (fUnitLabel && fUnitLabel->Visible() && !fUnitLabel->Caption().isEmpty())
         name += u" ("_s + fUnitLabel->Caption() + u')';
     return name;
 }
@@ -228,6 +250,15 @@ void TStringGrid::SetRowHeight(int row, int height)
 {
     fRowHeights.at(std::size_t(row)) = height;
     Changed(TProperty::Bounds);
+}
+
+void TMenuItem::SetEnabled(bool enabled)
+{
+    if (enabled != fEnabled) {
+        fEnabled = enabled;
+        if (fPeer)
+            fPeer->PropertyChanged(TProperty::Enabled);
+    }
 }
 
 void TMenuItem::SetChecked(bool checked)

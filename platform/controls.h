@@ -76,7 +76,9 @@ enum class TProperty {
     Picture,
     Cells,
     Checked,
+    AccessibleDescription,
     Hint,
+    Focus,  // a request to take the keyboard focus, not a state
 };
 
 class TControl;
@@ -114,9 +116,16 @@ public:
     const TFont& Font() const { return fFont; }
     void SetFont(const TFont& font);
 
-    // The text shown when the pointer rests on the control (a tooltip); empty for none.
+    // What assistive technology reads: the control's name and a description of its state.
+    virtual QString AccessibleName() const { return fAccessibleName; }
+    void SetAccessibleName(const QString& name);
+    const QString& AccessibleDescription() const { return fAccessibleDescription; }
+    void SetAccessibleDescription(const QString& description);
+    // The text shown when the pointer rests on the control.
     const QString& Hint() const { return fHint; }
     void SetHint(const QString& hint);
+    // Gives the control the keyboard focus (once the widget set shows it).
+    void SetFocus() const { Changed(TProperty::Focus); }
 
     ControlPeer* Peer() const { return fPeer; }
     void SetPeer(ControlPeer* peer) { fPeer = peer; }
@@ -126,10 +135,14 @@ protected:
     {
         if (fPeer)
             fPeer->PropertyChanged(property);
+        Followed(property);
     }
+    // Lets a control tell others that depend on it of a change of its own.
+    virtual void Followed(TProperty) const { }
 
 private:
     QString fName;
+    QString fAccessibleName, fAccessibleDescription, fHint;
     ControlPeer* fPeer = nullptr;
     bool fVisible = true;
     bool fEnabled = true;
@@ -137,7 +150,6 @@ private:
     int fTabOrder = -1;
     int fLeft = 0, fTop = 0, fWidth = 0, fHeight = 0;
     TFont fFont;
-    QString fHint;
 };
 
 class TEdit;
@@ -147,8 +159,12 @@ public:
     using TControl::TControl;
     const QString& Caption() const { return fCaption; }
     void SetCaption(const QString& caption);
-    // The edit field this label names; its accessible name follows the caption.
+    // The edit field this label names; its accessible name follows the caption and visibility.
     void SetDescribes(TEdit* edit) { fDescribes = edit; }
+    TEdit* Describes() const { return fDescribes; }
+
+protected:
+    void Followed(TProperty property) const override;
 
 private:
     QString fCaption;
@@ -173,12 +189,15 @@ public:
     TAlignment Alignment() const { return fAlignment; }
     void SetAlignment(TAlignment alignment);
 
-    // The caption and unit labels around the field, for assistive technology.
+    // The caption and unit labels around the field, for assistive technology: the name is the
+    // caption, followed by the unit while its label is shown.
     void SetLabels(TLabel* caption, TLabel* unit);
-    QString AccessibleName() const;
+    QString AccessibleName() const override;
     void LabelChanged() const { Changed(TProperty::AccessibleName); }
+    TLabel* CaptionLabel() const { return fCaptionLabel; }
 
-    // The widget set reports what the user typed; the text is not echoed back to it.
+    // The widget set reports the text the user typed or put in by other means (assistive
+    // technology, pasting); it is not echoed back to it.
     void UserTyped(const QString& text) { fText = text; }
 
 private:
@@ -269,12 +288,16 @@ public:
     explicit TButton(QString name) : TControl(std::move(name)) { SetTabStop(true); }
     const QString& Caption() const { return fCaption; }
     void SetCaption(const QString& caption);
+    // The default button is clicked by the Enter key in the form's edit fields.
+    bool Default() const { return fDefault; }
+    void SetDefault(bool isDefault) { fDefault = isDefault; }
     TNotifyEvent OnClick;
     // Runs the click handler, when the button is enabled, through the application's guard.
     void Click();
 
 private:
     QString fCaption;
+    bool fDefault = false;
 };
 
 class TStringGrid : public TControl {
@@ -311,7 +334,19 @@ public:
     bool Checked() const { return fChecked; }
     void SetChecked(bool checked);
     bool Enabled() const { return fEnabled; }
-    void SetEnabled(bool enabled) { fEnabled = enabled; }
+    void SetEnabled(bool enabled);
+    // The key combination that runs the item, in Qt's portable text ("Ctrl+1", "F1"); empty: none.
+    const QString& ShortCut() const { return fShortCut; }
+    void SetShortCut(const QString& shortCut) { fShortCut = shortCut; }
+    // The letter of the caption underlined for the keyboard (with Alt in a menu bar); null: none.
+    QChar Mnemonic() const { return fMnemonic; }
+    void SetMnemonic(QChar letter) { fMnemonic = letter; }
+    // A longer text for the item: its tooltip and what assistive technology reads as its description.
+    const QString& Hint() const { return fHint; }
+    void SetHint(const QString& hint) { fHint = hint; }
+    // One of a group of items of which the handlers check one: the item shows its check mark.
+    bool RadioItem() const { return fRadioItem; }
+    void SetRadioItem(bool radioItem) { fRadioItem = radioItem; }
     TNotifyEvent OnClick;
     // Runs the click handler, when the item is enabled, through the application's guard.
     void Click();
@@ -323,8 +358,9 @@ public:
     void SetPeer(ControlPeer* peer) { fPeer = peer; }
 
 private:
-    QString fName, fCaption;
-    bool fChecked = false, fEnabled = true;
+    QString fName, fCaption, fShortCut, fHint;
+    QChar fMnemonic;
+    bool fChecked = false, fEnabled = true, fRadioItem = false;
     std::vector<TMenuItem*> fItems;
     ControlPeer* fPeer = nullptr;
 };
@@ -355,6 +391,11 @@ public:
     bool Closed() const { return fClosed; }
     void SetCloseHandler(std::function<void()> handler) { fCloseHandler = std::move(handler); }
 
+    // The control whose text a handler is reading; left set when the reading fails, so that the
+    // widget set can give it the focus once the error report is closed.
+    const TControl* Reading() const { return fReading; }
+    void SetReading(const TControl* control) { fReading = control; }
+
 protected:
     TForm() = default;
     void SetMenu(TMenuItem& menu) { fMenu = &menu; }
@@ -367,5 +408,6 @@ private:
     TMenuItem* fMenu = nullptr;
     std::vector<TControl*> fControls;
     std::function<void()> fCloseHandler;
+    const TControl* fReading = nullptr;
     bool fClosed = false;
 };

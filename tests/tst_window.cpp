@@ -14,6 +14,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -67,7 +68,7 @@ private Q_SLOTS:
         QCOMPARE(window->centralWidget()->size(), QSize(1460, 544));
         QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
         QCOMPARE(window->menuBar()->actions().size(), 3);
-        QCOMPARE(window->menuBar()->actions().at(0)->text(), u"Exercice"_s);
+        QCOMPARE(window->menuBar()->actions().at(0)->text(), u"&Exercice"_s);  // with its mnemonic
 
         const struct {
             const TControl& control;
@@ -373,7 +374,7 @@ private Q_SLOTS:
         TfRivulon2& f = g.f();
         ExplanationPanel panel(f, g.set);
         QAction* item = g.set.Action(f.mHelpExplain);
-        QCOMPARE(item->text(), u"Explication de la question"_s);
+        QCOMPARE(item->text(), u"&Explication de la question"_s);  // with its mnemonic
         QCOMPARE(item->shortcut(), QKeySequence(Qt::Key_F2));
         g.trigger(f.ExerciseItem(exercise));
         RandSeed(7);
@@ -418,9 +419,10 @@ private Q_SLOTS:
         QVERIFY2(g.edit(k)->accessibleDescription().contains(mistake->message),
             qPrintable(g.edit(k)->accessibleDescription()));
         QVERIFY(g.edit(k)->toolTip().contains(mistake->message));
+        // The other fields say their state in a word ("juste", "donnée"), with no mistake.
         for (int slot = 1; slot <= SlotCount; ++slot)
             if (slot != k)
-                QVERIFY2(g.edit(slot)->accessibleDescription().isEmpty() && g.edit(slot)->toolTip().isEmpty(),
+                QVERIFY2(!g.edit(slot)->accessibleDescription().contains(u" : "_s) && g.edit(slot)->toolTip().isEmpty(),
                     qPrintable(u"slot %1"_s.arg(slot)));
         std::vector<QRect> after;
         for (QWidget* w : g.set.Window()->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -463,7 +465,7 @@ private Q_SLOTS:
         QVERIFY2(text.contains(f.SlotControls(8).caption->Caption() + u" : 123456"_s), qPrintable(text));
         QVERIFY2(text.contains(u"erreur non reconnue"_s), qPrintable(text));
         QVERIFY2(!text.contains(f.SlotControls(9).caption->Caption() + u" : "_s), qPrintable(text));
-        QVERIFY(g.edit(8)->accessibleDescription().isEmpty());
+        QCOMPARE(g.edit(8)->accessibleDescription(), u"faux"_s);
     }
 
     void timeAnsweredAndRevealedAsHoursAndMinutes()
@@ -559,6 +561,127 @@ private Q_SLOTS:
         g.trigger(g.f().mExerciseExit);
         QVERIFY(!g.set.Window()->isVisible());
         QVERIFY(g.f().Closed());
+    }
+
+    // Whole questions without the mouse: Enter asks, the focus waits in the first field to fill
+    // in, Tab goes on to the next, Enter grades, Enter asks again.
+    void keyboardAlonePlaysQuestions_data()
+    {
+        QTest::addColumn<int>("exercise");
+        for (int n = 1; n <= ExerciseCount(); ++n)
+            QTest::newRow(qPrintable(ExerciseCaption(n))) << n;
+    }
+    void keyboardAlonePlaysQuestions()
+    {
+        QFETCH(int, exercise);
+        Gui g;
+        TfRivulon2& f = g.f();
+        QTest::keyClick(g.set.Window(), Qt::Key(Qt::Key_0 + exercise), Qt::ControlModifier);
+        QCOMPARE(f.iExercise, exercise);
+        g.widget<QPushButton>(f.btQuestion)->setFocus();
+        for (std::uint32_t seed : {3u, 4u}) {
+            RandSeed(seed);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCOMPARE(f.btQuestion.Caption(), u"Réponse"_s);
+            QList<QLineEdit*> open;  // in tab order
+            for (QWidget* w = g.widget<QPushButton>(f.btQuestion)->nextInFocusChain(); w != g.set.Window();
+                 w = w->nextInFocusChain())
+                if (auto* e = qobject_cast<QLineEdit*>(w); e && e->isVisible() && !e->isReadOnly())
+                    open << e;
+            QVERIFY(!open.isEmpty());
+            QCOMPARE(QApplication::focusWidget(), open.first());
+            for (QLineEdit* e : open) {
+                QCOMPARE(QApplication::focusWidget(), e);
+                int k = 1;
+                while (g.edit(k) != e)
+                    ++k;
+                QTest::keyClicks(e, ExpectedText(exercise, k, f.rValues[k]));
+                if (e != open.last())
+                    QTest::keyClick(e, Qt::Key_Tab);
+            }
+            QTest::keyClick(open.last(), Qt::Key_Enter);  // the keypad's Enter as well as Return
+            QVERIFY2(g.w.reports.errors.isEmpty(), qPrintable(g.w.reports.errors.join(u'\n')));
+            QCOMPARE(f.btQuestion.Caption(), u"Question"_s);
+            QCOMPARE(f.iCorrect, int(seed) - 2);
+            QVERIFY(g.verdictShown());
+        }
+    }
+
+    // Menus open with Alt and their underlined letter, and the commands have their keys.
+    void menuMnemonicsAndShortcuts()
+    {
+        Gui g;
+        TfRivulon2& f = g.f();
+        QStringList titles;
+        for (QAction* menu : g.set.Window()->menuBar()->actions())
+            titles << menu->text();
+        QCOMPARE(titles, (QStringList{u"&Exercice"_s, u"&Options"_s, u"A&ide"_s}));
+        QCOMPARE(f.mExercise.Caption(), u"Exercice"_s);
+
+        QTest::keyClick(g.set.Window(), Qt::Key_I, Qt::AltModifier);
+        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(popup);
+        QCOMPARE(popup->objectName(), u"mHelp"_s);
+        popup->close();
+
+        QWidget* window = g.set.Window();
+        for (int n : {5, 2, 7, 2}) {
+            QTest::keyClick(window, Qt::Key(Qt::Key_0 + n), Qt::ControlModifier);
+            QCOMPARE(f.iExercise, n);
+            QCOMPARE(g.widget<QPlainTextEdit>(f.edDetails)->toPlainText(), IntroText(n));
+            for (int m = 1; m <= ExerciseCount(); ++m)
+                QCOMPARE(g.set.Action(f.ExerciseItem(m))->isChecked(), m == n);
+        }
+        QVERIFY(!g.set.Action(f.mExerciseExit)->isCheckable());
+        QTest::keyClick(window, Qt::Key_F1);
+        QCOMPARE(g.w.reports.titles, QStringList{AboutTitle()});
+        QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(f.Closed());
+    }
+
+    // The learner corrects an answer that could not be read where it is.
+    void focusReturnsToTheFieldThatCouldNotBeRead()
+    {
+        Gui g;
+        TfRivulon2& f = g.f();
+        InstallDialogs(g.set.Window());
+        bool dismissed = false;
+        QTimer::singleShot(0, g.set.Window(), [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                box->button(QMessageBox::Ok)->click();
+                dismissed = true;
+            }
+        });
+        RandSeed(5);
+        g.click(f.btQuestion);
+        QList<int> open;
+        for (int k = 1; k <= SlotCount; ++k)
+            if (g.edit(k)->isVisible() && !g.edit(k)->isReadOnly())
+                open << k;
+        QVERIFY(open.size() >= 2);
+        const int unreadable = open.last();
+        g.type(unreadable, u"1.5"_s);
+        g.edit(open.first())->setFocus();
+        QTest::keyClick(g.edit(open.first()), Qt::Key_Return);
+        QVERIFY(dismissed);
+        QCOMPARE(f.btQuestion.Caption(), u"Réponse"_s);
+        QCOMPARE(g.set.Window()->focusWidget(), g.edit(unreadable));
+        QApplication::setActiveWindow(g.set.Window());  // what the window manager does once the dialog is gone
+        QTRY_COMPARE(QApplication::focusWidget(), g.edit(unreadable));
+        QVERIFY(!f.Reading());
+
+        // A later error that reads no field leaves the focus where it is.
+        g.w.reports.errors.clear();
+        InstallDialogs(nullptr);
+        Application.OnErrorReport = [&](const QString& text) {
+            g.w.reports.errors << text;
+            return TReportChoice::Ok;
+        };
+        g.w.folder.Remove(u"fluides3.jpg"_s);
+        g.edit(open.first())->setFocus();
+        g.trigger(f.mExercise3);
+        QCOMPARE(g.w.reports.errors.size(), 1);
+        QCOMPARE(QApplication::focusWidget(), g.edit(open.first()));
     }
 };
 

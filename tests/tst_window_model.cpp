@@ -276,6 +276,7 @@ private Q_SLOTS:
         QCOMPARE(f.edPressure1.AccessibleName(), u"Pression P₁ (bar)"_s);
         f.laSup3.SetCaption(u"Débit Q₂"_s);
         f.laUSup3.SetCaption(u"L/s"_s);
+        f.SlotControls(9).SetVisible(true);
         QCOMPARE(f.edSup3.AccessibleName(), u"Débit Q₂ (L/s)"_s);
     }
 };

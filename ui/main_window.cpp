@@ -251,6 +251,92 @@ void TfRivulon2::LayOut()
     mHelpAbout.OnClick = [this](TObject* sender) { mHelpAboutClick(sender); };
 
     OnCreate = [this](TObject* sender) { FormCreate(sender); };
+    LayOutKeysAndNames();
+}
+
+void TfRivulon2::LayOutKeysAndNames()
+{
+    btQuestion.SetDefault(true);
+    mExercise.SetMnemonic(u'E');
+    mOptions.SetMnemonic(u'O');
+    mHelp.SetMnemonic(u'i');
+    mOptionsG.SetMnemonic(u'A');
+    mExerciseExit.SetMnemonic(u'Q');
+    mHelpAbout.SetMnemonic(u'I');
+    for (int n = 1; n <= ExerciseCount(); ++n) {
+        ExerciseItem(n).SetShortCut(u"Ctrl+"_s + QString::number(n));
+        ExerciseItem(n).SetRadioItem(true);
+    }
+    mExerciseExit.SetShortCut(u"Ctrl+Q"_s);
+    mHelpAbout.SetShortCut(u"F1"_s);
+    // F1 is the about box's and Ctrl+1 to 7 the exercises'.
+    mHelpExplain.SetShortCut(u"F2"_s);
+    mHelpExplain.SetMnemonic(u'E');
+    const struct {
+        TMenuItem& item;
+        const char16_t* hint;
+    } gravities[] = {{mOptionsG980, u"9,80 m/s²"}, {mOptionsG981, u"9,81 m/s²"}, {mOptionsG100, u"10,00 m/s²"}};
+    for (const auto& g : gravities) {
+        g.item.SetHint(QString::fromUtf16(g.hint));
+        g.item.SetRadioItem(true);
+    }
+    edDetails.SetAccessibleName(u"Énoncé"_s);
+    sgEval.SetAccessibleName(u"Évaluation"_s);
+    imExercise.SetAccessibleName(u"Schéma de l'exercice"_s);
+}
+
+namespace {
+
+// The state of a slot in words, as its colour shows it; empty for an open slot not yet graded.
+QString SlotVerdict(const TEdit& edit, bool graded)
+{
+    if (edit.ReadOnly())
+        return edit.Text().isEmpty() ? QString() : u"donnée"_s;
+    switch (edit.Color()) {
+    case clRed: return u"faux"_s;
+    case clYellow: return u"valeur attendue"_s;
+    default: return graded && edit.Visible() ? u"juste"_s : QString();
+    }
+}
+
+}  // namespace
+
+void TfRivulon2::DescribeSlots()
+{
+    // The verdict picture is emptied by every new question and shown by a completed grading.
+    const bool graded = !imEval.Picture().isNull();
+    bool wrong = false;
+    for (int k = 0; k <= SlotCount; ++k) {
+        TEdit& edit = *edValues[std::size_t(k)];
+        QString description = SlotVerdict(edit, graded);
+        // A wrong field also says which typical mistake its text reads as.
+        const QString diagnosis
+            = k > 0 && edit.Color() == clRed ? DiagnosisText(fDiagnosis[std::size_t(k)]) : QString();
+        if (!diagnosis.isEmpty())
+            description += u" : "_s + diagnosis;
+        edit.SetAccessibleDescription(description);
+        wrong = wrong || edit.Color() == clRed || edit.Color() == clYellow;
+    }
+    edFluidName.SetAccessibleDescription(SlotVerdict(edFluidName, graded));
+    imEval.SetAccessibleName(!graded ? QString() : wrong ? u"Faux"_s : u"Juste"_s);
+}
+
+void TfRivulon2::FocusFirstOpenSlot()
+{
+    const TEdit* first = nullptr;
+    for (int k = 1; k <= SlotCount; ++k) {
+        const TEdit* edit = edValues[k];
+        if (edit->Visible() && !edit->ReadOnly() && (!first || edit->TabOrder() < first->TabOrder()))
+            first = edit;
+    }
+    if (first)
+        first->SetFocus();
+}
+
+void TfRivulon2::CheckExerciseItem()
+{
+    for (int n = 1; n <= ExerciseCount(); ++n)
+        ExerciseItem(n).SetChecked(n == iExercise);
 }
 
 TfRivulon2::Slot TfRivulon2::SlotControls(int k) const
@@ -308,12 +394,14 @@ void TfRivulon2::FormCreate(TObject*)
 void TfRivulon2::ChooseExercise(int n)
 {
     iExercise = n;
+    CheckExerciseItem();
     const QString text = IntroText(iExercise);
     StartExercise(iExercise, text, edDetails, edValues, rValues, rAnswers, bGiven, iQuestions, iCorrect);
     // Started: no question is on screen any more.
     fQuestion = TQuestion();
     SetDiagnosis(false, {});
     edDetails.SetHint(QString());
+    DescribeSlots();
 }
 
 void TfRivulon2::mExercise1Click(TObject*)
@@ -347,10 +435,12 @@ void TfRivulon2::mExercise7Click(TObject*)
 
 void TfRivulon2::btQuestionClick(TObject*)
 {
-    if (btQuestion.Caption() == u"Question")
+    if (btQuestion.Caption() == u"Question") {
         NewQuestion();
-    else
+        FocusFirstOpenSlot();
+    } else
         GradeAnswers();
+    DescribeSlots();
 }
 
 void TfRivulon2::NewQuestion()
@@ -405,12 +495,14 @@ void TfRivulon2::mExerciseCodeClick(TObject*)
         return;
     }
     OpenQuestion(*reading.origin);
+    FocusFirstOpenSlot();
+    DescribeSlots();
 }
 
 void TfRivulon2::GradeAnswers()
 {
     // Graded as the exercise it was drawn for, even where a failed start has made another current.
-    ReadAnswers(fQuestion.timeSlot, edValues, rAnswers);
+    ReadAnswers(fQuestion.timeSlot, edValues, rAnswers, this);
     const bool allRight = CompareAnswers(edValues, rAnswers, rValues);
     SetDiagnosis(true, DiagnoseAnswers(fQuestion, edValues, rAnswers, rValues));
     if (allRight) {
@@ -429,6 +521,7 @@ void TfRivulon2::GradeAnswers()
 void TfRivulon2::btShowClick(TObject*)
 {
     RevealAnswers(fQuestion.timeSlot, edValues, rValues);
+    DescribeSlots();
 }
 
 void TfRivulon2::mExerciseExitClick(TObject*)

@@ -175,6 +175,15 @@ private:
 
     void LayOut();
     void Subscripts();
+    // The keyboard's ways into the menus and the texts that assistive technology reads.
+    void LayOutKeysAndNames();
+    // Gives every slot its state in words for assistive technology, and the verdict picture its
+    // name; called at the end of the handlers that change the slots.
+    void DescribeSlots();
+    // Puts the focus in the first field to fill in, in tab order.
+    void FocusFirstOpenSlot();
+    // The check mark of the current exercise in the menu.
+    void CheckExerciseItem();
     void ChooseExercise(int n);
     void NewQuestion();
     // Draws a question of the current exercise from `draws`, as "Question" does.

@@ -72,8 +72,6 @@ QString Markup(const TExplanation& e)
 ExplanationPanel::ExplanationPanel(TfRivulon2& form, WidgetSet& widgets)
     : fForm(form), fWidgets(widgets), fAction(widgets.Action(form.mHelpExplain))
 {
-    // F1 is the about box's and Ctrl+1 to 7 the exercises'.
-    fAction->setShortcut(QKeySequence(Qt::Key_F2));
     fForm.ShowExplanation = [this] { Show(); };
     fForm.ExplanationChanged = [this] { Update(); };
     Update();
@@ -133,12 +131,6 @@ void ExplanationPanel::Show()
 
 void ExplanationPanel::Update()
 {
-    fAction->setEnabled(fForm.mHelpExplain.Enabled());
-    // A screen reader reads a wrong field's mistake with it, as the pointer shows its tooltip.
-    const TDiagnosis& diagnosis = fForm.Diagnosis();
-    for (int k = 1; k <= SlotCount; ++k)
-        if (auto* edit = qobject_cast<QLineEdit*>(fWidgets.Widget(*fForm.edValues[std::size_t(k)])))
-            edit->setAccessibleDescription(DiagnosisText(diagnosis[std::size_t(k)]));
     if (fWindow)
         fText->setHtml(Markup(ExplanationOf(fForm)));
 }

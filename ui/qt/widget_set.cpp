@@ -3,6 +3,7 @@
 #include "ui/qt/widget_set.h"
 
 #include "platform/application.h"
+#include "ui/qt/accessible.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QHash>
 #include <QHeaderView>
 #include <QImageReader>
 #include <QInputDialog>
@@ -20,18 +22,25 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <utility>
 
 QColor ToQColor(TColor color)
@@ -43,7 +52,10 @@ QColor ToQColor(TColor color)
 
 namespace {
 
-QFont ToQFont(const TFont& font)
+// The layout at its own size, for what the view never scales (the menus).
+const ViewScale NoScale;
+
+QFont ToQFont(const TFont& font, const ViewScale& scale = NoScale)
 {
     QFont f;
     if (!font.Name.isEmpty()) {
@@ -57,7 +69,7 @@ QFont ToQFont(const TFont& font)
     // The window writes French with a few Greek letters and subscripts, which need no shaping
     // engine: without one, laying out a statement costs a fraction as much.
     f.setStyleStrategy(QFont::PreferNoShaping);
-    f.setPixelSize(font.Height);
+    f.setPixelSize(std::max(1, scale.Of(font.Height)));
     f.setBold(font.Bold);
     f.setItalic(font.Italic);
     f.setUnderline(font.Underline);
@@ -75,6 +87,7 @@ public:
     void PropertyChanged(TProperty property) final;
     // Mirrors one property of the control onto its widget.
     virtual void Mirror(TProperty property) = 0;
+    virtual void Rescale() = 0;
 
 private:
     friend class Batch;
@@ -108,13 +121,16 @@ public:
             for (TProperty p : SyncOrder)
                 if (properties & (1u << unsigned(p)))
                     peer->Mirror(p);
+            // Last, when the widget is shown.
+            if (properties & (1u << unsigned(TProperty::Focus)))
+                peer->Mirror(TProperty::Focus);
         }
     }
     // The order in which a widget takes the properties of its control.
-    static constexpr TProperty SyncOrder[]
-        = {TProperty::Font, TProperty::Bounds, TProperty::Enabled, TProperty::TabStop, TProperty::Caption,
-            TProperty::Text, TProperty::ReadOnly, TProperty::Color, TProperty::Alignment, TProperty::AccessibleName,
-            TProperty::Picture, TProperty::Cells, TProperty::Hint, TProperty::Visible};
+    static constexpr TProperty SyncOrder[] = {TProperty::Font, TProperty::Bounds, TProperty::Enabled,
+        TProperty::TabStop, TProperty::Caption, TProperty::Text, TProperty::ReadOnly, TProperty::Color,
+        TProperty::Alignment, TProperty::AccessibleName, TProperty::AccessibleDescription, TProperty::Hint,
+        TProperty::Picture, TProperty::Cells, TProperty::Visible};
 
 private:
     static inline int fDepth = 0;
@@ -149,6 +165,13 @@ public:
         for (TProperty p : Batch::SyncOrder)
             Mirror(p);
     }
+    void SetScale(const ViewScale* scale) { fScale = scale; }
+    // Draws the control again at the view's scale.
+    void Rescale() override
+    {
+        Mirror(TProperty::Font);
+        Mirror(TProperty::Bounds);
+    }
 
     void Mirror(TProperty property) override
     {
@@ -156,13 +179,19 @@ public:
         case TProperty::Visible: fWidget->setVisible(fControl.Visible()); break;
         case TProperty::Enabled: fWidget->setEnabled(fControl.Enabled()); break;
         case TProperty::Bounds:
-            fWidget->setGeometry(fControl.Left(), fControl.Top(), fControl.Width(), fControl.Height());
+            fWidget->setGeometry(
+                fScale->Of(QRect(fControl.Left(), fControl.Top(), fControl.Width(), fControl.Height())));
             break;
         case TProperty::TabStop: fWidget->setFocusPolicy(FocusPolicy()); break;
+        case TProperty::AccessibleName: fWidget->setAccessibleName(fControl.AccessibleName()); break;
+        case TProperty::AccessibleDescription:
+            fWidget->setAccessibleDescription(fControl.AccessibleDescription());
+            break;
         case TProperty::Hint: fWidget->setToolTip(fControl.Hint()); break;
+        case TProperty::Focus: fWidget->setFocus(Qt::OtherFocusReason); break;
         case TProperty::Font: {
             const TFont& font = fControl.Font();
-            fWidget->setFont(ToQFont(font));
+            fWidget->setFont(ToQFont(font, *fScale));
             if (font.Color != clDefault) {
                 QPalette palette = fWidget->palette();
                 palette.setColor(QPalette::WindowText, ToQColor(font.Color));
@@ -192,6 +221,7 @@ protected:
     Control& fControl;
     W* fWidget;
     QPalette fDefaultPalette;
+    const ViewScale* fScale = &NoScale;
 };
 
 class LabelPeer : public Peer<TLabel, QLabel> {
@@ -208,21 +238,50 @@ public:
     }
 
 private:
+    // Room kept between a caption and its field, and inside the window's right edge.
+    static constexpr int CaptionGap = 4;
+    static constexpr int EdgeGap = 2;
+
     // A label sizes itself to its text from its top left corner. Where the user's font is wider
-    // than the one the window was designed with, the text is condensed rather than let it run
-    // under the field beside it.
+    // than the one the window was designed with, the text is condensed, and at last made smaller,
+    // rather than let it run under the field beside it or out of the window.
     void FitText()
     {
-        QFont font = ToQFont(fControl.Font());
-        const int room = fControl.Width();
+        QFont font = ToQFont(fControl.Font(), *fScale);
+        const int room = Room();
         const QString text = fControl.Caption();
-        for (int stretch = 100; stretch > 60; stretch -= 5) {
+        const auto fits = [&] {
+            if (QFontMetrics(font).horizontalAdvance(text) > room)
+                return false;
+            fWidget->setFont(font);
+            return fWidget->sizeHint().width() <= room;
+        };
+        bool fitted = false;
+        for (int stretch = 100; stretch > 60 && !fitted; stretch -= 5) {
             font.setStretch(stretch);
-            if (QFontMetrics(font).horizontalAdvance(text) <= room)
-                break;
+            fitted = fits();
+        }
+        const int smallest = std::max(6, font.pixelSize() * 3 / 5);
+        for (int size = font.pixelSize() - 1; size >= smallest && !fitted; --size) {
+            font.setPixelSize(size);
+            fitted = fits();
         }
         fWidget->setFont(font);
         fWidget->adjustSize();
+    }
+
+    // The width the text may take: the layout's room, up to the field it names and the window's edge.
+    int Room() const
+    {
+        const ViewScale& scale = *fScale;
+        const int left = scale.Of(fControl.Left());
+        int room = scale.Of(fControl.Left() + fControl.Width()) - left;
+        if (scale.client.width() > 0)
+            room = std::min(room, scale.Of(scale.client.width()) - left - EdgeGap);
+        const TEdit* field = fControl.Describes();
+        if (field && field->CaptionLabel() == &fControl && field->Left() > fControl.Left())
+            room = std::min(room, scale.Of(field->Left()) - left - CaptionGap);
+        return room;
     }
 
 protected:
@@ -233,12 +292,69 @@ protected:
     }
 };
 
+// An edit field that can show a mark at its left: a black cross in a white disc, which reads in
+// any colour and in greyscale. The text keeps clear of it.
+class MarkedLineEdit : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+    void SetMarked(bool marked)
+    {
+        if (marked == fMarked)
+            return;
+        fMarked = marked;
+        Reserve();
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QLineEdit::paintEvent(event);
+        if (!fMarked)
+            return;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF disc = QRectF(MarkRect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(disc);
+        const qreal inset = disc.width() * 0.3;
+        const QRectF cross = disc.adjusted(inset, inset, -inset, -inset);
+        painter.setPen(QPen(Qt::black, std::max(1.5, disc.width() / 7), Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(cross.topLeft(), cross.bottomRight());
+        painter.drawLine(cross.topRight(), cross.bottomLeft());
+    }
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QLineEdit::resizeEvent(event);
+        Reserve();
+    }
+
+private:
+    // Where the mark is drawn, in the field's own coordinates: a disc half the field's height.
+    QRect MarkRect() const
+    {
+        const int size = std::max(7, height() * 11 / 20);
+        return QRect(4, (height() - size) / 2, size, size);
+    }
+    void Reserve() { setTextMargins(fMarked ? MarkRect().right() + 1 : 0, 0, 0, 0); }
+    bool fMarked = false;
+};
+
 class EditPeer : public Peer<TEdit, QLineEdit> {
 public:
-    EditPeer(TEdit& control, QLineEdit* widget) : Peer(control, widget)
+    EditPeer(TEdit& control, MarkedLineEdit* widget) : Peer(control, widget), fMarked(widget)
     {
-        QObject::connect(
-            widget, &QLineEdit::textEdited, widget, [&control](const QString& text) { control.UserTyped(text); });
+        // Whatever put the text there (typing, pasting, assistive technology), the program reads
+        // it; the program's own writes are already its text. A locked field keeps its value.
+        QObject::connect(widget, &QLineEdit::textChanged, widget, [&control, widget](const QString& text) {
+            if (text == control.Text())
+                return;
+            if (control.ReadOnly())
+                widget->setText(control.Text());
+            else
+                control.UserTyped(text);
+        });
     }
 
 protected:
@@ -250,16 +366,21 @@ protected:
                 fWidget->setText(fControl.Text());
             break;
         case TProperty::ReadOnly: fWidget->setReadOnly(fControl.ReadOnly()); break;
-        case TProperty::Color: SetBackground(fControl.Color()); break;
+        case TProperty::Color:
+            SetBackground(fControl.Color());
+            fMarked->SetMarked(fControl.Color() == clRed);
+            break;
         case TProperty::Alignment:
             fWidget->setAlignment(fControl.Alignment() == TAlignment::RightJustify ? Qt::AlignRight | Qt::AlignVCenter
                     : fControl.Alignment() == TAlignment::Center                   ? Qt::AlignCenter
                                                                                    : Qt::AlignLeft | Qt::AlignVCenter);
             break;
-        case TProperty::AccessibleName: fWidget->setAccessibleName(fControl.AccessibleName()); break;
         default: break;
         }
     }
+
+private:
+    MarkedLineEdit* fMarked;
 };
 
 class MemoPeer : public Peer<TMemo, QPlainTextEdit> {
@@ -267,7 +388,8 @@ public:
     MemoPeer(TMemo& control, QPlainTextEdit* widget) : Peer(control, widget)
     {
         widget->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-        widget->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // A statement that a wider or larger font makes longer than the box scrolls to its end.
+        widget->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         widget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
 
@@ -412,6 +534,7 @@ class ButtonPeer : public Peer<TButton, QPushButton> {
 public:
     ButtonPeer(TButton& control, QPushButton* widget) : Peer(control, widget)
     {
+        widget->setAutoDefault(true);  // Enter clicks the focused button, as Space does
         QObject::connect(widget, &QPushButton::clicked, widget, [&control] {
             Batch batch;
             control.Click();
@@ -449,14 +572,84 @@ public:
     void Mirror(TProperty property) override
     {
         Peer::Mirror(property);
-        if (property == TProperty::Bounds) {
-            for (int c = 0; c < fControl.ColCount(); ++c)
-                fWidget->setColumnWidth(c, fControl.ColWidth(c));
-            for (int r = 0; r < fControl.RowCount(); ++r)
-                fWidget->setRowHeight(r, fControl.RowHeight(r));
-        }
+        if (property == TProperty::Bounds)
+            SizeLines();
+        if (property == TProperty::Bounds || property == TProperty::Font || property == TProperty::Cells)
+            FitFont();
     }
 
+private:
+    // Columns and rows at the view's scale, each edge scaled; where the grid is drawn smaller,
+    // the last ones are cut to the room its frame leaves.
+    void SizeLines()
+    {
+        const int frame = 2 * fWidget->frameWidth();
+        int left = 0, top = 0;
+        for (int c = 0; c < fControl.ColCount(); ++c) {
+            const int from = fScale->Of(left);
+            left += fControl.ColWidth(c);
+            fWidget->setColumnWidth(c, Cut(fScale->Of(left), fWidget->width() - frame) - from);
+        }
+        for (int r = 0; r < fControl.RowCount(); ++r) {
+            const int from = fScale->Of(top);
+            top += fControl.RowHeight(r);
+            fWidget->setRowHeight(r, Cut(fScale->Of(top), fWidget->height() - frame) - from);
+        }
+    }
+    int Cut(int edge, int room) const { return fScale->factor == 1.0 ? edge : std::min(edge, room); }
+
+    // Every text whole in its column: where the face is wider than the one the grid was designed
+    // with, it is condensed, and at last made smaller.
+    void FitFont()
+    {
+        if (fControl.ColCount() == 0)
+            return;
+        // A cell's text room: its column without the grid line and the style's margins.
+        const int margin = (fWidget->showGrid() ? 1 : 0)
+            + 2 * (fWidget->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, fWidget) + 1);
+        // Looking the named face up and measuring texts are slow, and the score is written after
+        // every answer: the face is looked up once per font and scale, each text measured once.
+        if (fFittedFrom.pixelSize() != fScale->Of(fControl.Font().Height) || fFittedFor != fControl.Font()) {
+            fFittedFrom = ToQFont(fFittedFor = fControl.Font(), *fScale);
+            fAdvances.clear();
+        }
+        QFont font = fFittedFrom;
+        const auto fits = [&] {
+            QHash<QString, qreal>& advances = fAdvances[quint32(font.stretch()) << 16 | quint32(font.pixelSize())];
+            std::optional<QFontMetricsF> metrics;
+            for (int r = 0; r < fControl.RowCount(); ++r) {
+                for (int c = 0; c < fControl.ColCount(); ++c) {
+                    const QString& text = fControl.Cell(c, r);
+                    auto known = advances.constFind(text);
+                    if (known == advances.constEnd()) {
+                        if (!metrics)
+                            metrics.emplace(font);
+                        known = advances.insert(text, metrics->horizontalAdvance(text));
+                    }
+                    if (*known > fWidget->columnWidth(c) - margin)
+                        return false;
+                }
+            }
+            return true;
+        };
+        bool fitted = false;
+        for (int stretch = 100; stretch > 60 && !fitted; stretch -= 5) {
+            font.setStretch(stretch);
+            fitted = fits();
+        }
+        const int smallest = std::max(6, font.pixelSize() * 3 / 5);
+        for (int size = font.pixelSize() - 1; size >= smallest && !fitted; --size) {
+            font.setPixelSize(size);
+            fitted = fits();
+        }
+        if (fWidget->font() != font)
+            fWidget->setFont(font);
+    }
+    TFont fFittedFor;
+    QFont fFittedFrom;
+    QHash<quint32, QHash<QString, qreal>> fAdvances;  // by stretch and pixel size, then text
+
+public:
 protected:
     void Apply(TProperty property) override
     {
@@ -465,6 +658,7 @@ protected:
         if (fWidget->columnCount() != fControl.ColCount() || fWidget->rowCount() != fControl.RowCount()) {
             fWidget->setColumnCount(fControl.ColCount());
             fWidget->setRowCount(fControl.RowCount());
+            SizeLines();  // new columns and rows come at the headers' default size
         }
         for (int r = 0; r < fControl.RowCount(); ++r) {
             for (int c = 0; c < fControl.ColCount(); ++c) {
@@ -496,12 +690,15 @@ public:
             PropertyChanged(TProperty::Checked);
         });
         PropertyChanged(TProperty::Checked);
+        PropertyChanged(TProperty::Enabled);
     }
     ~MenuPeer() override { fItem.SetPeer(nullptr); }
     void PropertyChanged(TProperty property) override
     {
         if (property == TProperty::Checked && fAction->isCheckable())
             fAction->setChecked(fItem.Checked());
+        if (property == TProperty::Enabled)
+            fAction->setEnabled(fItem.Enabled());
     }
 
 private:
@@ -510,17 +707,99 @@ private:
 };
 
 template <class P, class W, class C>
-void Attach(std::vector<std::unique_ptr<ControlPeer>>& peers, C& control, QWidget* parent)
+void Attach(std::vector<std::unique_ptr<ControlPeer>>& peers, C& control, QWidget* parent, const ViewScale& scale)
 {
     auto peer = std::make_unique<P>(control, new W(parent));
+    peer->SetScale(&scale);
     peer->SyncAll();
     peers.push_back(std::move(peer));
 }
+
+// Draws a picture smaller with the rest of the form, where the view is scaled down; the label
+// keeps its picture as loaded.
+class ScaledPicture : public QObject {
+public:
+    ScaledPicture(QLabel* label, const ViewScale& scale) : QObject(label), fScale(scale)
+    {
+        label->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* label = static_cast<QLabel*>(watched);
+        if (event->type() != QEvent::Paint || fScale.factor == 1.0 || label->pixmap().isNull())
+            return false;
+        const QPixmap pixmap = label->pixmap();
+        QRectF target(QPointF(0, 0), pixmap.deviceIndependentSize() * fScale.factor);
+        if (label->alignment() & Qt::AlignHCenter)
+            target.moveCenter(QRectF(label->rect()).center());
+        QPainter painter(label);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(target, pixmap, QRectF(pixmap.rect()));
+        return true;
+    }
+
+private:
+    const ViewScale& fScale;
+};
+
+// Fits the window again when it is first shown (its frame is known then) and when it moves to
+// another screen or its screen's free area changes.
+class ScreenWatcher : public QObject {
+public:
+    ScreenWatcher(QWidget* window, std::function<void()> fit) : QObject(window), fWindow(window), fFit(std::move(fit))
+    {
+        window->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show || fShown)
+            return false;
+        fShown = true;
+        if (QWindow* handle = fWindow->windowHandle()) {
+            QObject::connect(handle, &QWindow::screenChanged, this, [this](QScreen* screen) {
+                Follow(screen);
+                fFit();
+            });
+            Follow(handle->screen());
+        }
+        fFit();
+        return false;
+    }
+
+private:
+    void Follow(QScreen* screen)
+    {
+        QObject::disconnect(fFreeArea);
+        if (screen)
+            fFreeArea = QObject::connect(screen, &QScreen::availableGeometryChanged, this, [this] { fFit(); });
+    }
+    QWidget* fWindow;
+    std::function<void()> fFit;
+    QMetaObject::Connection fFreeArea;
+    bool fShown = false;
+};
+
+// The caption of a menu or menu item with its mnemonic marked for Qt.
+QString MenuText(const TMenuItem& item)
+{
+    QString text = item.Caption();
+    text.replace(u'&', u"&&"_s);
+    const qsizetype at = item.Mnemonic().isNull() ? -1 : text.indexOf(item.Mnemonic());
+    if (at >= 0)
+        text.insert(at, u'&');
+    return text;
+}
+
+// Room a window manager's title bar and borders usually take, until the real frame is known.
+constexpr QMargins FrameAllowance(8, 32, 8, 8);
+// The form is not drawn smaller than where its body text would fall below this many device pixels.
+constexpr double SmallestTextPixels = 11;
 
 }  // namespace
 
 WidgetSet::WidgetSet(TForm& form) : fForm(form), fWindow(std::make_unique<QMainWindow>())
 {
+    InstallAccessibleInterfaces();
     QMainWindow* window = fWindow.get();
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -528,25 +807,29 @@ WidgetSet::WidgetSet(TForm& form) : fForm(form), fWindow(std::make_unique<QMainW
     window->setFont(ToQFont(form.Font()));
 
     // No layout: every control keeps its pixel position when the window is resized.
+    fScale.client = QSize(form.ClientWidth(), form.ClientHeight());
     auto* client = new QWidget(window);
     client->setObjectName(u"client"_s);
+    client->resize(fScale.client);
+    fClient = client;
     window->setCentralWidget(client);
 
     for (TControl* control : form.Controls()) {
         if (auto* edit = dynamic_cast<TEdit*>(control))
-            Attach<EditPeer, QLineEdit>(fPeers, *edit, client);
+            Attach<EditPeer, MarkedLineEdit>(fPeers, *edit, client, fScale);
         else if (auto* label = dynamic_cast<TLabel*>(control))
-            Attach<LabelPeer, QLabel>(fPeers, *label, client);
+            Attach<LabelPeer, QLabel>(fPeers, *label, client, fScale);
         else if (auto* memo = dynamic_cast<TMemo*>(control))
-            Attach<MemoPeer, QPlainTextEdit>(fPeers, *memo, client);
-        else if (auto* image = dynamic_cast<TImage*>(control))
-            Attach<ImagePeer, QLabel>(fPeers, *image, client);
-        else if (auto* button = dynamic_cast<TButton*>(control))
-            Attach<ButtonPeer, QPushButton>(fPeers, *button, client);
+            Attach<MemoPeer, QPlainTextEdit>(fPeers, *memo, client, fScale);
+        else if (auto* image = dynamic_cast<TImage*>(control)) {
+            Attach<ImagePeer, QLabel>(fPeers, *image, client, fScale);
+            new ScaledPicture(static_cast<QLabel*>(Widget(*image)), fScale);
+        } else if (auto* button = dynamic_cast<TButton*>(control))
+            Attach<ButtonPeer, QPushButton>(fPeers, *button, client, fScale);
         else if (auto* grid = dynamic_cast<TStringGrid*>(control))
-            Attach<GridPeer, QTableWidget>(fPeers, *grid, client);
+            Attach<GridPeer, QTableWidget>(fPeers, *grid, client, fScale);
         else if (auto* shape = dynamic_cast<TShape*>(control))
-            Attach<ShapePeer, QFrame>(fPeers, *shape, client);
+            Attach<ShapePeer, QFrame>(fPeers, *shape, client, fScale);
     }
     // Widgets are stacked in creation order, so the picture lies above the frame behind it.
 
@@ -562,13 +845,38 @@ WidgetSet::WidgetSet(TForm& form) : fForm(form), fWindow(std::make_unique<QMainW
 
     if (TMenuItem* menu = form.Menu()) {
         for (TMenuItem* top : menu->Items())
-            BuildMenu(*top, window->menuBar()->addMenu(top->Caption()));
+            BuildMenu(*top, window->menuBar()->addMenu(MenuText(*top)));
     }
+
+    // Enter in an edit field clicks the default button. Each click is followed by what the
+    // widget set does after an event; its own connections come after the peers'.
+    QPushButton* defaultButton = nullptr;
+    for (TControl* control : form.Controls()) {
+        if (auto* button = dynamic_cast<TButton*>(control)) {
+            auto* widget = qobject_cast<QPushButton*>(Widget(*button));
+            QObject::connect(widget, &QPushButton::clicked, widget, [this] { AfterEvent(); });
+            if (button->Default())
+                defaultButton = widget;
+        }
+    }
+    if (defaultButton) {
+        for (TControl* control : form.Controls())
+            if (auto* edit = dynamic_cast<TEdit*>(control))
+                QObject::connect(qobject_cast<QLineEdit*>(Widget(*edit)), &QLineEdit::returnPressed, defaultButton,
+                    [defaultButton] { defaultButton->click(); });
+    }
+    // Where the form scrolls, the field the keyboard reaches comes into view.
+    QObject::connect(qApp, &QApplication::focusChanged, window, [this](QWidget*, QWidget* now) {
+        if (fScrollArea && now && fClient->isAncestorOf(now))
+            fScrollArea->ensureWidgetVisible(now);
+    });
 
     form.SetCloseHandler([window] { window->close(); });
 
     window->move(form.Left(), form.Top());
     window->resize(form.ClientWidth(), form.ClientHeight() + window->menuBar()->sizeHint().height());
+    FitToScreen();
+    new ScreenWatcher(window, [this] { FitToScreen(); });
 }
 
 WidgetSet::~WidgetSet()
@@ -581,22 +889,111 @@ void WidgetSet::BuildMenu(TMenuItem& item, QMenu* into)
 {
     into->setObjectName(item.Name());
     into->setFont(fWindow->font());  // a popup is a window of its own and inherits nothing
-    const auto& children = item.Items();
-    const bool marks = std::any_of(children.begin(), children.end(), [](TMenuItem* c) { return c->Checked(); });
-    for (TMenuItem* child : children) {
+    for (TMenuItem* child : item.Items()) {
         if (!child->Items().empty()) {
-            BuildMenu(*child, into->addMenu(child->Caption()));
+            BuildMenu(*child, into->addMenu(MenuText(*child)));
             continue;
         }
-        QAction* action = into->addAction(child->Caption());
-        action->setCheckable(marks);
+        QAction* action = into->addAction(MenuText(*child));
+        action->setCheckable(child->RadioItem() || child->Checked());
+        if (!child->ShortCut().isEmpty())
+            action->setShortcut(QKeySequence(child->ShortCut(), QKeySequence::PortableText));
+        if (!child->Hint().isEmpty()) {
+            SetActionDescription(action, child->Hint());
+            into->setToolTipsVisible(true);
+        }
         fPeers.push_back(std::make_unique<MenuPeer>(*child, action));
+        QObject::connect(action, &QAction::triggered, action, [this] { AfterEvent(); });
     }
+}
+
+void WidgetSet::AfterEvent()
+{
+    // An answer that could not be read: the learner corrects it where it is.
+    if (const TControl* reading = fForm.Reading()) {
+        fForm.SetReading(nullptr);
+        if (QWidget* widget = Widget(*reading))
+            widget->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void WidgetSet::FitToScreen()
+{
+    QMainWindow* window = fWindow.get();
+    QScreen* screen = window->isVisible() ? window->screen() : QGuiApplication::screenAt(window->pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect free = screen->availableGeometry();
+    const QMargins frame
+        = window->isVisible() && window->windowHandle() ? window->windowHandle()->frameMargins() : FrameAllowance;
+    const int menu = window->menuBar()->sizeHint().height();
+    const QSize room(free.width() - frame.left() - frame.right(), free.height() - frame.top() - frame.bottom() - menu);
+    const QSize layout = fScale.client;
+    double factor = std::min({1.0, double(room.width()) / layout.width(), double(room.height()) / layout.height()});
+    factor = std::floor(factor * 100) / 100;
+    const double smallest
+        = std::clamp(SmallestTextPixels / (fForm.Font().Height * screen->devicePixelRatio()), 0.5, 1.0);
+    const bool scroll = factor < smallest;
+    Rescale(scroll ? smallest : factor);
+    UseScrollArea(scroll);
+
+    QSize content(fScale.Of(layout.width()), fScale.Of(layout.height()));
+    if (scroll) {
+        const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, fScrollArea);
+        content = (content + QSize(bar, bar)).boundedTo(room);
+    }
+    window->resize(content.width(), content.height() + menu);
+
+    // Placed where the layout says, or as near as the screen allows.
+    const QSize outer(window->width() + frame.left() + frame.right(), window->height() + frame.top() + frame.bottom());
+    QPoint place = window->isVisible() ? window->pos() : QPoint(fForm.Left(), fForm.Top());
+    if (!free.contains(QRect(place, outer))) {
+        place.setX(std::clamp(place.x(), free.left(), std::max(free.left(), free.x() + free.width() - outer.width())));
+        place.setY(std::clamp(place.y(), free.top(), std::max(free.top(), free.y() + free.height() - outer.height())));
+    }
+    window->move(place);
+}
+
+void WidgetSet::Rescale(double factor)
+{
+    if (factor == fScale.factor)
+        return;
+    Batch::Flush();
+    fScale.factor = factor;
+    fClient->resize(fScale.Of(fScale.client.width()), fScale.Of(fScale.client.height()));
+    for (const auto& peer : fPeers)
+        if (auto* batched = dynamic_cast<BatchedPeer*>(peer.get()))
+            batched->Rescale();
+    fClient->update();
+}
+
+void WidgetSet::UseScrollArea(bool scroll)
+{
+    if (scroll == (fScrollArea != nullptr))
+        return;
+    QMainWindow* window = fWindow.get();
+    if (scroll) {
+        window->takeCentralWidget();
+        fScrollArea = new QScrollArea(window);
+        fScrollArea->setObjectName(u"scroller"_s);
+        fScrollArea->setFrameShape(QFrame::NoFrame);
+        fScrollArea->setFocusPolicy(Qt::NoFocus);  // the view follows the focus; it is no stop of its own
+        fScrollArea->setWidget(fClient);
+        window->setCentralWidget(fScrollArea);
+    } else {
+        fScrollArea->takeWidget();
+        fClient->setParent(window);
+        window->setCentralWidget(fClient);
+        fScrollArea = nullptr;
+    }
+    fClient->show();
 }
 
 QWidget* WidgetSet::Widget(const TControl& control) const
 {
-    return fWindow->centralWidget()->findChild<QWidget*>(control.Name(), Qt::FindDirectChildrenOnly);
+    return fClient->findChild<QWidget*>(control.Name(), Qt::FindDirectChildrenOnly);
 }
 
 QAction* WidgetSet::Action(const TMenuItem& item) const

@@ -10,10 +10,26 @@
 #include <vector>
 
 class QAction;
+class QScrollArea;
+
+// How the view draws the form: the layout's pixels times `factor`, which is 1 wherever the window
+// fits its screen.
+struct ViewScale {
+    double factor = 1.0;
+    QSize client;  // the form's client area, in the layout's pixels
+    int Of(int x) const { return factor == 1.0 ? x : qRound(x * factor); }
+    // Each edge is scaled, so that controls side by side stay side by side.
+    QRect Of(const QRect& r) const
+    {
+        return QRect(
+            QPoint(Of(r.left()), Of(r.top())), QPoint(Of(r.x() + r.width()), Of(r.y() + r.height())) - QPoint(1, 1));
+    }
+};
 
 class WidgetSet {
 public:
-    // Builds the window of `form` with its menu bar and every control, in the controls' state.
+    // Builds the window of `form` with its menu bar and every control, in the controls' state,
+    // sized to fit the screen it opens on.
     explicit WidgetSet(TForm& form);
     ~WidgetSet();
     WidgetSet(const WidgetSet&) = delete;
@@ -24,12 +40,29 @@ public:
     QWidget* Widget(const TControl& control) const;
     // The menu action of a leaf menu item.
     QAction* Action(const TMenuItem& item) const;
+    // The widget that holds the controls at their places.
+    QWidget* Client() const { return fClient; }
+
+    // The factor by which the form is drawn: below 1 where the window would not fit its screen.
+    double Scale() const { return fScale.factor; }
+    // Where even the smallest readable scale does not fit, the form scrolls in this area; null
+    // otherwise.
+    QScrollArea* ScrollArea() const { return fScrollArea; }
+    // Sizes the window to its screen again; done when the window is shown and when its screen
+    // or the screen's free area changes.
+    void FitToScreen();
 
 private:
     void BuildMenu(TMenuItem& item, class QMenu* into);
+    void Rescale(double factor);
+    void UseScrollArea(bool scroll);
+    void AfterEvent();
 
     TForm& fForm;
+    ViewScale fScale;
     std::unique_ptr<QMainWindow> fWindow;
+    QWidget* fClient = nullptr;
+    QScrollArea* fScrollArea = nullptr;
     std::vector<std::unique_ptr<ControlPeer>> fPeers;
 };
 
