@@ -1,6 +1,7 @@
 // rivulon2-sheet: prints worksheets and their keys with the questions of the window, drawn by
 // the window's own code for a given seed. Exit status 0 done, 1 failed, 2 wrong command line.
 #include "platform/runtime.h"
+#include "tools/sheet/amc_project.h"
 #include "tools/sheet/jsonl_sheet.h"
 #include "tools/sheet/moodle_quiz.h"
 #include "tools/sheet/sheet_draw.h"
@@ -169,9 +170,13 @@ int main(int argc, char* argv[])
     QDir::setCurrent(pictures);
 
     const QString target = output.isEmpty() ? u"standard output"_s : output;
-    std::unique_ptr<QFileDevice> device = OpenOutput(output, error);
-    if (!device)
-        return Fail(1, u"cannot write "_s + target + u": "_s + error);
+    // An AMC project is a folder, which its writer makes itself.
+    std::unique_ptr<QFileDevice> device;
+    if (options.format != SheetFormat::Amc) {
+        device = OpenOutput(output, error);
+        if (!device)
+            return Fail(1, u"cannot write "_s + target + u": "_s + error);
+    }
 
     const bool solutions = options.key == SheetKey::Solutions;
     SheetPictures shown;
@@ -186,6 +191,7 @@ int main(int argc, char* argv[])
                 : options.categories == SheetCategories::Exercises ? MoodleCategories::Exercises
                                                                    : MoodleCategories::None);
         break;
+    case SheetFormat::Amc: writer = std::make_unique<AmcProject>(output, plan, Settings(arguments, plan)); break;
     }
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
@@ -200,14 +206,15 @@ int main(int argc, char* argv[])
     switch (result.status) {
     case SheetResult::WindowError: return Fail(1, result.message + u" (picture folder: "_s + pictures + u')');
     case SheetResult::Interrupted:
-        return Fail(
-            128 + int(gInterrupted), saved ? u"interrupted; "_s + output + u" is left as it was"_s : u"interrupted"_s);
+        return Fail(128 + int(gInterrupted),
+            saved || !device ? u"interrupted; "_s + output + u" is left as it was"_s : u"interrupted"_s);
     case SheetResult::SinkStopped:
     case SheetResult::Done: break;
     }
     // The finished file takes the target's name only now, in one step.
-    if (!written || !(saved ? saved->commit() : device->flush()))
-        return Fail(1, u"cannot write "_s + target + u": "_s + (error.isEmpty() ? device->errorString() : error));
+    if (!written || (device && !(saved ? saved->commit() : device->flush())))
+        return Fail(
+            1, u"cannot write "_s + target + u": "_s + (error.isEmpty() && device ? device->errorString() : error));
     if (quizSize > MoodleUploadLimit)
         std::fprintf(stderr, "%s\n",
             (u"rivulon2-sheet : attention, le questionnaire fait "_s

@@ -103,7 +103,7 @@ std::vector<Option> Options()
                 o.decimalSeparator = value.at(0);
                 return true;
             }},
-        {u"--format"_s, u"jsonl, html, pdf or moodle"_s,
+        {u"--format"_s, u"jsonl, html, pdf, moodle or amc"_s,
             [](const QString& value, SheetOptions& o) {
                 if (value == u"jsonl")
                     o.format = SheetFormat::Jsonl;
@@ -113,6 +113,8 @@ std::vector<Option> Options()
                     o.format = SheetFormat::Pdf;
                 else if (value == u"moodle")
                     o.format = SheetFormat::Moodle;
+                else if (value == u"amc")
+                    o.format = SheetFormat::Amc;
                 else
                     return false;
                 return true;
@@ -254,6 +256,8 @@ SheetArguments ParseSheetArguments(const QStringList& arguments)
         return result;
     if (o.format == SheetFormat::Pdf && o.output.isEmpty())
         result.error = u"--format pdf needs -o FILE: a pdf is not written to standard output"_s;
+    else if (o.format == SheetFormat::Amc && o.output.isEmpty())
+        result.error = u"--format amc demande -o DOSSIER : un projet Auto Multiple Choice est un dossier"_s;
     return result;
 }
 
@@ -271,8 +275,10 @@ QString SheetUsage()
            u"  --gravity G            g in m/s²: 9.8, 9.81 or 10 (default: 9.8)\n"_s
            u"  --copies N             versions with the seeds S, S+1, ..., 1 to 500 (default: 1)\n"_s
            u"  --decimal-separator C  decimal separator of the numbers (default: the regional one)\n"_s
-           u"  --format F             jsonl, html, pdf or moodle (default: jsonl); moodle is a Moodle XML\n"_s
+           u"  --format F             jsonl, html, pdf, moodle or amc (default: jsonl); moodle is a Moodle XML\n"_s
            u"                         quiz, one cloze question per question, to import into a course\n"_s
+           u"                         amc : un projet Auto Multiple Choice (un dossier, -o DOSSIER) à\n"_s
+           u"                         imprimer, scanner et noter ; son README.txt donne les commandes\n"_s
            u"  --key K                what the html and pdf keys show under each question: answers, or\n"_s
            u"                         solutions, the answers and how they are worked out (default)\n"_s
            u"  --categories C         where a moodle quiz files its questions: copy, a category per copy\n"_s

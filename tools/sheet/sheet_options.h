@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-enum class SheetFormat { Jsonl, Html, Pdf, Moodle };
+enum class SheetFormat { Jsonl, Html, Pdf, Moodle, Amc };
 // What the html and pdf keys show under each question: its answers, or also how they are reached.
 enum class SheetKey { Answers, Solutions };
 // Where a Moodle quiz puts its questions in the question bank.
@@ -27,7 +27,7 @@ struct SheetOptions {
     SheetFormat format = SheetFormat::Jsonl;
     SheetKey key = SheetKey::Solutions;
     SheetCategories categories = SheetCategories::Copies;
-    QString output;  // empty: standard output
+    QString output;  // empty: standard output; the project folder for amc
     // --code: the one question it names, with its own exercise, g and seed.
     std::optional<TQuestionOrigin> code;
     bool help = false;
