@@ -561,9 +561,9 @@ private Q_SLOTS:
         QTest::newRow("separator of two") << QStringList{u"--decimal-separator"_s, u",,"_s} + out << separator;
         QTest::newRow("separator digit") << QStringList{u"--decimal-separator"_s, u"5"_s} + out << separator;
         QTest::newRow("format unknown") << QStringList{u"--format"_s, u"docx"_s} + out
-                                        << u"--format accepts jsonl, html, pdf or moodle, not \"docx\""_s;
+                                        << u"--format accepts jsonl, html, pdf, moodle or amc, not \"docx\""_s;
         QTest::newRow("format in capitals") << QStringList{u"--format"_s, u"PDF"_s, u"-o"_s, u"out.pdf"_s}
-                                            << u"--format accepts jsonl, html, pdf or moodle, not \"PDF\""_s;
+                                            << u"--format accepts jsonl, html, pdf, moodle or amc, not \"PDF\""_s;
         QTest::newRow("key unknown") << QStringList{u"--key"_s, u"steps"_s} + out
                                      << u"--key accepts answers or solutions, not \"steps\""_s;
         QTest::newRow("pdf without -o") << QStringList{u"--format"_s, u"pdf"_s}
