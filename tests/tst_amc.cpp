@@ -275,6 +275,15 @@ private:
                 failure = arguments.join(u' ') + u" → "_s + QString::number(run.status) + u"\n"_s + run.out.right(3000);
                 return false;
             }
+            // LaTeX's errors, and AMC's own messages of a number too long for its boxes.
+            if (arguments.first() == u"prepare") {
+                static const QRegularExpression error(u"^!.*$"_s, QRegularExpression::MultilineOption);
+                const QRegularExpressionMatch m = error.match(ReadText(fProject + u"/amc-compiled.log"_s));
+                if (m.hasMatch()) {
+                    failure = arguments.join(u' ') + u": "_s + m.captured(0);
+                    return false;
+                }
+            }
         }
         return true;
     }

@@ -160,7 +160,9 @@ const char* const Preamble = R"(\documentclass[a4paper,10pt]{article}
 % Chaque valeur à calculer est une question numérique d'AMC : un point quand les chiffres
 % cochés sont ceux de la valeur telle que le programme l'écrit, rien sinon.
 \AMCnumericOpts{scoreexact=1,scoreapprox=0,scorewrong=0,exact=0,approx=0,strict=false,
-  vertical=true,borderwidth=0.4pt,bordercol=gray,hspace=.3em,vspace=.3ex}
+  vertical=true,borderwidth=0.4pt,bordercol=gray,hspace=.3em,vspace=.25ex}
+% Des cases de 3 mm : deux questions tiennent le plus souvent sur une page.
+\AMCboxDimensions{size=3mm}
 \makeatletter
 % Le libellé de chaque valeur tient lieu de titre de question ; le catalogue montre son identifiant.
 \def\AMCbeginQuestion#1#2{\ifAMC@affichekeys{\footnotesize #1}\par\fi}
@@ -189,8 +191,8 @@ const char* const Preamble = R"(\documentclass[a4paper,10pt]{article}
   \par\noindent\begin{minipage}{\linewidth}
   \textbf{Question #1} --- #2\nobreak\hfill\penalty50\hskip1em\null\nobreak\hfill\mbox{\small code \texttt{#3}}\par\smallskip
   #5\par\medskip
-  \begin{minipage}[t]{.42\linewidth}\vspace{0pt}\includegraphics[width=\linewidth]{#4}\end{minipage}\hfill
-  \begin{minipage}[t]{.54\linewidth}\vspace{0pt}\textbf{Données}\par\smallskip
+  \begin{minipage}[t]{.38\linewidth}\vspace{0pt}\includegraphics[width=\linewidth]{#4}\end{minipage}\hfill
+  \begin{minipage}[t]{.58\linewidth}\vspace{0pt}\textbf{Données}\par\smallskip
     \begin{tabular}{@{}l@{\hspace{1em}}r@{\,}l@{}}#6\end{tabular}\end{minipage}\par\medskip
   \textbf{À calculer}\par\smallskip
   {\raggedright #7\par}
