@@ -447,7 +447,8 @@ private Q_SLOTS:
 
         const QString source = ReadText(folder + u"/sujet.tex"_s);
         QVERIFY(source.startsWith(u"% rivulon2-sheet : options « --seed 90 --copies 3"_s));
-        QVERIFY(source.contains(u"\\onecopy{3}{\\input{copies/copie-\\AMCStudentNumber}}"_s));
+        QVERIFY(source.contains(u"\\onecopy{3}{\\IfFileExists{copies/copie-\\AMCStudentNumber.tex}"
+                                u"{\\input{copies/copie-\\AMCStudentNumber}}"_s));
         QVERIFY(source.contains(u"noshuffle"_s));
         std::map<int, std::pair<int, bool>> quantities;  // the widths quantites.tex gives
         static const QRegularExpression quantity(u"\\\\rvQuantite\\{(\\d+)\\}\\{(\\d+)\\}\\{(true|false)\\}"_s);

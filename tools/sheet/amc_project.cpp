@@ -522,8 +522,12 @@ bool AmcProject::Finish()
     source += u"% Projet Auto Multiple Choice : les commandes sont dans README.txt. La copie N d'AMC est la\n"
               u"% copie N de la fiche (copies/copie-N.tex).\n"_s;
     source += QString::fromUtf8(Preamble);
-    source += u"\\input{quantites}\n\n\\begin{document}\n\\onecopy{"_s + QString::number(fPlan.copies)
-        + u"}{\\input{copies/copie-\\AMCStudentNumber}}\n\\end{document}\n"_s;
+    // AMC's copy n inputs the sheet's copy n; a copy number beyond them (AMC's --n-copies) says so.
+    const QString copies = QString::number(fPlan.copies);
+    source += u"\\input{quantites}\n\n\\begin{document}\n\\onecopy{"_s + copies
+        + u"}{\\IfFileExists{copies/copie-\\AMCStudentNumber.tex}{\\input{copies/copie-\\AMCStudentNumber}}%\n"
+          u"  {\\GenericError{}{Ce projet s'arrête à la copie "_s
+        + copies + u" : pas de copie \\AMCStudentNumber}{}{}}}\n\\end{document}\n"_s;
 
     const QString options = u"<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<projetAMC>\n"
                             u"  <texsrc>%PROJET/sujet.tex</texsrc>\n"
