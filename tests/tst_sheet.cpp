@@ -872,9 +872,9 @@ private Q_SLOTS:
             QTest::addRow("separator \"%s\"", qPrintable(c))
                 << QStringList{u"--decimal-separator"_s, c} + out << separator + u"« "_s + c + u" »"_s;
         QTest::newRow("format unknown") << QStringList{u"--format"_s, u"docx"_s} + out
-                                        << u"--format attend jsonl, html, pdf ou moodle, pas « docx »"_s;
+                                        << u"--format attend jsonl, html, pdf, moodle ou amc, pas « docx »"_s;
         QTest::newRow("format in capitals") << QStringList{u"--format"_s, u"PDF"_s, u"-o"_s, u"out.pdf"_s}
-                                            << u"--format attend jsonl, html, pdf ou moodle, pas « PDF »"_s;
+                                            << u"--format attend jsonl, html, pdf, moodle ou amc, pas « PDF »"_s;
         QTest::newRow("key unknown") << QStringList{u"--key"_s, u"steps"_s} + out
                                      << u"--key attend none, answers, solutions, answers+mistakes ou "
                                         u"solutions+mistakes, pas « steps »"_s;

@@ -2,6 +2,7 @@
 // the window's own code for a given seed. Exit status 0 done, 1 failed, 2 wrong command line.
 #include "exercises/table.h"
 #include "platform/runtime.h"
+#include "tools/sheet/amc_project.h"
 #include "tools/sheet/jsonl_sheet.h"
 #include "tools/sheet/moodle_quiz.h"
 #include "tools/sheet/sheet_draw.h"
@@ -121,12 +122,14 @@ QString Settings(const QStringList& arguments, const SheetPlan& plan)
         + u" »"_s;
 }
 
-// The files the command reads, by name: the window's nine pictures in `pictures`, and the program.
+// The files the command reads, by name: the window's pictures in `pictures` and their SVG sources,
+// and the program.
 QStringList InputFiles(const QString& pictures)
 {
     QStringList files;
     for (int n = 1; n <= ExerciseCount(); ++n)
-        files << QDir(pictures).filePath(ExercisePictureName(n));
+        files << QDir(pictures).filePath(ExercisePictureName(n))
+              << QDir(pictures).filePath(SheetPictures::VectorName(n));
     for (const char* verdict : {"correct.png", "false.png"})
         files << QDir(pictures).filePath(QString::fromLatin1(verdict));
     files << QCoreApplication::applicationFilePath();
@@ -212,9 +215,13 @@ int Run(int argc, char* argv[])
         if (const QString input = InputAt(file, pictures); !input.isEmpty())
             return Fail(
                 1, u"refuse d’écrire "_s + file + u" : c’est "_s + input + u", un des fichiers que la commande lit"_s);
-    std::unique_ptr<QFileDevice> device = OpenOutput(output, error);
-    if (!device)
-        return Fail(1, u"impossible d’écrire "_s + target + u" : "_s + error);
+    // An AMC project is a folder, which its writer makes itself.
+    std::unique_ptr<QFileDevice> device;
+    if (options.format != SheetFormat::Amc) {
+        device = OpenOutput(output, error);
+        if (!device)
+            return Fail(1, u"impossible d’écrire "_s + target + u" : "_s + error);
+    }
     // The teacher's pack, when it goes to a file of its own.
     std::unique_ptr<QFileDevice> keyDevice;
     if (!keyOutput.isEmpty() && !(keyDevice = OpenOutput(keyOutput, error)))
@@ -236,6 +243,7 @@ int Run(int argc, char* argv[])
                 : options.categories == SheetCategories::Exercises ? MoodleCategories::Exercises
                                                                    : MoodleCategories::None);
         break;
+    case SheetFormat::Amc: writer = std::make_unique<AmcProject>(output, plan, Settings(arguments, plan)); break;
     }
     const SheetResult result = DrawSheet(plan, *writer, shown, &gInterrupted);
     const bool written = result.status == SheetResult::Done && writer->Finish();
@@ -250,12 +258,13 @@ int Run(int argc, char* argv[])
         return Fail(1, u"image illisible : "_s + result.message + u" (dossier des images : "_s + pictures + u')');
     // Also when the signal came while the end of the sheet was being written.
     if (result.status == SheetResult::Interrupted || gInterrupted)
-        return Fail(
-            128 + int(gInterrupted), saved ? u"interrompu ; "_s + output + u" est resté tel quel"_s : u"interrompu"_s);
+        return Fail(128 + int(gInterrupted),
+            saved || !device ? u"interrompu ; "_s + output + u" est resté tel quel"_s : u"interrompu"_s);
     // The finished file takes the target's name only now, in one step.
-    if (!written || !(saved ? saved->commit() : device->flush()))
-        return Fail(
-            1, u"impossible d’écrire "_s + target + u" : "_s + (error.isEmpty() ? device->errorString() : error));
+    if (!written || (device && !(saved ? saved->commit() : device->flush())))
+        return Fail(1,
+            u"impossible d’écrire "_s + target + u" : "_s
+                + (error.isEmpty() && device ? device->errorString() : error));
     if (keyDevice && !(savedKeys ? savedKeys->commit() : keyDevice->flush()))
         return Fail(1, u"impossible d’écrire "_s + keyOutput + u" : "_s + keyDevice->errorString());
     if (quizSize > MoodleUploadLimit)

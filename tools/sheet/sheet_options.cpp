@@ -128,9 +128,10 @@ std::vector<Option> Options()
                 o.decimalSeparator = value.at(0);
                 return true;
             }},
-        {u"--format"_s, u"jsonl, html, pdf ou moodle"_s,
-            OneOf<SheetFormat>({{u"jsonl", SheetFormat::Jsonl}, {u"html", SheetFormat::Html},
-                                   {u"pdf", SheetFormat::Pdf}, {u"moodle", SheetFormat::Moodle}},
+        {u"--format"_s, u"jsonl, html, pdf, moodle ou amc"_s,
+            OneOf<SheetFormat>(
+                {{u"jsonl", SheetFormat::Jsonl}, {u"html", SheetFormat::Html}, {u"pdf", SheetFormat::Pdf},
+                    {u"moodle", SheetFormat::Moodle}, {u"amc", SheetFormat::Amc}},
                 &SheetOptions::format)},
         {u"--key"_s, u"none, answers, solutions, answers+mistakes ou solutions+mistakes"_s,
             [key = OneOf<SheetKey>(
@@ -190,6 +191,8 @@ QString Inconsistency(const SheetOptions& o)
     const bool printed = o.format == SheetFormat::Html || o.format == SheetFormat::Pdf;
     if (o.format == SheetFormat::Pdf && o.output.isEmpty())
         return u"--format pdf demande -o FICHIER : un pdf ne s’écrit pas sur la sortie standard"_s;
+    if (o.format == SheetFormat::Amc && o.output.isEmpty())
+        return u"--format amc demande -o DOSSIER : un projet Auto Multiple Choice est un dossier"_s;
     if (!o.keyOutput.isEmpty()) {
         if (!printed)
             return u"--key-output ne vaut que pour --format html ou pdf"_s;
@@ -332,8 +335,10 @@ QString SheetUsage()
            u"  --copies N             copies des séries S, S+1, ..., de 1 à 500 (par défaut : 1)\n"_s
            u"  --decimal-separator C  séparateur décimal des nombres (par défaut : celui de la région) ;\n"_s
            u"                         ni lettre, ni chiffre, ni signe, ni blanc, ni « : »\n"_s
-           u"  --format F             jsonl, html, pdf ou moodle (par défaut : jsonl) ; moodle est un\n"_s
-           u"                         questionnaire Moodle XML, une question cloze par question, à importer\n"_s
+           u"  --format F             jsonl, html, pdf, moodle ou amc (par défaut : jsonl) ; moodle est un\n"_s
+           u"                         questionnaire Moodle XML, une question cloze par question, à importer ;\n"_s
+           u"                         amc, un projet Auto Multiple Choice (un dossier, -o DOSSIER) à\n"_s
+           u"                         imprimer, scanner et noter ; son README.txt donne les commandes\n"_s
            u"  --key K                corrigés des fiches html et pdf : none (les copies seules), answers\n"_s
            u"                         (les réponses) ou solutions (les réponses et leur calcul, par défaut) ;\n"_s
            u"                         answers+mistakes et solutions+mistakes y ajoutent les valeurs que\n"_s

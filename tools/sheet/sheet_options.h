@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-enum class SheetFormat { Jsonl, Html, Pdf, Moodle };
+enum class SheetFormat { Jsonl, Html, Pdf, Moodle, Amc };
 // What the html and pdf keys show under each question: nothing (no key at all), its answers, or
 // also how they are reached.
 enum class SheetKey { None, Answers, Solutions };
@@ -34,7 +34,7 @@ struct SheetOptions {
     SheetKey key = SheetKey::Solutions;
     bool mistakes = false;  // the key also lists the values that the typical mistakes give
     SheetCategories categories = SheetCategories::Copies;
-    QString output;     // empty: standard output
+    QString output;     // empty: standard output; the project folder for amc
     QString keyOutput;  // empty: the keys follow the copies in the output
     bool duplex = false;
     int points = 1;  // per asked value
