@@ -4,7 +4,7 @@
 // keyboard, and the mark a wrong field shows besides its colour.
 #include "core/catalogue.h"
 #include "core/cycle.h"
-#include "tests/support/fixture.h"
+#include "tests/support/shown_window.h"
 #include "ui/qt/widget_set.h"
 
 #include <QAccessible>
@@ -20,17 +20,7 @@
 
 namespace {
 
-struct Gui {
-    WindowFixture w;
-    WidgetSet set{w.f()};
-
-    Gui()
-    {
-        set.Window()->show();
-        QApplication::setActiveWindow(set.Window());
-        (void)QTest::qWaitForWindowActive(set.Window());
-    }
-    TfRivulon2& f() { return w.f(); }
+struct Gui : ShownWindow {
     QWidget* widget(const TControl& control) { return set.Widget(control); }
     QLineEdit* edit(int k) { return qobject_cast<QLineEdit*>(set.Widget(*f().edValues[k])); }
     QAccessibleInterface* read(const TControl& control)

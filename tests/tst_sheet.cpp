@@ -4,6 +4,7 @@
 #include "core/catalogue.h"
 #include "core/cycle.h"
 #include "tests/support/fixture.h"
+#include "tests/support/sheet_run.h"
 #include "tools/sheet/jsonl_sheet.h"
 #include "tools/sheet/sheet_draw.h"
 #include "tools/sheet/typeset.h"
@@ -28,8 +29,6 @@
 #include <QTextDocument>
 #include <QUrl>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -41,52 +40,6 @@
 #include <unistd.h>
 
 namespace {
-
-struct Run {
-    int status = -1;  // -1: the program crashed or did not finish
-    QByteArray out;
-    QString err;
-    // The lines of standard error, without the last line break.
-    QStringList ErrLines() const { return err.isEmpty() ? QStringList() : err.trimmed().split(u'\n'); }
-};
-
-Run Sheet(const QStringList& arguments, const QString& folder = QString(),
-    const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
-    const QString& program = QStringLiteral(RIVULON2_SHEET))
-{
-    QProcess process;
-    process.setProgram(program);
-    process.setArguments(arguments);
-    process.setProcessEnvironment(environment);
-    if (!folder.isEmpty())
-        process.setWorkingDirectory(folder);
-    process.start();
-    Run run;
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) {
-        process.kill();
-        process.waitForFinished();
-        return run;
-    }
-    run.status = process.exitCode();
-    run.out = process.readAllStandardOutput();
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
-
-QList<QJsonObject> Lines(const QByteArray& jsonl)
-{
-    QList<QJsonObject> lines;
-    for (const QByteArray& line : jsonl.split('\n')) {
-        if (line.isEmpty())
-            continue;
-        QJsonParseError error;
-        const QJsonDocument document = QJsonDocument::fromJson(line, &error);
-        if (error.error != QJsonParseError::NoError || !document.isObject())
-            return {};
-        lines << document.object();
-    }
-    return lines;
-}
 
 QString Normalised(QString text)
 {
@@ -268,10 +221,10 @@ private Q_SLOTS:
         QFETCH(int, count);
         const QString replay = u"seed %1"_s.arg(seed);
 
-        const Run run = Sheet({u"--seed"_s, QString::number(seed), u"--gravity"_s, gravity, u"--exercises"_s, exercises,
-            u"--count"_s, QString::number(count), u"--decimal-separator"_s, u","_s});
+        const SheetRun run = RunSheet({u"--seed"_s, QString::number(seed), u"--gravity"_s, gravity, u"--exercises"_s,
+            exercises, u"--count"_s, QString::number(count), u"--decimal-separator"_s, u","_s});
         QVERIFY2(run.status == 0, qPrintable(replay + u": "_s + run.err));
-        const QList<QJsonObject> lines = Lines(run.out);
+        const QList<QJsonObject> lines = JsonLines(run.out);
         const QStringList list = exercises.split(u',');
         QCOMPARE(lines.size(), list.size() * count);
 
@@ -349,16 +302,16 @@ private Q_SLOTS:
     void copiesUseConsecutiveSeeds()
     {
         const QStringList common{u"--count"_s, u"2"_s, u"--exercises"_s, u"3,6,1"_s};
-        const Run all = Sheet(QStringList{u"--seed"_s, u"4294967294"_s, u"--copies"_s, u"3"_s} + common);
+        const SheetRun all = RunSheet(QStringList{u"--seed"_s, u"4294967294"_s, u"--copies"_s, u"3"_s} + common);
         QCOMPARE(all.status, 0);
-        const QList<QJsonObject> lines = Lines(all.out);
+        const QList<QJsonObject> lines = JsonLines(all.out);
         QCOMPARE(lines.size(), 3 * 6);
         const std::uint32_t seeds[] = {4294967294u, 4294967295u, 0u};
         for (int copy = 1; copy <= 3; ++copy) {
             const std::uint32_t seed = seeds[copy - 1];
-            const Run alone = Sheet(QStringList{u"--seed"_s, QString::number(seed)} + common);
+            const SheetRun alone = RunSheet(QStringList{u"--seed"_s, QString::number(seed)} + common);
             QCOMPARE(alone.status, 0);
-            const QList<QJsonObject> single = Lines(alone.out);
+            const QList<QJsonObject> single = JsonLines(alone.out);
             QCOMPARE(single.size(), 6);
             for (int i = 0; i < 6; ++i) {
                 QJsonObject line = lines.at((copy - 1) * 6 + i);
@@ -386,8 +339,8 @@ private Q_SLOTS:
         QTemporaryDir first, second;
         const QStringList arguments{u"--seed"_s, u"99"_s, u"--count"_s, u"2"_s, u"--copies"_s, u"2"_s, u"--format"_s,
             format, u"-o"_s, u"sheet."_s + format};
-        QCOMPARE(Sheet(arguments, first.path()).status, 0);
-        QCOMPARE(Sheet(arguments, second.path()).status, 0);
+        QCOMPARE(RunSheet(arguments, first.path()).status, 0);
+        QCOMPARE(RunSheet(arguments, second.path()).status, 0);
         const QString a = first.filePath(u"sheet."_s + format), b = second.filePath(u"sheet."_s + format);
         QVERIFY(QFileInfo(a).size() > 0);
         if (format == u"pdf")
@@ -401,13 +354,13 @@ private Q_SLOTS:
     void seedFromTheClockIsWrittenAndReplays()
     {
         const QStringList arguments{u"--count"_s, u"1"_s, u"--exercises"_s, u"1,3"_s};
-        const Run first = Sheet(arguments);
+        const SheetRun first = RunSheet(arguments);
         QCOMPARE(first.status, 0);
-        const QList<QJsonObject> lines = Lines(first.out);
+        const QList<QJsonObject> lines = JsonLines(first.out);
         QCOMPARE(lines.size(), 2);
         const qint64 seed = lines.at(0)[u"seed"].toInteger(-1);
         QVERIFY(seed >= 0 && seed <= 4294967295LL);
-        const Run again = Sheet(QStringList{u"--seed"_s, QString::number(seed)} + arguments);
+        const SheetRun again = RunSheet(QStringList{u"--seed"_s, QString::number(seed)} + arguments);
         QCOMPARE(again.out, first.out);
     }
 
@@ -421,9 +374,9 @@ private Q_SLOTS:
         QTemporaryDir folder;
         const QStringList arguments{u"--seed"_s, u"77"_s, u"--copies"_s, u"2"_s, u"--count"_s, u"2"_s, u"--exercises"_s,
             u"1,2,4,7"_s, u"--decimal-separator"_s, u","_s};
-        const Run jsonl = Sheet(arguments);
+        const SheetRun jsonl = RunSheet(arguments);
         QCOMPARE(jsonl.status, 0);
-        const QList<QJsonObject> lines = Lines(jsonl.out);
+        const QList<QJsonObject> lines = JsonLines(jsonl.out);
         QCOMPARE(lines.size(), 16);
 
         // No display and no platform chosen: the command needs neither.
@@ -431,7 +384,7 @@ private Q_SLOTS:
         for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
             bare.remove(QString::fromLatin1(name));
         const QString pdf = folder.filePath(u"sheet.pdf"_s);
-        const Run run = Sheet(arguments
+        const SheetRun run = RunSheet(arguments
                 + QStringList{u"--points"_s, u"2"_s, u"--out-of"_s, u"20"_s, u"--format"_s, u"pdf"_s, u"-o"_s, pdf},
             QString(), bare);
         QVERIFY2(run.status == 0, qPrintable(run.err));
@@ -490,10 +443,10 @@ private Q_SLOTS:
         QTemporaryDir folder;
         const QStringList arguments{u"--seed"_s, u"5"_s, u"--copies"_s, u"2"_s, u"--count"_s, u"2"_s, u"--exercises"_s,
             u"3,7"_s, u"--decimal-separator"_s, u","_s};
-        const QList<QJsonObject> lines = Lines(Sheet(arguments).out);
+        const QList<QJsonObject> lines = JsonLines(RunSheet(arguments).out);
         QCOMPARE(lines.size(), 8);
         const QString html = folder.filePath(u"sheet.html"_s), pdf = folder.filePath(u"sheet.pdf"_s);
-        QCOMPARE(Sheet(arguments + QStringList{u"--format"_s, u"html"_s, u"-o"_s, html}).status, 0);
+        QCOMPARE(RunSheet(arguments + QStringList{u"--format"_s, u"html"_s, u"-o"_s, html}).status, 0);
         QStringList flags{u"--headless"_s, u"--disable-gpu"_s, u"--disable-quic"_s, u"--no-first-run"_s,
             u"--disable-background-networking"_s, u"--disable-component-update"_s, u"--disable-sync"_s,
             u"--user-data-dir="_s + folder.filePath(u"profile"_s), u"--no-pdf-header-footer"_s,
@@ -534,7 +487,7 @@ private Q_SLOTS:
         QTemporaryDir folder;
         const QStringList arguments{u"--seed"_s, u"40"_s, u"--copies"_s, u"3"_s, u"--count"_s, u"1"_s, u"--exercises"_s,
             u"2,6"_s, u"--work-height"_s, u"30"_s, u"--format"_s, u"pdf"_s, u"-o"_s, u"sheet.pdf"_s};
-        const Run run = Sheet(arguments + options, folder.path());
+        const SheetRun run = RunSheet(arguments + options, folder.path());
         QVERIFY2(run.status == 0, qPrintable(run.err));
         QCOMPARE(QFileInfo::exists(folder.filePath(u"keys.pdf"_s)), keyFile);
         QStringList late;
@@ -581,8 +534,8 @@ private Q_SLOTS:
             list << QString::number(i % 7 + 1);
         QTemporaryDir folder;
         const QString pdf = folder.filePath(u"sheet.pdf"_s);
-        const Run run = Sheet({u"--seed"_s, u"9"_s, u"--exercises"_s, list.join(u','), u"--count"_s, u"1"_s, u"--key"_s,
-            u"none"_s, u"--work-area"_s, u"none"_s, u"--format"_s, u"pdf"_s, u"-o"_s, pdf});
+        const SheetRun run = RunSheet({u"--seed"_s, u"9"_s, u"--exercises"_s, list.join(u','), u"--count"_s, u"1"_s,
+            u"--key"_s, u"none"_s, u"--work-area"_s, u"none"_s, u"--format"_s, u"pdf"_s, u"-o"_s, pdf});
         QVERIFY2(run.status == 0, qPrintable(run.err));
         const QString text = Normalised(Text(pdf));
         for (int entry = 0; entry < 120; ++entry)
@@ -651,10 +604,10 @@ private Q_SLOTS:
         QTemporaryDir folder;
         const QStringList arguments{u"--seed"_s, u"31"_s, u"--count"_s, u"2"_s, u"--exercises"_s, u"1,2,3,4,5,6,7"_s,
             u"--gravity"_s, u"9.81"_s, u"--decimal-separator"_s, u","_s};
-        const QList<QJsonObject> lines = Lines(Sheet(arguments).out);
+        const QList<QJsonObject> lines = JsonLines(RunSheet(arguments).out);
         QCOMPARE(lines.size(), 14);
         const QString file = folder.filePath(u"sheet."_s + format);
-        const Run run = Sheet(arguments + key + QStringList{u"--format"_s, format, u"-o"_s, file});
+        const SheetRun run = RunSheet(arguments + key + QStringList{u"--format"_s, format, u"-o"_s, file});
         QVERIFY2(run.status == 0, qPrintable(run.err));
         QString all;
         if (format == u"pdf") {
@@ -719,10 +672,11 @@ private Q_SLOTS:
         SeparatorScope comma(u',', u' ');
         QTemporaryDir folder;
         const QStringList arguments{u"--seed"_s, u"8"_s, u"--count"_s, u"2"_s, u"--decimal-separator"_s, u","_s};
-        const QList<QJsonObject> lines = Lines(Sheet(arguments + QStringList{u"--key"_s, u"solutions+mistakes"_s}).out);
+        const QList<QJsonObject> lines
+            = JsonLines(RunSheet(arguments + QStringList{u"--key"_s, u"solutions+mistakes"_s}).out);
         QCOMPARE(lines.size(), 14);
         const QString file = folder.filePath(u"sheet."_s + format);
-        const Run run = Sheet(arguments + QStringList{u"--key"_s, key, u"--format"_s, format, u"-o"_s, file});
+        const SheetRun run = RunSheet(arguments + QStringList{u"--key"_s, key, u"--format"_s, format, u"-o"_s, file});
         QVERIFY2(run.status == 0, qPrintable(run.err));
         QString all;
         if (format == u"pdf") {
@@ -764,8 +718,8 @@ private Q_SLOTS:
 
     void htmlIsOneSelfContainedFile()
     {
-        const Run run = Sheet({u"--seed"_s, u"5"_s, u"--copies"_s, u"2"_s, u"--count"_s, u"2"_s, u"--exercises"_s,
-            u"2,2,5"_s, u"--format"_s, u"html"_s});
+        const SheetRun run = RunSheet({u"--seed"_s, u"5"_s, u"--copies"_s, u"2"_s, u"--count"_s, u"2"_s,
+            u"--exercises"_s, u"2,2,5"_s, u"--format"_s, u"html"_s});
         QCOMPARE(run.status, 0);
         const QString html = QString::fromUtf8(run.out);
         QVERIFY(html.startsWith(u"<!DOCTYPE html>"_s));
@@ -793,9 +747,9 @@ private Q_SLOTS:
                 QVERIFY(html.mid(from, to - from).contains(match.next().captured(0)));
             QCOMPARE(html.count(u"<use href=\"#picture%1\""_s.arg(n)), n == 2 ? 8 : 4);
         }
-        const Run jsonl
-            = Sheet({u"--seed"_s, u"5"_s, u"--copies"_s, u"2"_s, u"--count"_s, u"2"_s, u"--exercises"_s, u"2,2,5"_s});
-        for (const QJsonObject& line : Lines(jsonl.out))
+        const SheetRun jsonl = RunSheet(
+            {u"--seed"_s, u"5"_s, u"--copies"_s, u"2"_s, u"--count"_s, u"2"_s, u"--exercises"_s, u"2,2,5"_s});
+        for (const QJsonObject& line : JsonLines(jsonl.out))
             QVERIFY(html.contains(Html(RichText().AddTyped(line[u"statement"].toString()))));
     }
 
@@ -819,7 +773,7 @@ private Q_SLOTS:
             u"--seed"_s, u"3"_s, u"--count"_s, u"1"_s, u"--gravity"_s, u"9.81"_s, u"--format"_s, u"html"_s};
         if (!separator.isEmpty())
             arguments << u"--decimal-separator"_s << separator;
-        const Run run = Sheet(arguments, QString(), environment);
+        const SheetRun run = RunSheet(arguments, QString(), environment);
         QCOMPARE(run.status, 0);
         QVERIFY2(QString::fromUtf8(run.out).contains(g), qPrintable(g));
     }
@@ -919,7 +873,7 @@ private Q_SLOTS:
         QFETCH(QStringList, arguments);
         QFETCH(QString, message);
         QTemporaryDir folder;
-        const Run run = Sheet(arguments, folder.path());
+        const SheetRun run = RunSheet(arguments, folder.path());
         QCOMPARE(run.status, 2);
         QCOMPARE(run.ErrLines().size(), 1);
         QVERIFY2(run.err.startsWith(u"rivulon2-sheet: "_s + message), qPrintable(run.err));
@@ -929,7 +883,7 @@ private Q_SLOTS:
 
     void helpAndVersion()
     {
-        const Run help = Sheet({u"--help"_s});
+        const SheetRun help = RunSheet({u"--help"_s});
         QCOMPARE(help.status, 0);
         const QString text = QString::fromUtf8(help.out);
         for (const char* option : {"--seed", "--exercises", "--count", "--gravity", "--copies", "--decimal-separator",
@@ -937,7 +891,7 @@ private Q_SLOTS:
                  "--work-height", "\"solution\"", "-o FICHIER", "--version", "au plus 300 questions", "Code de sortie"})
             QVERIFY2(text.contains(QString::fromUtf8(option)), option);
         QVERIFY(text.startsWith(u"Usage : rivulon2-sheet [options]\nImprime des fiches d’exercices"_s));
-        const Run version = Sheet({u"--version"_s});
+        const SheetRun version = RunSheet({u"--version"_s});
         QCOMPARE(version.status, 0);
         QVERIFY(version.out.startsWith("rivulon2-sheet 1."));
     }
@@ -958,7 +912,7 @@ private Q_SLOTS:
         QTemporaryDir folder;
         QDir(folder.path()).mkdir(u"folder"_s);
         const QString path = folder.filePath(target);
-        const Run run = Sheet({u"--count"_s, u"1"_s, u"--format"_s, format, u"-o"_s, path});
+        const SheetRun run = RunSheet({u"--count"_s, u"1"_s, u"--format"_s, format, u"-o"_s, path});
         QCOMPARE(run.status, 1);
         QCOMPARE(run.ErrLines().size(), 1);
         QVERIFY2(run.err.startsWith(u"rivulon2-sheet: impossible d’écrire "_s + QFileInfo(path).absoluteFilePath()),
@@ -1008,7 +962,7 @@ private Q_SLOTS:
 
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(u"RIVULON2_DATA"_s, pictures.path());
-        const Run run = Sheet(
+        const SheetRun run = RunSheet(
             {u"--count"_s, u"1"_s, u"--format"_s, format, u"-o"_s, output}, folder.path(), environment, program);
         QCOMPARE(run.status, 1);
         QCOMPARE(run.ErrLines().size(), 1);
@@ -1033,7 +987,7 @@ private Q_SLOTS:
         reader.start(u"cat"_s, {fifo});
         QVERIFY(reader.waitForStarted());
         const QStringList arguments{u"--seed"_s, u"8"_s, u"--count"_s, u"1"_s};
-        const Run run = Sheet(arguments + QStringList{u"-o"_s, fifo});
+        const SheetRun run = RunSheet(arguments + QStringList{u"-o"_s, fifo});
         const QFileInfo after(fifo);
         const bool kept = after.exists() && !after.isFile();
         if (!reader.waitForFinished(30000)) {
@@ -1042,7 +996,7 @@ private Q_SLOTS:
         }
         QCOMPARE(run.status, 0);
         QVERIFY2(kept, "the pipe was replaced by a file");
-        QCOMPARE(reader.readAllStandardOutput(), Sheet(arguments).out);
+        QCOMPARE(reader.readAllStandardOutput(), RunSheet(arguments).out);
     }
 
     // The pictures: a missing folder or a missing picture fails the sheet with the window's
@@ -1079,7 +1033,7 @@ private Q_SLOTS:
         }
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(u"RIVULON2_DATA"_s, missing.isEmpty() ? pictures.filePath(u"none"_s) : pictures.path());
-        const Run run = Sheet({u"--exercises"_s, exercises, u"--format"_s, u"html"_s, u"-o"_s, u"sheet.html"_s},
+        const SheetRun run = RunSheet({u"--exercises"_s, exercises, u"--format"_s, u"html"_s, u"-o"_s, u"sheet.html"_s},
             folder.path(), environment);
         QCOMPARE(run.status, 1);
         QCOMPARE(run.ErrLines().size(), 1);
@@ -1105,8 +1059,8 @@ private Q_SLOTS:
 
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove(u"RIVULON2_DATA"_s);
-        const Run run = Sheet({u"--exercises"_s, u"5"_s, u"--count"_s, u"1"_s, u"--format"_s, u"html"_s}, caller.path(),
-            environment, program);
+        const SheetRun run = RunSheet({u"--exercises"_s, u"5"_s, u"--count"_s, u"1"_s, u"--format"_s, u"html"_s},
+            caller.path(), environment, program);
         QVERIFY2(run.status == 0, qPrintable(run.err));
         QVERIFY(run.out.contains("<symbol id=\"picture5\" viewBox=\"0 0 60 40\"><rect width=\"60\" height=\"40\" "
                                  "fill=\"#ff00ff\"/></symbol>"));
@@ -1119,7 +1073,7 @@ private Q_SLOTS:
     {
         QTemporaryDir folder;
         const QString pdf = folder.filePath(u"sheet.pdf"_s);
-        const Run run = Sheet(
+        const SheetRun run = RunSheet(
             {u"--seed"_s, u"12"_s, u"--copies"_s, u"3"_s, u"--count"_s, u"2"_s, u"--format"_s, u"pdf"_s, u"-o"_s, pdf});
         QVERIFY2(run.status == 0, qPrintable(run.err));
         const QStringList pages = Text(pdf).split(u'\f');

@@ -3,7 +3,7 @@
 #include "core/catalogue.h"
 #include "core/cycle.h"
 #include "exercises/mistakes.h"
-#include "tests/support/fixture.h"
+#include "tests/support/shown_window.h"
 #include "ui/qt/explanation.h"
 #include "ui/qt/widget_set.h"
 
@@ -26,17 +26,7 @@
 
 namespace {
 
-struct Gui {
-    WindowFixture w;
-    WidgetSet set{w.f()};
-
-    Gui()
-    {
-        set.Window()->show();
-        QApplication::setActiveWindow(set.Window());
-        (void)QTest::qWaitForWindowActive(set.Window());
-    }
-    TfRivulon2& f() { return w.f(); }
+struct Gui : ShownWindow {
     template <class W> W* widget(const TControl& control) { return qobject_cast<W*>(set.Widget(control)); }
     QLineEdit* edit(int k) { return widget<QLineEdit>(*f().edValues[k]); }
     void click(const TButton& button) { QTest::mouseClick(widget<QPushButton>(button), Qt::LeftButton); }

@@ -5,7 +5,7 @@
 // with larger fonts.
 #include "core/catalogue.h"
 #include "core/cycle.h"
-#include "tests/support/fixture.h"
+#include "tests/support/shown_window.h"
 #include "ui/qt/widget_set.h"
 
 #include <QAction>
@@ -23,17 +23,7 @@
 
 namespace {
 
-struct Gui {
-    WindowFixture w;
-    WidgetSet set{w.f()};
-
-    Gui()
-    {
-        set.Window()->show();
-        QApplication::setActiveWindow(set.Window());
-        (void)QTest::qWaitForWindowExposed(set.Window());
-    }
-    TfRivulon2& f() { return w.f(); }
+struct Gui : ShownWindow {
     QWidget* widget(const TControl& control) { return set.Widget(control); }
     // A control's place in screen coordinates.
     QRect global(QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }

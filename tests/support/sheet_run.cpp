@@ -4,10 +4,11 @@
 #include <QJsonDocument>
 #include <QProcess>
 
-SheetRun RunSheet(const QStringList& arguments, const QString& folder, const QProcessEnvironment& environment)
+SheetRun RunSheet(
+    const QStringList& arguments, const QString& folder, const QProcessEnvironment& environment, const QString& program)
 {
     QProcess process;
-    process.setProgram(QStringLiteral(RIVULON2_SHEET));
+    process.setProgram(program.isEmpty() ? QStringLiteral(RIVULON2_SHEET) : program);
     process.setArguments(arguments);
     process.setProcessEnvironment(environment);
     if (!folder.isEmpty())

@@ -16,9 +16,11 @@ struct SheetRun {
     QStringList ErrLines() const { return err.isEmpty() ? QStringList() : err.trimmed().split(u'\n'); }
 };
 
-// Runs rivulon2-sheet with `arguments`, from `folder` when one is given.
+// Runs rivulon2-sheet (or `program`, when one is given) with `arguments`, from `folder` when one
+// is given.
 SheetRun RunSheet(const QStringList& arguments, const QString& folder = QString(),
-    const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
+    const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+    const QString& program = QString());
 
 // The objects of a jsonl text; empty when a line is not a JSON object.
 QList<QJsonObject> JsonLines(const QByteArray& jsonl);
