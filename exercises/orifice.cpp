@@ -295,8 +295,10 @@ TQuestion OrificeQuestion(const TDrawInputs& in)
     q.statement = statement;
     q.steps = s.Take();
 
-    TMistakeList mistakes(q, 9);
-    OrificeMistakes(mistakes, v, D, d, H, Q, g);
-    mistakes.MoveInto(q);
+    if (in.mistakes) {
+        TMistakeList mistakes(q, 9);
+        OrificeMistakes(mistakes, v, D, d, H, Q, g);
+        mistakes.MoveInto(q);
+    }
     return q;
 }

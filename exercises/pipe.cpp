@@ -245,11 +245,13 @@ TQuestion PipeQuestion(const TDrawInputs& in)
     q.statement = std::move(statement);
     q.steps = s.Take();
 
-    TMistakeList mistakes(q, 0);
-    if (lengthQuestion)
-        LengthMistakes(mistakes, radii, k, v1, v2, radii ? r1 : s1, alpha);
-    else
-        ExitSpeedMistakes(mistakes, p1, p2, r1, r2, rho);
-    mistakes.MoveInto(q);
+    if (in.mistakes) {
+        TMistakeList mistakes(q, 0);
+        if (lengthQuestion)
+            LengthMistakes(mistakes, radii, k, v1, v2, radii ? r1 : s1, alpha);
+        else
+            ExitSpeedMistakes(mistakes, p1, p2, r1, r2, rho);
+        mistakes.MoveInto(q);
+    }
     return q;
 }

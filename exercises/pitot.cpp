@@ -129,8 +129,10 @@ TQuestion PitotQuestion(const TDrawInputs& in)
     q.statement = statement;
     q.steps = s.Take();
 
-    TMistakeList mistakes(q, 0);
-    PitotMistakes(mistakes, h, d, right);
-    mistakes.MoveInto(q);
+    if (in.mistakes) {
+        TMistakeList mistakes(q, 0);
+        PitotMistakes(mistakes, h, d, right);
+        mistakes.MoveInto(q);
+    }
     return q;
 }

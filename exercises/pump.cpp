@@ -207,8 +207,10 @@ TQuestion PumpQuestion(const TDrawInputs& in)
     q.statement = Statement(variant);
     q.steps = s.Take();
 
-    TMistakeList mistakes(q, 0);
-    PumpMistakes(mistakes, flowGiven, Z1, Z2, Q, d, V, eta, right);
-    mistakes.MoveInto(q);
+    if (in.mistakes) {
+        TMistakeList mistakes(q, 0);
+        PumpMistakes(mistakes, flowGiven, Z1, Z2, Q, d, V, eta, right);
+        mistakes.MoveInto(q);
+    }
     return q;
 }

@@ -79,6 +79,9 @@ struct TDrawInputs {
     double g;         // m/s²
     TFluid fluid;     // the liquid already chosen for the question
     QChar separator;  // for the texts: statement and solution
+    // Whether to work out the typical mistakes (left out where nothing reads them: a bulk jsonl,
+    // a sheet whose key does not list them).
+    bool mistakes = true;
 };
 
 using TModel = TQuestion (*)(const TDrawInputs& inputs);

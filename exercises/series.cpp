@@ -24,7 +24,7 @@ void TQuestionSeries::Skip(std::uint64_t outputs)
 const TQuestion& TQuestionSeries::Next()
 {
     const std::uint64_t position = fRandom.Taken();
-    fQuestion = DrawQuestion(fExercise, fRandom, fGravity, fSeparator);
+    fQuestion = DrawQuestion(fExercise, fRandom, fGravity, fSeparator, fMistakes);
     fQuestion.origin = TQuestionOrigin{fExercise, fGravity, fSeed, position};
     ApplyLayout(fQuestion.layout, fLayout);
     ++fIndex;

@@ -16,6 +16,8 @@ public:
     void Choose(int exercise);
     // As clicking "Question": the next question of the chosen exercise.
     const TQuestion& Next();
+    // Questions drawn from now on come without their typical mistakes (when nothing reads them).
+    void LeaveOutMistakes() { fMistakes = false; }
     // Passes over `outputs` outputs of the generator, as that many draws would.
     void Skip(std::uint64_t outputs);
 
@@ -34,6 +36,7 @@ private:
     std::uint32_t fSeed;
     double fGravity;
     QChar fSeparator;
+    bool fMistakes = true;
     TSlotLayout fLayout;
     int fExercise = 0;
     int fIndex = 0;

@@ -255,8 +255,10 @@ TQuestion SiphonQuestion(const TDrawInputs& in)
     q.statement = statement;
     q.steps = s.Take();
 
-    TMistakeList mistakes(q, 0);
-    SiphonMistakes(mistakes, flowGiven, d, H, h, Q, right);
-    mistakes.MoveInto(q);
+    if (in.mistakes) {
+        TMistakeList mistakes(q, 0);
+        SiphonMistakes(mistakes, flowGiven, d, H, h, Q, right);
+        mistakes.MoveInto(q);
+    }
     return q;
 }

@@ -91,8 +91,8 @@ TQuestion DrawExercise(int n, const TDrawInputs& inputs)
     return q;
 }
 
-TQuestion DrawQuestion(int n, TDraws& draws, double g, QChar separator)
+TQuestion DrawQuestion(int n, TDraws& draws, double g, QChar separator, bool mistakes)
 {
     const TFluid& fluid = aFluids.at(std::size_t(ChooseFluid(n, draws)));
-    return DrawExercise(n, {draws, g, fluid, separator});
+    return DrawExercise(n, {draws, g, fluid, separator, mistakes});
 }

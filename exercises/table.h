@@ -35,4 +35,4 @@ int ChooseFluid(int n, TDraws& draws);
 // Runs exercise n's model with a liquid already chosen, and fills in what every question carries.
 TQuestion DrawExercise(int n, const TDrawInputs& inputs);
 // A new question of exercise n as "Question" draws it: the liquid, then the model.
-TQuestion DrawQuestion(int n, TDraws& draws, double g, QChar separator);
+TQuestion DrawQuestion(int n, TDraws& draws, double g, QChar separator, bool mistakes = true);

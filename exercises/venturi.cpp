@@ -192,8 +192,10 @@ TQuestion VenturiQuestion(const TDrawInputs& in)
     q.statement = std::move(statement);
     q.steps = s.Take();
 
-    TMistakeList mistakes(q, 0);
-    VenturiMistakes(mistakes, ratioStated, h, bigD, smallD, alpha, sA / sB, g);
-    mistakes.MoveInto(q);
+    if (in.mistakes) {
+        TMistakeList mistakes(q, 0);
+        VenturiMistakes(mistakes, ratioStated, h, bigD, smallD, alpha, sA / sB, g);
+        mistakes.MoveInto(q);
+    }
     return q;
 }

@@ -193,8 +193,10 @@ TQuestion VenturiVerticalQuestion(const TDrawInputs& in)
     q.statement = statement;
     q.steps = s.Take();
 
-    TMistakeList mistakes(q, 0);
-    VerticalMistakes(mistakes, rZA, rZB, rZA2, rZB2, rD, rd, rAlpha, right);
-    mistakes.MoveInto(q);
+    if (in.mistakes) {
+        TMistakeList mistakes(q, 0);
+        VerticalMistakes(mistakes, rZA, rZB, rZA2, rZB2, rD, rd, rAlpha, right);
+        mistakes.MoveInto(q);
+    }
     return q;
 }

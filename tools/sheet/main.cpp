@@ -198,7 +198,8 @@ int Run(int argc, char* argv[])
         DefaultFormatSettings.DecimalSeparator = *options.decimalSeparator;
 
     const SheetPlan plan{options.seed.value_or(ClockSeed()), options.exercises, options.count, options.gravity,
-        options.copies, DefaultFormatSettings.DecimalSeparator, options.code ? options.code->position : 0};
+        options.copies, DefaultFormatSettings.DecimalSeparator, options.code ? options.code->position : 0,
+        options.mistakes || options.format == SheetFormat::Moodle};
 
     // The output is named from the caller's folder; the window then works in the picture folder,
     // as it loads its pictures by bare name.

@@ -90,6 +90,8 @@ SheetResult DrawSheet(
             if (!shown(1, message))
                 return {SheetResult::WindowError, message};
             TQuestionSeries series(created, plan.gravity, plan.separator, seed);
+            if (!plan.mistakes)
+                series.LeaveOutMistakes();
             series.Choose(1);
             if (!sink.BeginCopy(copy, seed))
                 return {SheetResult::SinkStopped, QString()};

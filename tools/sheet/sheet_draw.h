@@ -25,6 +25,8 @@ struct SheetPlan {
     // Outputs of each copy's generator passed over once its first exercise is chosen: the place
     // of the question a code names.
     std::uint64_t skip = 0;
+    // Whether the output reads the questions' typical mistakes (they are worked out only then).
+    bool mistakes = true;
 };
 
 // Where a question stands in the sheet.
