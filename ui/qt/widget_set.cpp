@@ -4,6 +4,7 @@
 
 #include "platform/application.h"
 #include "ui/qt/accessible.h"
+#include "ui/qt/field_style.h"
 
 #include <QAction>
 #include <QApplication>
@@ -296,7 +297,12 @@ protected:
 // any colour and in greyscale. The text keeps clear of it.
 class MarkedLineEdit : public QLineEdit {
 public:
-    using QLineEdit::QLineEdit;
+    explicit MarkedLineEdit(QWidget* parent) : QLineEdit(parent)
+    {
+        // Its frame copied from a picture drawn over what lies behind it: the field is opaque.
+        setStyle(FieldStyle());
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
     void SetMarked(bool marked)
     {
         if (marked == fMarked)
