@@ -46,6 +46,7 @@ struct Window {
 Window* gWindow = nullptr;
 
 enum class Step { Question, Grading, Reveal };
+constexpr int WarmUpClicks = 20;
 enum class Until { Handled, Painted };
 
 QPushButton* ButtonWidget(const TButton& button)
@@ -149,6 +150,17 @@ double Percentile99(std::vector<double> samples)
     return samples[std::min(samples.size() - 1, samples.size() * 99 / 100)];
 }
 
+// Clicks before the timed ones: the glyphs of the exercise's texts are rasterised and cached by
+// the first few questions, a cost the timed clicks would otherwise share unevenly.
+void WarmUp(QPushButton* button, Step step)
+{
+    for (int i = 0; i < WarmUpClicks; ++i) {
+        Prepare(step);
+        button->click();
+        QCoreApplication::processEvents();
+    }
+}
+
 void ClickBenchmark(benchmark::State& state, int exercise, Step step, Until until)
 {
     TfRivulon2& f = *gWindow->form;
@@ -157,6 +169,7 @@ void ClickBenchmark(benchmark::State& state, int exercise, Step step, Until unti
     RandSeed(1);
     const int errorsBefore = Application.ErrorCount();
     QPushButton* button = ButtonWidget(TimedButton(step));
+    WarmUp(button, step);
 
     std::vector<double> samples;
     for (auto _ : state) {
@@ -191,8 +204,9 @@ void BesidePlainBenchmark(benchmark::State& state, int exercise, Step step)
     const int errorsBefore = Application.ErrorCount();
     QPushButton* button = ButtonWidget(TimedButton(step));
 
-    std::vector<double> ours, theirs;
-    for (auto _ : state) {
+    // One click of each, timed; the plain window first shows what the window shows before it. The
+    // warm-up clicks go around the functions that a profile takes.
+    const auto both = [&](double& ours, double& theirs, bool warmUp) {
         Activate(window);
         Prepare(step);
         for (const auto& change : plain.ChangesTo(TakeState(f, window->focusWidget())))
@@ -200,30 +214,47 @@ void BesidePlainBenchmark(benchmark::State& state, int exercise, Step step)
         QCoreApplication::processEvents();
 
         const auto start = std::chrono::steady_clock::now();
-        TimedClick(button, Until::Painted);
+        if (warmUp) {
+            button->click();
+            QCoreApplication::processEvents();
+        } else
+            TimedClick(button, Until::Painted);
         const auto end = std::chrono::steady_clock::now();
 
         const PlainWindow::Changes changes = plain.ChangesTo(TakeState(f, window->focusWidget()));
         Activate(plain.Window());
         const auto plainStart = std::chrono::steady_clock::now();
-        TimedPlainChange(changes);
+        if (warmUp) {
+            for (const auto& change : changes)
+                change();
+            QCoreApplication::processEvents();
+        } else
+            TimedPlainChange(changes);
         const auto plainEnd = std::chrono::steady_clock::now();
+        ours = std::chrono::duration<double>(end - start).count();
+        theirs = std::chrono::duration<double>(plainEnd - plainStart).count();
+    };
+    double ours = 0, theirs = 0;
+    for (int i = 0; i < WarmUpClicks; ++i)
+        both(ours, theirs, true);
 
-        const double seconds = std::chrono::duration<double>(end - start).count();
-        state.SetIterationTime(seconds);
-        ours.push_back(seconds);
-        theirs.push_back(std::chrono::duration<double>(plainEnd - plainStart).count());
+    std::vector<double> oursAll, theirsAll;
+    for (auto _ : state) {
+        both(ours, theirs, false);
+        state.SetIterationTime(ours);
+        oursAll.push_back(ours);
+        theirsAll.push_back(theirs);
     }
     if (Application.ErrorCount() != errorsBefore) {
         state.SkipWithError("a click raised an error");
         return;
     }
-    const double median = Median(ours), plainMedian = Median(theirs);
+    const double median = Median(oursAll), plainMedian = Median(theirsAll);
     state.counters["median_us"] = median * 1e6;
     state.counters["plain_median_us"] = plainMedian * 1e6;
     state.counters["ratio"] = plainMedian > 0 ? median / plainMedian : 0;
-    state.counters["p99_us"] = Percentile99(ours) * 1e6;
-    state.counters["plain_p99_us"] = Percentile99(theirs) * 1e6;
+    state.counters["p99_us"] = Percentile99(oursAll) * 1e6;
+    state.counters["plain_p99_us"] = Percentile99(theirsAll) * 1e6;
 }
 
 void RegisterClicks()

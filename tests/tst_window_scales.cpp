@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -214,6 +215,59 @@ private Q_SLOTS:
             QVERIFY2(memo->viewport()->rect().contains(memo->cursorRect(end)), "the last line comes into view");
 
             QTest::mouseClick(qobject_cast<QPushButton*>(g.widget(f.btQuestion)), Qt::LeftButton);
+        }
+    }
+
+    // What stays on screen after each question, answer and reveal is what the window draws when
+    // painted whole: the fields and the statement repaint only what changed, and nothing of the
+    // text or the frames before is left behind.
+    void repaintsAsDrawnWhole_data()
+    {
+        QTest::addColumn<int>("exercise");
+        QTest::addColumn<int>("larger");
+        for (int n = 1; n <= ExerciseCount(); ++n)
+            for (int larger : {0, 4})
+                QTest::addRow("%d, fonts +%d px", n, larger) << n << larger;
+    }
+    void repaintsAsDrawnWhole()
+    {
+        QFETCH(int, exercise);
+        QFETCH(int, larger);
+        Gui g;
+        TfRivulon2& f = g.f();
+        Enlarge(f, larger);
+        QMainWindow* window = g.set.Window();
+        g.set.Action(f.ExerciseItem(exercise))->trigger();
+        const auto onScreen = [&] {
+            QCoreApplication::processEvents();
+            return window->screen()->grabWindow(window->winId()).toImage();
+        };
+        RandSeed(7);
+        for (int step = 0; step < 24; ++step) {
+            // New questions, every third one answered at random and every sixth revealed.
+            QTest::mouseClick(qobject_cast<QPushButton*>(g.widget(f.btQuestion)), Qt::LeftButton);
+            if (step % 3 == 2) {
+                for (int k = 1; k <= SlotCount; ++k) {
+                    if (auto* edit = qobject_cast<QLineEdit*>(g.widget(*f.SlotControls(k).edit));
+                        edit->isVisible() && !edit->isReadOnly())
+                        QTest::keyClicks(edit, QString::number(step * k));
+                }
+                QTest::mouseClick(qobject_cast<QPushButton*>(g.widget(f.btQuestion)), Qt::LeftButton);
+                if (step % 6 == 5)
+                    QTest::mouseClick(qobject_cast<QPushButton*>(g.widget(f.btShow)), Qt::LeftButton);
+            }
+            const QImage shown = onScreen();
+            for (QWidget* child : window->findChildren<QWidget*>())
+                child->update();
+            const QImage whole = onScreen();
+            QVERIFY(!shown.isNull());
+            if (shown != whole) {
+                shown.save(u"%1/repainted.png"_s.arg(QDir::tempPath()));
+                whole.save(u"%1/drawn-whole.png"_s.arg(QDir::tempPath()));
+                QFAIL(qPrintable(u"step %1: the screen differs from the window drawn whole "
+                                 "(both saved as repainted.png and drawn-whole.png in %2)"_s.arg(step)
+                                     .arg(QDir::tempPath())));
+            }
         }
     }
 };

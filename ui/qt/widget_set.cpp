@@ -5,6 +5,7 @@
 #include "platform/application.h"
 #include "ui/qt/accessible.h"
 #include "ui/qt/field_style.h"
+#include "ui/qt/statement_edit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -391,19 +392,13 @@ private:
 
 class MemoPeer : public Peer<TMemo, QPlainTextEdit> {
 public:
-    MemoPeer(TMemo& control, QPlainTextEdit* widget) : Peer(control, widget)
-    {
-        widget->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-        // A statement that a wider or larger font makes longer than the box scrolls to its end.
-        widget->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        widget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    }
+    MemoPeer(TMemo& control, StatementEdit* widget) : Peer(control, widget), fStatement(widget) { }
 
 protected:
     void Apply(TProperty property) override
     {
         switch (property) {
-        case TProperty::Text: ShowText(); break;
+        case TProperty::Text: fStatement->ShowText(fControl.Text()); break;
         case TProperty::ReadOnly: fWidget->setReadOnly(fControl.ReadOnly()); break;
         case TProperty::Color: SetBackground(fControl.Color()); break;
         default: break;
@@ -411,19 +406,7 @@ protected:
     }
 
 private:
-    // Into the document itself: QPlainTextEdit::setPlainText also puts the cursor back at the
-    // start and lays the whole text out once more to keep that cursor in view. A text put in
-    // place of another is laid out more slowly than one put into an empty document.
-    void ShowText()
-    {
-        const QString& text = fControl.Text();
-        QTextDocument* document = fWidget->document();
-        if (document->toPlainText() == text)
-            return;
-        if (!document->isEmpty())
-            document->clear();
-        document->setPlainText(text);
-    }
+    StatementEdit* fStatement;
 };
 
 // The double-size twin of a picture file, named by Qt's convention: "fluides1.jpg" has
@@ -826,7 +809,7 @@ WidgetSet::WidgetSet(TForm& form) : fForm(form), fWindow(std::make_unique<QMainW
         else if (auto* label = dynamic_cast<TLabel*>(control))
             Attach<LabelPeer, QLabel>(fPeers, *label, client, fScale);
         else if (auto* memo = dynamic_cast<TMemo*>(control))
-            Attach<MemoPeer, QPlainTextEdit>(fPeers, *memo, client, fScale);
+            Attach<MemoPeer, StatementEdit>(fPeers, *memo, client, fScale);
         else if (auto* image = dynamic_cast<TImage*>(control)) {
             Attach<ImagePeer, QLabel>(fPeers, *image, client, fScale);
             new ScaledPicture(static_cast<QLabel*>(Widget(*image)), fScale);
