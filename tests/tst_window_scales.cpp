@@ -8,6 +8,7 @@
 #include "tests/support/shown_window.h"
 #include "ui/qt/widget_set.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -21,6 +22,7 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextDocument>
 
 namespace {
 
@@ -237,6 +239,11 @@ private Q_SLOTS:
         TfRivulon2& f = g.f();
         Enlarge(f, larger);
         QMainWindow* window = g.set.Window();
+        auto* question = qobject_cast<QPushButton*>(g.widget(f.btQuestion));
+        auto* memo = qobject_cast<QPlainTextEdit*>(g.widget(f.edDetails));
+        // Coming from the exercise before, as a learner goes through them.
+        g.set.Action(f.ExerciseItem(exercise == 1 ? ExerciseCount() : exercise - 1))->trigger();
+        QTest::mouseClick(question, Qt::LeftButton);
         g.set.Action(f.ExerciseItem(exercise))->trigger();
         const auto onScreen = [&] {
             QCoreApplication::processEvents();
@@ -245,18 +252,23 @@ private Q_SLOTS:
         RandSeed(7);
         for (int step = 0; step < 24; ++step) {
             // New questions, every third one answered at random and every sixth revealed.
-            QTest::mouseClick(qobject_cast<QPushButton*>(g.widget(f.btQuestion)), Qt::LeftButton);
+            QTest::mouseClick(question, Qt::LeftButton);
             if (step % 3 == 2) {
                 for (int k = 1; k <= SlotCount; ++k) {
                     if (auto* edit = qobject_cast<QLineEdit*>(g.widget(*f.SlotControls(k).edit));
                         edit->isVisible() && !edit->isReadOnly())
                         QTest::keyClicks(edit, QString::number(step * k));
                 }
-                QTest::mouseClick(qobject_cast<QPushButton*>(g.widget(f.btQuestion)), Qt::LeftButton);
+                QTest::mouseClick(question, Qt::LeftButton);
                 if (step % 6 == 5)
                     QTest::mouseClick(qobject_cast<QPushButton*>(g.widget(f.btShow)), Qt::LeftButton);
             }
             const QImage shown = onScreen();
+            // The scroll bar as Qt sets it from the size of the whole text.
+            const int scrolls = memo->verticalScrollBar()->maximum();
+            QAbstractTextDocumentLayout* layout = memo->document()->documentLayout();
+            Q_EMIT layout->documentSizeChanged(layout->documentSize());
+            QCOMPARE(memo->verticalScrollBar()->maximum(), scrolls);
             for (QWidget* child : window->findChildren<QWidget*>())
                 child->update();
             const QImage whole = onScreen();

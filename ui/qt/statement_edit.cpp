@@ -167,11 +167,7 @@ void StatementEdit::ShowText(const QString& text)
             right = before.suffixX;
         band(o, left, right);
     }
-    // The scroll bar follows the number of lines, where it has to scroll or will have to.
-    if (after.lines.size() != before.lines.size()) {
-        const Lines::Line& last = after.lines.back();
-        if (verticalScrollBar()->maximum() > 0 || last.y + last.height + offset.y() > viewport()->height())
-            Q_EMIT layout->documentSizeChanged(layout->documentSize());
-    }
+    // The scroll bar follows the size of the text, which the edit above did not tell.
+    Q_EMIT layout->documentSizeChanged(layout->documentSize());
     viewport()->update(changed);
 }
