@@ -249,9 +249,25 @@ private:
     // rather than let it run under the field beside it or out of the window.
     void FitText()
     {
-        QFont font = ToQFont(fControl.Font(), *fScale);
+        // Each font tried is one more face looked up: the others only where the full width is too
+        // wide, and nothing again for the same text, font and room.
         const int room = Room();
         const QString text = fControl.Caption();
+        // (The widget's own text decides its size hint, and may still be the one before.)
+        if (fFitted && fFittedFont == fControl.Font() && fFittedRoom == room && fFittedText == text
+            && fFittedShown == fWidget->text() && fFittedScale == fScale->factor) {
+            fWidget->setFont(fFittedQFont);
+            fWidget->adjustSize();
+            return;
+        }
+        fFitted = true;
+        fFittedScale = fScale->factor;
+        fFittedFont = fControl.Font();
+        fFittedRoom = room;
+        fFittedText = text;
+        fFittedShown = fWidget->text();
+
+        QFont font = ToQFont(fControl.Font(), *fScale);
         const auto fits = [&] {
             if (QFontMetrics(font).horizontalAdvance(text) > room)
                 return false;
@@ -270,7 +286,15 @@ private:
         }
         fWidget->setFont(font);
         fWidget->adjustSize();
+        fFittedQFont = font;
     }
+
+    bool fFitted = false;
+    QFont fFittedQFont;
+    TFont fFittedFont;
+    int fFittedRoom = 0;
+    double fFittedScale = 1;
+    QString fFittedText, fFittedShown;
 
     // The width the text may take: the layout's room, up to the field it names and the window's edge.
     int Room() const
@@ -591,7 +615,9 @@ private:
     // with, it is condensed, and at last made smaller.
     void FitFont()
     {
-        if (fControl.ColCount() == 0)
+        // Until the widget has the control's columns and rows, there is nothing to measure.
+        if (fControl.ColCount() == 0 || fWidget->columnCount() != fControl.ColCount()
+            || fWidget->rowCount() != fControl.RowCount())
             return;
         // A cell's text room: its column without the grid line and the style's margins.
         const int margin = (fWidget->showGrid() ? 1 : 0)
