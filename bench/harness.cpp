@@ -5,6 +5,9 @@
 //   rivulon2-harness --exit-when-shown     ends once the window has been painted
 //   rivulon2-harness --questions N         plays N questions (typing, grading, reveal), printing
 //                                          the resident memory after the first and every 10 000th
+//   rivulon2-harness --shots DIR           saves what the window shows at the start and after
+//                                          questions of each exercise as PNG files in DIR, to
+//                                          compare the pixels of two builds
 #include "bench/probe.h"
 #include "core/catalogue.h"
 #include "core/cycle.h"
@@ -18,6 +21,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QWindow>
 
 #include <cstdio>
@@ -97,12 +101,48 @@ int PlayQuestions(TfRivulon2& form, WidgetSet& widgets, long count)
     return EXIT_SUCCESS;
 }
 
+// The window as it stands on screen (from the platform's own copy of it, not painted again).
+void Save(QWidget* window, const QString& path)
+{
+    QCoreApplication::processEvents();
+    if (!window->screen()->grabWindow(window->winId()).save(path)) {
+        std::fprintf(stderr, "rivulon2-harness: cannot write %s\n", qPrintable(path));
+        std::exit(EXIT_FAILURE);
+    }
+}
+
+int SaveShots(TfRivulon2& form, WidgetSet& widgets, const QString& folder)
+{
+    Application.OnErrorReport = [](const QString& text) {
+        std::fprintf(stderr, "rivulon2-harness: %s\n", qPrintable(text));
+        std::exit(EXIT_FAILURE);
+        return TReportChoice::Abort;
+    };
+    // The caret shown steadily, not blinking with the clock.
+    QApplication::setCursorFlashTime(0);
+    while (!widgets.Window()->windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    Save(widgets.Window(), u"%1/start.png"_s.arg(folder));
+    Learner learner(form, widgets);
+    RandSeed(1);
+    for (int exercise = 1; exercise <= ExerciseCount(); ++exercise) {
+        learner.Choose(exercise);
+        // Questions answered right, wrongly and revealed, and a new question after a reveal.
+        for (long i = 0; i < 5; ++i) {
+            learner.Play(i);
+            Save(widgets.Window(), u"%1/exercise%2-%3.png"_s.arg(folder).arg(exercise).arg(i));
+        }
+    }
+    return EXIT_SUCCESS;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
 {
     const bool exitWhenShown = argc > 1 && std::strcmp(argv[1], "--exit-when-shown") == 0;
     const long questions = argc > 2 && std::strcmp(argv[1], "--questions") == 0 ? std::atol(argv[2]) : 0;
+    const char* shots = argc > 2 && std::strcmp(argv[1], "--shots") == 0 ? argv[2] : nullptr;
 
     QApplication app(argc, argv);
     InitFormatSettings();
@@ -116,5 +156,7 @@ int main(int argc, char* argv[])
     widgets.Window()->show();
     if (questions > 0)
         return PlayQuestions(*form, widgets, questions);
+    if (shots)
+        return SaveShots(*form, widgets, QString::fromLocal8Bit(shots));
     return app.exec();
 }

@@ -2,13 +2,19 @@
 // value typed, and "Résultat" after a wrong grading. The clock runs from the button's click to
 // the end of its handler, every widget updated; the "painted" variants also let the window
 // repaint before the clock stops. Besides the mean, each reports the median and the 99th
-// percentile of the single clicks. RIVULON2_BENCH_CLICKS=N makes every benchmark N clicks long.
+// percentile of the single clicks. The "plain" variants take each painted click in turn with
+// the same visible change made by Qt's own widgets and setters (bench/plain_window.h), and
+// report both medians and their ratio. RIVULON2_BENCH_CLICKS=N makes every benchmark N clicks
+// long. Without QT_QPA_PLATFORM the window opens offscreen on a 1920 × 1080 screen, where it is
+// drawn at its own size.
+#include "bench/plain_window.h"
 #include "core/catalogue.h"
 #include "core/cycle.h"
 #include "exercises/table.h"
 #include "platform/application.h"
 #include "platform/runtime.h"
 #include "ui/main_window.h"
+#include "ui/qt/explanation.h"
 #include "ui/qt/widget_set.h"
 
 #include <QAction>
@@ -34,10 +40,13 @@ namespace {
 struct Window {
     std::unique_ptr<TfRivulon2> form;
     std::unique_ptr<WidgetSet> widgets;
+    std::unique_ptr<ExplanationPanel> explanation;
+    std::unique_ptr<PlainWindow> plain;
 };
 Window* gWindow = nullptr;
 
 enum class Step { Question, Grading, Reveal };
+constexpr int WarmUpClicks = 20;
 enum class Until { Handled, Painted };
 
 QPushButton* ButtonWidget(const TButton& button)
@@ -107,6 +116,51 @@ const TButton& TimedButton(Step step)
         QCoreApplication::processEvents();
 }
 
+// The plain window's setters and its repaint, out of line for the same reason.
+[[gnu::noinline]] void TimedPlainChange(const PlainWindow::Changes& changes)
+{
+    for (const auto& change : changes)
+        change();
+    QCoreApplication::processEvents();
+}
+
+// Makes `window` the active one, as the learner's window is when clicked.
+void Activate(QWidget* window)
+{
+    if (QApplication::activeWindow() == window)
+        return;
+    window->activateWindow();
+    for (int i = 0; i < 100 && QApplication::activeWindow() != window; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+double Median(std::vector<double> samples)
+{
+    if (samples.empty())
+        return 0;
+    std::sort(samples.begin(), samples.end());
+    return samples[samples.size() / 2];
+}
+
+double Percentile99(std::vector<double> samples)
+{
+    if (samples.empty())
+        return 0;
+    std::sort(samples.begin(), samples.end());
+    return samples[std::min(samples.size() - 1, samples.size() * 99 / 100)];
+}
+
+// Clicks before the timed ones: the glyphs of the exercise's texts are rasterised and cached by
+// the first few questions, a cost the timed clicks would otherwise share unevenly.
+void WarmUp(QPushButton* button, Step step)
+{
+    for (int i = 0; i < WarmUpClicks; ++i) {
+        Prepare(step);
+        button->click();
+        QCoreApplication::processEvents();
+    }
+}
+
 void ClickBenchmark(benchmark::State& state, int exercise, Step step, Until until)
 {
     TfRivulon2& f = *gWindow->form;
@@ -115,6 +169,7 @@ void ClickBenchmark(benchmark::State& state, int exercise, Step step, Until unti
     RandSeed(1);
     const int errorsBefore = Application.ErrorCount();
     QPushButton* button = ButtonWidget(TimedButton(step));
+    WarmUp(button, step);
 
     std::vector<double> samples;
     for (auto _ : state) {
@@ -132,11 +187,74 @@ void ClickBenchmark(benchmark::State& state, int exercise, Step step, Until unti
         state.SkipWithError("a click raised an error");
         return;
     }
-    std::sort(samples.begin(), samples.end());
-    if (!samples.empty()) {
-        state.counters["median_us"] = samples[samples.size() / 2] * 1e6;
-        state.counters["p99_us"] = samples[std::min(samples.size() - 1, samples.size() * 99 / 100)] * 1e6;
+    state.counters["median_us"] = Median(samples) * 1e6;
+    state.counters["p99_us"] = Percentile99(samples) * 1e6;
+}
+
+// Each painted click of the window, then the same change in the plain window, in turn: the
+// iteration time is the window's click; the counters give both medians and their ratio.
+void BesidePlainBenchmark(benchmark::State& state, int exercise, Step step)
+{
+    TfRivulon2& f = *gWindow->form;
+    QMainWindow* window = gWindow->widgets->Window();
+    PlainWindow& plain = *gWindow->plain;
+    gWindow->widgets->Action(f.ExerciseItem(exercise))->trigger();
+    QCoreApplication::processEvents();
+    RandSeed(1);
+    const int errorsBefore = Application.ErrorCount();
+    QPushButton* button = ButtonWidget(TimedButton(step));
+
+    // One click of each, timed; the plain window first shows what the window shows before it. The
+    // warm-up clicks go around the functions that a profile takes.
+    const auto both = [&](double& ours, double& theirs, bool warmUp) {
+        Activate(window);
+        Prepare(step);
+        for (const auto& change : plain.ChangesTo(TakeState(f, window->focusWidget())))
+            change();
+        QCoreApplication::processEvents();
+
+        const auto start = std::chrono::steady_clock::now();
+        if (warmUp) {
+            button->click();
+            QCoreApplication::processEvents();
+        } else
+            TimedClick(button, Until::Painted);
+        const auto end = std::chrono::steady_clock::now();
+
+        const PlainWindow::Changes changes = plain.ChangesTo(TakeState(f, window->focusWidget()));
+        Activate(plain.Window());
+        const auto plainStart = std::chrono::steady_clock::now();
+        if (warmUp) {
+            for (const auto& change : changes)
+                change();
+            QCoreApplication::processEvents();
+        } else
+            TimedPlainChange(changes);
+        const auto plainEnd = std::chrono::steady_clock::now();
+        ours = std::chrono::duration<double>(end - start).count();
+        theirs = std::chrono::duration<double>(plainEnd - plainStart).count();
+    };
+    double ours = 0, theirs = 0;
+    for (int i = 0; i < WarmUpClicks; ++i)
+        both(ours, theirs, true);
+
+    std::vector<double> oursAll, theirsAll;
+    for (auto _ : state) {
+        both(ours, theirs, false);
+        state.SetIterationTime(ours);
+        oursAll.push_back(ours);
+        theirsAll.push_back(theirs);
     }
+    if (Application.ErrorCount() != errorsBefore) {
+        state.SkipWithError("a click raised an error");
+        return;
+    }
+    const double median = Median(oursAll), plainMedian = Median(theirsAll);
+    state.counters["median_us"] = median * 1e6;
+    state.counters["plain_median_us"] = plainMedian * 1e6;
+    state.counters["ratio"] = plainMedian > 0 ? median / plainMedian : 0;
+    state.counters["p99_us"] = Percentile99(oursAll) * 1e6;
+    state.counters["plain_p99_us"] = Percentile99(theirsAll) * 1e6;
 }
 
 void RegisterClicks()
@@ -159,6 +277,13 @@ void RegisterClicks()
                 if (clicks > 0)
                     b->Iterations(clicks);
             }
+            const std::string name
+                = std::string(s.name) + "/" + std::to_string(n) + "_" + Exercise(n).name.toStdString();
+            auto* b = benchmark::RegisterBenchmark((name + "/plain").c_str(), BesidePlainBenchmark, n, s.step)
+                          ->UseManualTime()
+                          ->Unit(benchmark::kMicrosecond);
+            if (clicks > 0)
+                b->Iterations(clicks);
         }
     }
 }
@@ -171,7 +296,7 @@ int main(int argc, char* argv[])
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" RIVULON2_SCREENS_DIR "/desktop.json");
     QApplication app(argc, argv);
 
     // The pictures are read from the working folder, as the program reads them.
@@ -190,8 +315,16 @@ int main(int argc, char* argv[])
     Window window;
     window.form = CreateMainWindow();
     window.widgets = std::make_unique<WidgetSet>(*window.form);
+    window.explanation = std::make_unique<ExplanationPanel>(*window.form, *window.widgets);
     window.widgets->Window()->show();
     while (!window.widgets->Window()->windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    // The plain window in the program window's fonts, showing what it shows.
+    WidgetSet& widgets = *window.widgets;
+    window.plain = std::make_unique<PlainWindow>(*window.form, TakeState(*window.form, nullptr),
+        widgets.Window()->font(), [&widgets](const TControl& c) { return widgets.Widget(c)->font(); });
+    window.plain->Window()->show();
+    while (!window.plain->Window()->windowHandle()->isExposed())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     gWindow = &window;
 
@@ -199,5 +332,7 @@ int main(int argc, char* argv[])
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     gWindow = nullptr;
+    window.plain.reset();
+    window.explanation.reset();
     return 0;
 }

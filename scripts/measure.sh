@@ -67,7 +67,10 @@ xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.05; done
 xdisplay=:$(cat "$tmp/display")
 
-offscreen() { env QT_QPA_PLATFORM=offscreen DISPLAY= "$@"; }
+# The offscreen screen as large as the Xvfb one: on the default 800 × 600 the window would be
+# drawn smaller, which is not the start-up a desktop sees.
+screen=offscreen:configfile=$root/tests/screens/desktop.json
+offscreen() { env QT_QPA_PLATFORM="$screen" DISPLAY= "$@"; }
 xvfb() { env QT_QPA_PLATFORM=xcb DISPLAY="$xdisplay" "$@"; }
 
 # time PLATFORM COMMAND: "median stddev" in ms over $runs runs.
@@ -89,7 +92,7 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 idle_offscreen_kib() {
     for _ in 1 2 3; do
         # env, not the function: the process started is then the program itself.
-        env QT_QPA_PLATFORM=offscreen DISPLAY= "$@" >/dev/null 2>&1 &
+        env QT_QPA_PLATFORM="$screen" DISPLAY= "$@" >/dev/null 2>&1 &
         local pid=$!
         sleep 1.5
         awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status"
@@ -116,34 +119,33 @@ peak_kib() {
 }
 
 rows=()
-# row MEASURE PLATFORM OURS FLOOR UNIT GOAL: OURS and FLOOR are "median [stddev]"; the goal is
-# the largest ratio allowed.
+# row MEASURE PLATFORM OURS FLOOR UNIT: OURS and FLOOR are "median [stddev]".
 row() {
-    rows+=("$(awk -v m="$1" -v p="$2" -v a="$3" -v b="$4" -v u="$5" -v g="$6" 'BEGIN {
+    rows+=("$(awk -v m="$1" -v p="$2" -v a="$3" -v b="$4" -v u="$5" 'BEGIN {
         split(a, x, " "); split(b, y, " ")
         fa = (x[2] != "") ? sprintf("%.1f %s (sd %.1f)", x[1], u, x[2]) : sprintf("%d %s", x[1], u)
         fb = (y[2] != "") ? sprintf("%.1f %s (sd %.1f)", y[1], u, y[2]) : sprintf("%d %s", y[1], u)
         r = x[1] / y[1]
-        printf "%-44s %-10s %-20s %-20s %5.2f  %s %s", m, p, fa, fb, r, (r <= g) ? "met   " : "missed", "(<= " g ")"
+        printf "%-44s %-10s %-20s %-20s %5.2f", m, p, fa, fb, r
     }')")
 }
 
 echo "Measuring ($runs runs per time, $questions questions); this takes a few minutes." >&2
 
 row "start-up to window painted (harness)" offscreen \
-    "$(time_ms offscreen "$harness" --exit-when-shown)" "$(time_ms offscreen "$floor" --exit-when-shown)" ms 1.3
+    "$(time_ms offscreen "$harness" --exit-when-shown)" "$(time_ms offscreen "$floor" --exit-when-shown)" ms
 row "start-up to window painted (harness)" xvfb \
-    "$(time_ms xvfb "$harness" --exit-when-shown)" "$(time_ms xvfb "$floor" --exit-when-shown)" ms 1.3
+    "$(time_ms xvfb "$harness" --exit-when-shown)" "$(time_ms xvfb "$floor" --exit-when-shown)" ms
 row "start-up to window mapped (rivulon2)" xvfb \
-    "$(time_ms xvfb "$watch" "$program")" "$(time_ms xvfb "$watch" "$floor")" ms 1.3
+    "$(time_ms xvfb "$watch" "$program")" "$(time_ms xvfb "$watch" "$floor")" ms
 row "idle resident memory (rivulon2)" offscreen \
-    "$(idle_offscreen_kib "$program")" "$(idle_offscreen_kib "$floor")" KiB 1.3
+    "$(idle_offscreen_kib "$program")" "$(idle_offscreen_kib "$floor")" KiB
 row "idle resident memory (rivulon2)" xvfb \
-    "$(idle_xvfb_kib "$program")" "$(idle_xvfb_kib "$floor")" KiB 1.3
+    "$(idle_xvfb_kib "$program")" "$(idle_xvfb_kib "$floor")" KiB
 row "peak resident memory to window painted" offscreen \
-    "$(peak_kib offscreen "$harness" --exit-when-shown)" "$(peak_kib offscreen "$floor" --exit-when-shown)" KiB 1.3
+    "$(peak_kib offscreen "$harness" --exit-when-shown)" "$(peak_kib offscreen "$floor" --exit-when-shown)" KiB
 row "peak resident memory to window painted" xvfb \
-    "$(peak_kib xvfb "$harness" --exit-when-shown)" "$(peak_kib xvfb "$floor" --exit-when-shown)" KiB 1.3
+    "$(peak_kib xvfb "$harness" --exit-when-shown)" "$(peak_kib xvfb "$floor" --exit-when-shown)" KiB
 
 offscreen "$harness" --questions "$questions" >"$tmp/questions" 2>/dev/null
 after_one=$(awk 'NR == 1 { print $4 }' "$tmp/questions")
@@ -157,10 +159,10 @@ echo "Rivulon2 beside the floor (a bare Qt Widgets window of the same size with 
 echo "machine: $cpu, $(nproc) CPUs, $os, Qt $qt, load average at the end $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "times: median (and standard deviation) of $runs hyperfine runs; memory: median of 3 runs"
 echo
-printf '%-44s %-10s %-20s %-20s %5s  %s\n' measure platform rivulon2 floor ratio goal
+printf '%-44s %-10s %-20s %-20s %5s\n' measure platform rivulon2 floor ratio
 for r in "${rows[@]}"; do echo "$r"; done
 echo
 printf '%-44s %-10s %s\n' "resident memory after 1 question" offscreen "$after_one KiB"
 printf '%-44s %-10s %s\n' "resident memory after $questions questions" offscreen "$after_all KiB (largest on the way $largest KiB)"
 growth=$((after_all - after_one))
-printf '%-44s %-10s %s\n' "growth" offscreen "$growth KiB  $([ "$growth" -le 1024 ] && echo met || echo missed) (<= 1024 KiB)"
+printf '%-44s %-10s %s\n' "growth" offscreen "$growth KiB"

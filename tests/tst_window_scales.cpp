@@ -8,8 +8,10 @@
 #include "tests/support/shown_window.h"
 #include "ui/qt/widget_set.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -20,6 +22,7 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextDocument>
 
 namespace {
 
@@ -214,6 +217,69 @@ private Q_SLOTS:
             QVERIFY2(memo->viewport()->rect().contains(memo->cursorRect(end)), "the last line comes into view");
 
             QTest::mouseClick(qobject_cast<QPushButton*>(g.widget(f.btQuestion)), Qt::LeftButton);
+        }
+    }
+
+    // What stays on screen after each question, answer and reveal is what the window draws when
+    // painted whole: the fields and the statement repaint only what changed, and nothing of the
+    // text or the frames before is left behind.
+    void repaintsAsDrawnWhole_data()
+    {
+        QTest::addColumn<int>("exercise");
+        QTest::addColumn<int>("larger");
+        for (int n = 1; n <= ExerciseCount(); ++n)
+            for (int larger : {0, 4})
+                QTest::addRow("%d, fonts +%d px", n, larger) << n << larger;
+    }
+    void repaintsAsDrawnWhole()
+    {
+        QFETCH(int, exercise);
+        QFETCH(int, larger);
+        Gui g;
+        TfRivulon2& f = g.f();
+        Enlarge(f, larger);
+        QMainWindow* window = g.set.Window();
+        auto* question = qobject_cast<QPushButton*>(g.widget(f.btQuestion));
+        auto* memo = qobject_cast<QPlainTextEdit*>(g.widget(f.edDetails));
+        // Coming from the exercise before, as a learner goes through them.
+        g.set.Action(f.ExerciseItem(exercise == 1 ? ExerciseCount() : exercise - 1))->trigger();
+        QTest::mouseClick(question, Qt::LeftButton);
+        g.set.Action(f.ExerciseItem(exercise))->trigger();
+        const auto onScreen = [&] {
+            QCoreApplication::processEvents();
+            return window->screen()->grabWindow(window->winId()).toImage();
+        };
+        RandSeed(7);
+        for (int step = 0; step < 24; ++step) {
+            // New questions, every third one answered at random and every sixth revealed.
+            QTest::mouseClick(question, Qt::LeftButton);
+            if (step % 3 == 2) {
+                for (int k = 1; k <= SlotCount; ++k) {
+                    if (auto* edit = qobject_cast<QLineEdit*>(g.widget(*f.SlotControls(k).edit));
+                        edit->isVisible() && !edit->isReadOnly())
+                        QTest::keyClicks(edit, QString::number(step * k));
+                }
+                QTest::mouseClick(question, Qt::LeftButton);
+                if (step % 6 == 5)
+                    QTest::mouseClick(qobject_cast<QPushButton*>(g.widget(f.btShow)), Qt::LeftButton);
+            }
+            const QImage shown = onScreen();
+            // The scroll bar as Qt sets it from the size of the whole text.
+            const int scrolls = memo->verticalScrollBar()->maximum();
+            QAbstractTextDocumentLayout* layout = memo->document()->documentLayout();
+            Q_EMIT layout->documentSizeChanged(layout->documentSize());
+            QCOMPARE(memo->verticalScrollBar()->maximum(), scrolls);
+            for (QWidget* child : window->findChildren<QWidget*>())
+                child->update();
+            const QImage whole = onScreen();
+            QVERIFY(!shown.isNull());
+            if (shown != whole) {
+                shown.save(u"%1/repainted.png"_s.arg(QDir::tempPath()));
+                whole.save(u"%1/drawn-whole.png"_s.arg(QDir::tempPath()));
+                QFAIL(qPrintable(u"step %1: the screen differs from the window drawn whole "
+                                 "(both saved as repainted.png and drawn-whole.png in %2)"_s.arg(step)
+                                     .arg(QDir::tempPath())));
+            }
         }
     }
 };

@@ -4,6 +4,8 @@
 
 #include "platform/application.h"
 #include "ui/qt/accessible.h"
+#include "ui/qt/field_style.h"
+#include "ui/qt/statement_edit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -247,9 +249,25 @@ private:
     // rather than let it run under the field beside it or out of the window.
     void FitText()
     {
-        QFont font = ToQFont(fControl.Font(), *fScale);
+        // Each font tried is one more face looked up: the others only where the full width is too
+        // wide, and nothing again for the same text, font and room.
         const int room = Room();
         const QString text = fControl.Caption();
+        // (The widget's own text decides its size hint, and may still be the one before.)
+        if (fFitted && fFittedFont == fControl.Font() && fFittedRoom == room && fFittedText == text
+            && fFittedShown == fWidget->text() && fFittedScale == fScale->factor) {
+            fWidget->setFont(fFittedQFont);
+            fWidget->adjustSize();
+            return;
+        }
+        fFitted = true;
+        fFittedScale = fScale->factor;
+        fFittedFont = fControl.Font();
+        fFittedRoom = room;
+        fFittedText = text;
+        fFittedShown = fWidget->text();
+
+        QFont font = ToQFont(fControl.Font(), *fScale);
         const auto fits = [&] {
             if (QFontMetrics(font).horizontalAdvance(text) > room)
                 return false;
@@ -268,7 +286,15 @@ private:
         }
         fWidget->setFont(font);
         fWidget->adjustSize();
+        fFittedQFont = font;
     }
+
+    bool fFitted = false;
+    QFont fFittedQFont;
+    TFont fFittedFont;
+    int fFittedRoom = 0;
+    double fFittedScale = 1;
+    QString fFittedText, fFittedShown;
 
     // The width the text may take: the layout's room, up to the field it names and the window's edge.
     int Room() const
@@ -296,7 +322,12 @@ protected:
 // any colour and in greyscale. The text keeps clear of it.
 class MarkedLineEdit : public QLineEdit {
 public:
-    using QLineEdit::QLineEdit;
+    explicit MarkedLineEdit(QWidget* parent) : QLineEdit(parent)
+    {
+        // Its frame copied from a picture drawn over what lies behind it: the field is opaque.
+        setStyle(FieldStyle());
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
     void SetMarked(bool marked)
     {
         if (marked == fMarked)
@@ -385,19 +416,13 @@ private:
 
 class MemoPeer : public Peer<TMemo, QPlainTextEdit> {
 public:
-    MemoPeer(TMemo& control, QPlainTextEdit* widget) : Peer(control, widget)
-    {
-        widget->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-        // A statement that a wider or larger font makes longer than the box scrolls to its end.
-        widget->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        widget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    }
+    MemoPeer(TMemo& control, StatementEdit* widget) : Peer(control, widget), fStatement(widget) { }
 
 protected:
     void Apply(TProperty property) override
     {
         switch (property) {
-        case TProperty::Text: ShowText(); break;
+        case TProperty::Text: fStatement->ShowText(fControl.Text()); break;
         case TProperty::ReadOnly: fWidget->setReadOnly(fControl.ReadOnly()); break;
         case TProperty::Color: SetBackground(fControl.Color()); break;
         default: break;
@@ -405,19 +430,7 @@ protected:
     }
 
 private:
-    // Into the document itself: QPlainTextEdit::setPlainText also puts the cursor back at the
-    // start and lays the whole text out once more to keep that cursor in view. A text put in
-    // place of another is laid out more slowly than one put into an empty document.
-    void ShowText()
-    {
-        const QString& text = fControl.Text();
-        QTextDocument* document = fWidget->document();
-        if (document->toPlainText() == text)
-            return;
-        if (!document->isEmpty())
-            document->clear();
-        document->setPlainText(text);
-    }
+    StatementEdit* fStatement;
 };
 
 // The double-size twin of a picture file, named by Qt's convention: "fluides1.jpg" has
@@ -602,7 +615,9 @@ private:
     // with, it is condensed, and at last made smaller.
     void FitFont()
     {
-        if (fControl.ColCount() == 0)
+        // Until the widget has the control's columns and rows, there is nothing to measure.
+        if (fControl.ColCount() == 0 || fWidget->columnCount() != fControl.ColCount()
+            || fWidget->rowCount() != fControl.RowCount())
             return;
         // A cell's text room: its column without the grid line and the style's margins.
         const int margin = (fWidget->showGrid() ? 1 : 0)
@@ -820,7 +835,7 @@ WidgetSet::WidgetSet(TForm& form) : fForm(form), fWindow(std::make_unique<QMainW
         else if (auto* label = dynamic_cast<TLabel*>(control))
             Attach<LabelPeer, QLabel>(fPeers, *label, client, fScale);
         else if (auto* memo = dynamic_cast<TMemo*>(control))
-            Attach<MemoPeer, QPlainTextEdit>(fPeers, *memo, client, fScale);
+            Attach<MemoPeer, StatementEdit>(fPeers, *memo, client, fScale);
         else if (auto* image = dynamic_cast<TImage*>(control)) {
             Attach<ImagePeer, QLabel>(fPeers, *image, client, fScale);
             new ScaledPicture(static_cast<QLabel*>(Widget(*image)), fScale);
