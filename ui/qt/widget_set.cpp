@@ -78,6 +78,22 @@ QFont ToQFont(const TFont& font, const ViewScale& scale = NoScale)
     return f;
 }
 
+// Condenses `font` from its full width in steps of 5 % down to 65 %, and at last makes it smaller
+// down to three fifths of its size, until `fits` (which measures with `font` as it stands) holds.
+template <typename Fits> void Narrow(QFont& font, const Fits& fits)
+{
+    bool fitted = false;
+    for (int stretch = 100; stretch > 60 && !fitted; stretch -= 5) {
+        font.setStretch(stretch);
+        fitted = fits();
+    }
+    const int smallest = std::max(6, font.pixelSize() * 3 / 5);
+    for (int size = font.pixelSize() - 1; size >= smallest && !fitted; --size) {
+        font.setPixelSize(size);
+        fitted = fits();
+    }
+}
+
 // While the user's click or menu command runs, the peers only note what changed and mirror each
 // property once, in its final state, when the handler is done: a new question empties, unlocks
 // and recolours every slot before it fills and locks most of them again, and empties the
@@ -274,16 +290,7 @@ private:
             fWidget->setFont(font);
             return fWidget->sizeHint().width() <= room;
         };
-        bool fitted = false;
-        for (int stretch = 100; stretch > 60 && !fitted; stretch -= 5) {
-            font.setStretch(stretch);
-            fitted = fits();
-        }
-        const int smallest = std::max(6, font.pixelSize() * 3 / 5);
-        for (int size = font.pixelSize() - 1; size >= smallest && !fitted; --size) {
-            font.setPixelSize(size);
-            fitted = fits();
-        }
+        Narrow(font, fits);
         fWidget->setFont(font);
         fWidget->adjustSize();
         fFittedQFont = font;
@@ -647,16 +654,7 @@ private:
             }
             return true;
         };
-        bool fitted = false;
-        for (int stretch = 100; stretch > 60 && !fitted; stretch -= 5) {
-            font.setStretch(stretch);
-            fitted = fits();
-        }
-        const int smallest = std::max(6, font.pixelSize() * 3 / 5);
-        for (int size = font.pixelSize() - 1; size >= smallest && !fitted; --size) {
-            font.setPixelSize(size);
-            fitted = fits();
-        }
+        Narrow(font, fits);
         if (fWidget->font() != font)
             fWidget->setFont(font);
     }
