@@ -69,6 +69,16 @@ QByteArray Read(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A written sheet's text as a reader sees it, spaces made plain and simplified.
+QString SheetText(const QString& file, const QString& format)
+{
+    if (format == u"pdf")
+        return Normalised(Text(file));
+    QTextDocument document;
+    document.setHtml(QString::fromUtf8(Read(file)));
+    return Normalised(document.toPlainText());
+}
+
 // Every asked slot of a question line: shown and not given, as the window grades them.
 QList<QJsonObject> Asked(const QJsonObject& line)
 {
@@ -609,15 +619,7 @@ private Q_SLOTS:
         const QString file = folder.filePath(u"sheet."_s + format);
         const SheetRun run = RunSheet(arguments + key + QStringList{u"--format"_s, format, u"-o"_s, file});
         QVERIFY2(run.status == 0, qPrintable(run.err));
-        QString all;
-        if (format == u"pdf") {
-            all = Text(file);
-        } else {
-            QTextDocument document;
-            document.setHtml(QString::fromUtf8(Read(file)));
-            all = document.toPlainText();
-        }
-        all = Normalised(all);
+        const QString all = SheetText(file, format);
 
         const qsizetype keyStart = all.indexOf(u"Corrigé — Copie 1 sur 1"_s);
         QVERIFY(keyStart > 0);
@@ -678,15 +680,7 @@ private Q_SLOTS:
         const QString file = folder.filePath(u"sheet."_s + format);
         const SheetRun run = RunSheet(arguments + QStringList{u"--key"_s, key, u"--format"_s, format, u"-o"_s, file});
         QVERIFY2(run.status == 0, qPrintable(run.err));
-        QString all;
-        if (format == u"pdf") {
-            all = Text(file);
-        } else {
-            QTextDocument document;
-            document.setHtml(QString::fromUtf8(Read(file)));
-            all = document.toPlainText();
-        }
-        all = Normalised(all);
+        const QString all = SheetText(file, format);
         const qsizetype keyStart = all.indexOf(u"Corrigé — Copie 1 sur 1"_s);
         QVERIFY(keyStart > 0);
         QVERIFY(!all.left(keyStart).contains(u"Erreurs fréquentes"_s));
