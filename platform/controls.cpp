@@ -158,6 +158,16 @@ void TMemo::SetText(const QString& text)
     LinesChanged();
 }
 
+QByteArray PictureFormat(const QString& fileName)
+{
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix == u"jpg"_s || suffix == u"jpeg"_s)
+        return "jpeg";
+    if (suffix == u"png"_s)
+        return "png";
+    return {};
+}
+
 void TImage::LoadFromFile(const QString& fileName)
 {
     const QFileInfo info(fileName);
@@ -165,13 +175,8 @@ void TImage::LoadFromFile(const QString& fileName)
     if (!info.isFile() || !file.open(QIODevice::ReadOnly))
         throw EFOpenError(u"Unable to open file \""_s + fileName + u'"');
 
-    const QString suffix = info.suffix().toLower();
-    QByteArray format;
-    if (suffix == u"jpg"_s || suffix == u"jpeg"_s)
-        format = "jpeg";
-    else if (suffix == u"png"_s)
-        format = "png";
-    else
+    const QByteArray format = PictureFormat(fileName);
+    if (format.isEmpty())
         throw EInvalidGraphic(u"Unknown picture file type \""_s + info.suffix() + u"\" of \""_s + fileName + u'"');
 
     // The pictures weigh a few dozen KiB; reading a file of gigabytes (a sparse one costs no disk)

@@ -3,6 +3,7 @@
 // set may attach a peer to each control and is told of every property change.
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -252,6 +253,10 @@ private:
     bool fReadOnly = false;
     TColor fColor = clDefault;
 };
+
+// The reader's format of a picture file by its name's suffix ("jpeg" for .jpg and .jpeg, "png"
+// for .png, any case), or empty for a file of another kind.
+QByteArray PictureFormat(const QString& fileName);
 
 class TImage : public TControl {
 public:

@@ -457,12 +457,7 @@ QPixmap ReadTwin(const QString& fileName, QSize size)
 {
     const QString name = TwinName(fileName);
     const QFileInfo info(name);
-    const QString suffix = info.suffix().toLower();
-    QByteArray format;
-    if (suffix == u"jpg"_s || suffix == u"jpeg"_s)
-        format = "jpeg";
-    else if (suffix == u"png"_s)
-        format = "png";
+    const QByteArray format = PictureFormat(name);
     // Only a plain file: a pipe or a device could keep the read waiting or never end.
     if (format.isEmpty() || !info.isFile())
         return QPixmap();
