@@ -4,6 +4,9 @@ rivulon2_add_test(tst_sheet SOURCES tst_sheet.cpp GUI LIBRARIES rivulon2_sheet)
 target_compile_definitions(tst_sheet PRIVATE RIVULON2_SHEET="$<TARGET_FILE:rivulon2-sheet>")
 add_dependencies(tst_sheet rivulon2-sheet)
 
+# The PDF writer behind the printed sheets, read back with poppler's tools.
+rivulon2_add_test(tst_pdf_canvas SOURCES tst_pdf_canvas.cpp LIBRARIES rivulon2_sheet)
+
 # The golden corpus: the sheet's jsonl for fixed seeds, checked against the kept digests once the
 # members added since are stripped.
 add_executable(golden_strip_fields golden/strip_fields.cpp)

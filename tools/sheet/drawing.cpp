@@ -192,10 +192,20 @@ void PrintDrawing::Paint(QPainter& painter, const QRectF& target) const
     fShapes->render(&painter, target);
     const qreal sx = target.width() / fViewBox.width(), sy = target.height() / fViewBox.height();
     painter.save();
-    for (const Label& label : fLabels) {
-        QFont font = label.font;
-        // The painter's device works in its own units; a point is its resolution over 72.
-        font.setPointSizeF(label.size * sy * 72 / painter.device()->logicalDpiY());
+    if (fDrawnScale != sy || fDrawnDevice != painter.device() || fDrawnFonts.size() != fLabels.size()) {
+        fDrawnFonts.clear();
+        for (const Label& label : fLabels) {
+            QFont font = label.font;
+            // The painter's device works in its own units; a point is its resolution over 72.
+            font.setPointSizeF(label.size * sy * 72 / painter.device()->logicalDpiY());
+            fDrawnFonts.emplace_back(font, painter.device());
+        }
+        fDrawnScale = sy;
+        fDrawnDevice = painter.device();
+    }
+    for (std::size_t i = 0; i < fLabels.size(); ++i) {
+        const Label& label = fLabels[i];
+        const QFont& font = fDrawnFonts[i];
         painter.setFont(font);
         painter.setPen(label.color);
         const QPointF from = label.at - fViewBox.topLeft();

@@ -42,5 +42,10 @@ private:
     };
     std::unique_ptr<QSvgRenderer> fShapes;
     std::vector<Label> fLabels;
+    // The labels' fonts as last drawn, for that scale and device: the same picture drawn again at
+    // the same size finds its fonts' engines without looking them up again.
+    mutable std::vector<QFont> fDrawnFonts;
+    mutable qreal fDrawnScale = 0;
+    mutable const void* fDrawnDevice = nullptr;
     QRectF fViewBox;
 };

@@ -6,16 +6,15 @@
 #include "tools/sheet/worksheet.h"
 
 #include "tools/sheet/drawing.h"
+#include "tools/sheet/pdf_canvas.h"
 
 #include <QFileDevice>
 #include <QHash>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -113,7 +112,7 @@ private:
     void PaintRow(const Row& row, qreal y);
     void Blank();
 
-    QPdfWriter fWriter;
+    PdfCanvas fWriter;
     QPainter fPainter;
     SheetPictures& fPictures;
     SheetLook fLook;
@@ -126,11 +125,15 @@ private:
     // Every text laid out so far, by its text, font and width, up to a bound.
     static constexpr qsizetype MostLaidOut = 4096;
     QHash<QString, std::shared_ptr<const QTextLayout>> fLaidOut;
+    std::vector<QFont> fFonts;  // those texts were laid out in
     std::vector<QColor> fColors;
     std::vector<Laid> fBlocks;
-    const QFont fBody = Font(Sans, 9.5), fBold = Font(Sans, 9.5, true), fItalic = Font(Sans, 9.5, false, true),
-                fTitle = Font(Sans, 15, true), fHeading = Font(Sans, 12, true), fSmall = Font(Sans, 8.5),
-                fBand = Font(Sans, 7.5);
+    // The fonts as the pages' device resolves them, once: a text laid out or measured in them finds
+    // their engines without a new look-up.
+    const QFont fBody = QFont(Font(Sans, 9.5), &fWriter), fBold = QFont(Font(Sans, 9.5, true), &fWriter),
+                fItalic = QFont(Font(Sans, 9.5, false, true), &fWriter), fTitle = QFont(Font(Sans, 15, true), &fWriter),
+                fHeading = QFont(Font(Sans, 12, true), &fWriter), fSmall = QFont(Font(Sans, 8.5), &fWriter),
+                fBand = QFont(Font(Sans, 7.5), &fWriter);
 };
 
 qreal PdfPages::Laid::Height() const
@@ -142,13 +145,10 @@ qreal PdfPages::Laid::Height() const
 }
 
 PdfPages::PdfPages(QIODevice& out, const QString& title, SheetPictures& pictures, const SheetLook& look)
-    : fWriter(&out), fPictures(pictures), fLook(look)
+    : fWriter(out, int(Dpi)), fPictures(pictures), fLook(look)
 {
-    fWriter.setResolution(int(Dpi));
-    fWriter.setPageLayout(
-        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-    fWriter.setTitle(title);
-    fWriter.setCreator(u"rivulon2-sheet"_s);
+    fWriter.SetTitle(title);
+    fWriter.SetCreator(u"rivulon2-sheet"_s);
 }
 
 PdfPages::~PdfPages()
@@ -162,12 +162,22 @@ int PdfPages::Layout(const RichText& text, const QFont& font, qreal width, QColo
     // The same text in the same font and width is laid out once: captions, units, headings and the
     // statements that copies share.
     QString key = text.text;
+    key.reserve(key.size() + 6 + 6 * text.spans.size());
     key += QChar(0);
-    key += font.key();
-    key += QChar(0);
-    key += QString::number(width);
+    // The font by its place among those met so far, the width by its bits.
+    auto font_ = std::find(fFonts.begin(), fFonts.end(), font);
+    if (font_ == fFonts.end())
+        font_ = fFonts.insert(fFonts.end(), font);
+    key += QChar(char16_t(font_ - fFonts.begin()));
+    quint64 bits = 0;
+    std::memcpy(&bits, &width, sizeof bits);
+    for (int i = 0; i < 4; ++i)
+        key += QChar(char16_t(bits >> (16 * i)));
     for (const RichText::Span& span : text.spans)
-        key += u"|%1,%2,%3"_s.arg(span.start).arg(span.length).arg(span.style);
+        for (const quint32 n : {quint32(span.start), quint32(span.length), quint32(span.style)}) {
+            key += QChar(char16_t(n));
+            key += QChar(char16_t(n >> 16));
+        }
     if (const auto found = fLaidOut.constFind(key); found != fLaidOut.constEnd()) {
         fLayouts.push_back(*found);
         fColors.push_back(color);
@@ -194,6 +204,8 @@ int PdfPages::Layout(const RichText& text, const QFont& font, qreal width, QColo
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     option.setUseDesignMetrics(true);
     layout->setTextOption(option);
+    // The glyphs found while laying out are kept for painting, not shaped a second time.
+    layout->setCacheEnabled(true);
     layout->beginLayout();
     qreal y = 0;
     for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
@@ -385,15 +397,9 @@ void PdfPages::AddValues(Laid& laid, const SheetItem* given, const SheetItem* an
 
 bool PdfPages::StartPage(bool landscape)
 {
-    if (fFilePages > 0 && landscape == fLandscape) {
-        fWriter.newPage();
-    } else {
-        fWriter.setPageLayout(
-            QPageLayout(QPageSize(QPageSize::A4), landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-        if (fFilePages > 0)
-            fWriter.newPage();
-    }
+    fWriter.SetLandscape(landscape);
+    if (fFilePages > 0)
+        fWriter.NewPage();
     fLandscape = landscape;
     if (fFilePages == 0 && !fPainter.begin(&fWriter)) {
         fError = u"impossible de peindre le PDF"_s;
@@ -449,7 +455,15 @@ void PdfPages::PaintRow(const Row& row, qreal y)
         fPainter.drawLine(QPointF(left, y + row.height / 2), QPointF(left + width, y + row.height / 2));
         break;
     case Row::Picture: {
-        fPictures.Vector(row.exercise).print->Paint(fPainter, QRectF(left, y, width, row.height));
+        // Each picture's drawing is written once in the file and placed on every page that shows it.
+        const QRectF target(left, y, width, row.height);
+        const QByteArray key
+            = QByteArray::number(row.exercise) + ' ' + QByteArray::number(width) + ' ' + QByteArray::number(row.height);
+        if (!fWriter.PlaceReused(key, target.topLeft())) {
+            fWriter.BeginReused(key, target.topLeft());
+            fPictures.Vector(row.exercise).print->Paint(fPainter, target);
+            fWriter.EndReused();
+        }
         break;
     }
     case Row::Work: {
