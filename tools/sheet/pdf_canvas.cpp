@@ -182,10 +182,11 @@ quint32 Checksum(const QByteArray& table)
     return sum;
 }
 
-// One face's tables, as the font engine holds them.
+// One face's tables, as the font engine holds them; its outlines only while it is written.
 struct Face {
     QRawFont raw;
-    QByteArray head, hhea, maxp, hmtx, loca, glyf;
+    QByteArray head, hhea, maxp, hmtx;
+    mutable QByteArray loca, glyf;
     int unitsPerEm = 1000, glyphCount = 0, horizontalMetrics = 0;
     bool longOffsets = false;
     bool valid = false;
@@ -206,6 +207,8 @@ struct Face {
         horizontalMetrics = U16(hhea, 34);
         valid = horizontalMetrics > 0 && hmtx.size() >= 4 * horizontalMetrics
             && loca.size() >= (glyphCount + 1) * (longOffsets ? 4 : 2);
+        loca.clear();
+        glyf.clear();
     }
     quint32 Offset(int glyph) const
     {
@@ -221,6 +224,8 @@ struct Face {
     // empty, the glyph numbers unchanged.
     QByteArray Subset(std::set<quint16> used) const
     {
+        loca = raw.fontTable("loca");
+        glyf = raw.fontTable("glyf");
         used.insert(0);
         std::vector<quint16> work(used.begin(), used.end());
         while (!work.empty()) {
@@ -305,6 +310,8 @@ struct Face {
                 file.append('\0');
         }
         Put32(file, headAt + 8, 0xB1B0AFBA - Checksum(file));
+        loca.clear();
+        glyf.clear();
         return file;
     }
 };
