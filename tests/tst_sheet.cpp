@@ -915,6 +915,30 @@ private Q_SLOTS:
         QVERIFY(QDir(folder.filePath(u"folder"_s)).isEmpty());
     }
 
+    // An output that fills up on the way (a full disk): status 1 and the system's reason, however
+    // far the writing had gone.
+    void fullOutput_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("count");
+        QTest::newRow("jsonl, a few lines") << u"jsonl"_s << u"1"_s;
+        QTest::newRow("jsonl, many megabytes") << u"jsonl"_s << u"1500"_s;
+        QTest::newRow("pdf") << u"pdf"_s << u"2"_s;
+        QTest::newRow("html") << u"html"_s << u"2"_s;
+    }
+    void fullOutput()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, count);
+        if (!QFileInfo::exists(u"/dev/full"_s))
+            QSKIP("no /dev/full here");
+        const SheetRun run = RunSheet({u"--count"_s, count, u"--format"_s, format, u"-o"_s, u"/dev/full"_s});
+        QCOMPARE(run.status, 1);
+        QCOMPARE(run.ErrLines().size(), 1);
+        QVERIFY2(run.err.startsWith(u"rivulon2-sheet: impossible d’écrire /dev/full : "_s), qPrintable(run.err));
+        QVERIFY2(!run.err.contains(u"PDF"_s), qPrintable(run.err));  // the system's reason, not the pages'
+    }
+
     // An output that is one of the files the sheet reads (a picture, the program itself), by its
     // name or through a link, is refused before anything is written: the file stays whole.
     void outputOntoAFileItReads_data()

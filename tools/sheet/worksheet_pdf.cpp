@@ -762,9 +762,11 @@ bool PdfWorksheet::Grid(const GridGroup& group, const PartIdentity& identity)
 
 bool PdfWorksheet::Finish()
 {
+    bool finished = true;
     for (auto* pages : {fMain.get(), fKeys.get()})
-        if (pages && !(pages->Finish() && Check(*pages)))
-            return Check(*pages);
+        if (finished && pages && !(pages->Finish() && Check(*pages)))
+            finished = Check(*pages);
+    // A file that refused a write says why better than the pages do.
     for (QIODevice* device : {&fOut, fKeyDevice}) {
         const auto* file = qobject_cast<const QFileDevice*>(device);
         if (file && file->error() != QFileDevice::NoError) {
@@ -772,5 +774,5 @@ bool PdfWorksheet::Finish()
             return false;
         }
     }
-    return true;
+    return finished;
 }
