@@ -5,11 +5,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
-#include <utility>
-#include <vector>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -146,8 +141,14 @@ void AppendJsonNumber(std::string& out, double value)
         out.append(".0");
 }
 
-void JsonlLines::AppendMistakes(std::string& o, const TQuestion& question)
+JsonlSink::JsonlSink(QIODevice& out, bool mistakes) : fOut(out), fMistakes(mistakes)
 {
+    fBuffer.reserve(std::size_t(FlushSize) + (64 << 10));
+}
+
+void JsonlSink::AppendMistakes(const TQuestion& question)
+{
+    std::string& o = fBuffer;
     AppendAscii(o, ", \"mistakes\": [");
     for (qsizetype i = 0; i < question.mistakes.size(); ++i) {
         const TMistake& m = question.mistakes.at(i);
@@ -165,30 +166,36 @@ void JsonlLines::AppendMistakes(std::string& o, const TQuestion& question)
         else
             AppendJsonString(o, question.MistakeText(m));
         AppendAscii(o, ", \"message\": ");
-        AppendText(o, m.message);
+        AppendText(m.message);
         o.push_back('}');
     }
     o.push_back(']');
 }
 
-void JsonlLines::AppendText(std::string& out, const QString& text)
+void JsonlSink::AppendText(const QString& text)
 {
     const auto found = fKnown.find(text.constData());
     if (found != fKnown.end() && found->second.text.size() == text.size()) {
-        out.append(found->second.json);
+        fBuffer.append(found->second.json);
         return;
     }
-    const std::size_t start = out.size();
-    AppendJsonString(out, text);
+    const std::size_t start = fBuffer.size();
+    AppendJsonString(fBuffer, text);
     // A text that nothing else holds dies with its question; a shared one lives on, and its data
     // cannot become another text's while it is kept here.
     constexpr std::size_t MostKnown = 256;
     if (!text.isDetached() && found == fKnown.end() && fKnown.size() < MostKnown)
-        fKnown.emplace(text.constData(), Known{text, out.substr(start)});
+        fKnown.emplace(text.constData(), Known{text, fBuffer.substr(start)});
 }
 
-void JsonlLines::Line(std::string& o, const QuestionPlace& place, const TQuestion& question, const TSlotLayout& slots)
+bool JsonlSink::BeginCopy(int, std::uint32_t)
 {
+    return true;
+}
+
+bool JsonlSink::Question(const QuestionPlace& place, const TQuestion& question, const TSlotLayout& slots)
+{
+    std::string& o = fBuffer;
     AppendAscii(o, "{\"copy\": ");
     AppendInteger(o, place.copy);
     AppendAscii(o, ", \"exercise\": ");
@@ -202,11 +209,11 @@ void JsonlLines::Line(std::string& o, const QuestionPlace& place, const TQuestio
     AppendAscii(o, ", \"gravity\": ");
     AppendJsonNumber(o, question.g);
     AppendAscii(o, ", \"fluid\": {\"name\": ");
-    AppendText(o, question.fluid.Name);
+    AppendText(question.fluid.Name);
     AppendAscii(o, ", \"density\": ");
     AppendInteger(o, std::llround(question.fluid.Density));
     AppendAscii(o, "}, \"statement\": ");
-    AppendText(o, question.statement);
+    AppendText(question.statement);
     AppendAscii(o, ", \"slots\": [");
     for (int k = 1; k <= SlotCount; ++k) {
         const TSlotState& slot = slots[std::size_t(k)];
@@ -214,9 +221,9 @@ void JsonlLines::Line(std::string& o, const QuestionPlace& place, const TQuestio
         AppendAscii(o, k == 1 ? "{\"slot\": " : ", {\"slot\": ");
         AppendInteger(o, k);
         AppendAscii(o, ", \"caption\": ");
-        AppendText(o, slot.caption);
+        AppendText(slot.caption);
         AppendAscii(o, ", \"unit\": ");
-        AppendText(o, slot.unit);
+        AppendText(slot.unit);
         AppendAscii(o, ", \"captionVisible\": ");
         AppendBool(o, slot.captionVisible);
         AppendAscii(o, ", \"editVisible\": ");
@@ -245,100 +252,9 @@ void JsonlLines::Line(std::string& o, const QuestionPlace& place, const TQuestio
     }
     AppendAscii(o, "]");
     if (fMistakes)
-        AppendMistakes(o, question);
+        AppendMistakes(question);
     AppendAscii(o, "}\n");
-}
-
-// ---- Lines written to the output while the next ones are made -----------------------------------
-
-// One thread writes the full buffers to the output, in order, while the drawing thread fills the
-// next one: the system's work of writing a file of some hundred megabytes no longer waits on the
-// questions, nor they on it.
-class JsonlWriter {
-public:
-    explicit JsonlWriter(QIODevice& out) : fOut(out), fThread([this] { Run(); }) { }
-    ~JsonlWriter()
-    {
-        {
-            const std::lock_guard lock(fMutex);
-            fStopping = true;
-        }
-        fChanged.notify_all();
-        fThread.join();
-    }
-
-    // Hands `lines` over to be written, and gives back an empty buffer with room; false once the
-    // output has refused a write.
-    bool Hand(std::string& lines)
-    {
-        std::unique_lock lock(fMutex);
-        fChanged.wait(lock, [&] { return fFailed || !fFull; });
-        if (fFailed)
-            return false;
-        std::swap(lines, fLines);
-        fFull = true;
-        lock.unlock();
-        fChanged.notify_all();
-        lines.clear();
-        return true;
-    }
-    // Waits until what was handed over is written; false, with the reason, when the output refused it.
-    bool Drain(QString& error)
-    {
-        std::unique_lock lock(fMutex);
-        fChanged.wait(lock, [&] { return fFailed || !fFull; });
-        error = fError;
-        return !fFailed;
-    }
-
-private:
-    void Run()
-    {
-        std::unique_lock lock(fMutex);
-        for (;;) {
-            fChanged.wait(lock, [&] { return fStopping || fFull; });
-            if (!fFull)
-                return;
-            lock.unlock();
-            const qint64 size = qint64(fLines.size());
-            const bool written = fOut.write(fLines.data(), size) == size;
-            lock.lock();
-            fFull = false;
-            if (!written && !fFailed) {
-                fFailed = true;
-                fError = fOut.errorString();
-            }
-            fChanged.notify_all();
-        }
-    }
-
-    QIODevice& fOut;
-    std::mutex fMutex;
-    std::condition_variable fChanged;
-    std::string fLines;  // being written while fFull
-    bool fFull = false, fStopping = false, fFailed = false;
-    QString fError;
-    std::thread fThread;
-};
-
-JsonlSink::JsonlSink(QIODevice& out, bool mistakes, bool writerThread) : fOut(out), fLines(mistakes)
-{
-    fBuffer.reserve(std::size_t(FlushSize) + (64 << 10));
-    if (writerThread && std::thread::hardware_concurrency() > 1)
-        fWriter = std::make_unique<JsonlWriter>(out);
-}
-
-JsonlSink::~JsonlSink() = default;
-
-bool JsonlSink::BeginCopy(int, std::uint32_t)
-{
-    return true;
-}
-
-bool JsonlSink::Question(const QuestionPlace& place, const TQuestion& question, const TSlotLayout& slots)
-{
-    fLines.Line(fBuffer, place, question, slots);
-    return fBuffer.size() < std::size_t(FlushSize) || Flush();
+    return o.size() < std::size_t(FlushSize) || Flush();
 }
 
 bool JsonlSink::EndCopy()
@@ -348,15 +264,6 @@ bool JsonlSink::EndCopy()
 
 bool JsonlSink::Flush()
 {
-    if (fWriter) {
-        if (fBuffer.empty() || fWriter->Hand(fBuffer)) {
-            if (fBuffer.capacity() < std::size_t(FlushSize))
-                fBuffer.reserve(std::size_t(FlushSize) + (64 << 10));
-            return true;
-        }
-        fWriter->Drain(fError);
-        return false;
-    }
     if (fBuffer.empty())
         return true;
     if (fOut.write(fBuffer.data(), qint64(fBuffer.size())) != qint64(fBuffer.size())) {
@@ -369,5 +276,5 @@ bool JsonlSink::Flush()
 
 bool JsonlSink::Finish()
 {
-    return Flush() && (!fWriter || fWriter->Drain(fError));
+    return Flush();
 }

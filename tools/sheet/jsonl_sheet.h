@@ -7,10 +7,8 @@
 #include <QString>
 #include <QStringView>
 
-#include <memory>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 // Appends `text` as a JSON string: UTF-8, only the escapes JSON requires.
 void AppendJsonString(std::string& out, QStringView text);
@@ -18,37 +16,10 @@ void AppendJsonString(std::string& out, QStringView text);
 // reads as a real number; null for infinities and NaN, which JSON cannot hold.
 void AppendJsonNumber(std::string& out, double value);
 
-// Writes questions as JSON lines, keeping the JSON form of the texts that questions share.
-class JsonlLines {
-public:
-    explicit JsonlLines(bool mistakes) : fMistakes(mistakes) { }
-    void Line(std::string& out, const QuestionPlace& place, const TQuestion& question, const TSlotLayout& slots);
-
-private:
-    // Appends a text that is often the same from one question to the next (a statement, a caption).
-    void AppendText(std::string& out, const QString& text);
-    // The typical mistakes of the asked slots: each one's slot, kind, value, text as a learner would
-    // type it and message.
-    void AppendMistakes(std::string& out, const TQuestion& question);
-    bool fMistakes;
-    // The texts met that others share (a model's statements, the captions), kept alive here so
-    // that their data stays theirs, with their JSON form.
-    struct Known {
-        QString text;
-        std::string json;
-    };
-    std::unordered_map<const QChar*, Known> fKnown;
-};
-
-class JsonlWriter;
-
 class JsonlSink : public SheetWriter {
 public:
     // `mistakes`: each line lists its question's typical mistakes (a good deal longer).
-    // `writerThread`: the lines go to `out` from a thread of their own while the next ones are
-    // made (where the machine has more than one processor).
-    explicit JsonlSink(QIODevice& out, bool mistakes = false, bool writerThread = true);
-    ~JsonlSink() override;
+    explicit JsonlSink(QIODevice& out, bool mistakes = false);
     bool BeginCopy(int copy, std::uint32_t seed) override;
     bool Question(const QuestionPlace& place, const TQuestion& question, const TSlotLayout& slots) override;
     bool EndCopy() override;
@@ -56,8 +27,19 @@ public:
 
 private:
     bool Flush();
+    // Appends a text that is often the same from one question to the next (a statement, a caption).
+    void AppendText(const QString& text);
+    // The typical mistakes of the asked slots: each one's slot, kind, value, text as a learner would
+    // type it and message.
+    void AppendMistakes(const TQuestion& question);
     QIODevice& fOut;
-    JsonlLines fLines;
+    bool fMistakes;
     std::string fBuffer;
-    std::unique_ptr<JsonlWriter> fWriter;
+    // The texts met that others share (a model's statements, the captions), kept alive here so
+    // that their data stays theirs, with their JSON form.
+    struct Known {
+        QString text;
+        std::string json;
+    };
+    std::unordered_map<const QChar*, Known> fKnown;
 };
