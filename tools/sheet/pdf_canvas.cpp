@@ -365,9 +365,9 @@ public:
 private:
     int Reserve() { return ++fLastId; }
     void Write(const QByteArray& bytes);
-    void BeginObject(int id);
     void Write(const std::string& bytes) { Write(QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()))); }
     void Write(const char* bytes) { Write(QByteArray(bytes)); }
+    void BeginObject(int id);
     void WriteStream(int id, const std::string& data, const QByteArray& entries = {});
     void BeginPage();
     void EndPage();
