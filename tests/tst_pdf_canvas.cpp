@@ -258,6 +258,26 @@ private Q_SLOTS:
                     .contains(u"couché"_s));
     }
 
+    // With SOURCE_DATE_EPOCH set, the same painting gives the same bytes, dated from it.
+    void sameBytesForTheSameDate()
+    {
+        qputenv("SOURCE_DATE_EPOCH", "1700000000");
+        QByteArray files[2];
+        for (QByteArray& bytes : files) {
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            PdfCanvas canvas(buffer, Dpi);
+            QPainter painter(&canvas);
+            painter.setFont(Face(u"DejaVu Sans"_s, 10));
+            painter.drawText(QPointF(50 * Pt, 50 * Pt), u"Débit Q₂ = 1,314 L/s"_s);
+            QVERIFY(painter.end());
+        }
+        qunsetenv("SOURCE_DATE_EPOCH");
+        QVERIFY(!files[0].isEmpty());
+        QCOMPARE(files[0], files[1]);
+        QVERIFY(files[0].contains("/CreationDate (D:20231114221320Z)"));
+    }
+
     // A document that could not be written whole is not reported as finished.
     void failedWriteReported()
     {
