@@ -1180,6 +1180,17 @@ private Q_SLOTS:
         QTest::newRow("quote in the ninth place") << u"12345678\"abcdefgh\\ijklmnop"_s;
         QTest::newRow("accent after a run") << u"abcdefghijklmnopé, puis encore seize caracteres"_s;
         QTest::newRow("control after a run") << u"abcdefghijklmnop\x7f\x1f and more text here"_s;
+        // Sixteen characters are looked at together: every kind of character at the end of such a
+        // block and just after it, among plain ones.
+        const QString kinds[] = {u"\""_s, u"\\"_s, u"\x1f"_s, u"\x7f"_s, u"\u00e9"_s, u"\u00ff"_s, u"\u0100"_s,
+            u"\u2082"_s, u"\u9f8d"_s, u"\ufffd"_s, u"\U0001F6B0"_s};
+        for (const QString& kind : kinds)
+            for (int before : {15, 16, 31}) {
+                const QString text = QString(before, u'a') + kind + QString(20, u'b') + kind;
+                QTest::newRow(
+                    qPrintable(u"U+%1 after %2"_s.arg(uint(kind.at(0).unicode()), 4, 16, QChar(u'0')).arg(before)))
+                    << text;
+            }
     }
     void jsonStringsReadBack()
     {

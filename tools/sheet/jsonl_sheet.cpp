@@ -3,8 +3,11 @@
 
 #include "core/slots.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -12,42 +15,21 @@
 
 namespace {
 
-constexpr qsizetype FlushSize = 1 << 20;
+constexpr std::size_t FlushSize = 1 << 20;
 
-void AppendAscii(std::string& out, std::string_view text)
+// The most bytes a JSON string of `units` UTF-16 units takes: its quotes, and six bytes a unit
+// where a control character or a lone surrogate is escaped as \uXXXX.
+constexpr std::size_t StringRoom(std::size_t units)
 {
-    out.append(text);
+    return 2 + 6 * units;
 }
 
-template <class Integer> void AppendInteger(std::string& out, Integer value)
-{
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    out.append(digits, end - digits);
-}
-
-void AppendBool(std::string& out, bool value)
-{
-    out.append(value ? "true" : "false");
-}
-
-}  // namespace
-
-void AppendJsonString(std::string& out, QStringView text)
+// Writes `text` as a JSON string at `p`, which has StringRoom(text.size()) bytes of room; returns
+// its end.
+char* WriteJsonString(char* p, QStringView text)
 {
     static const char hex[] = "0123456789abcdef";
-    // Written through a pointer into room made once: three bytes per unit at most, but for the
-    // rare \uXXXX escapes, which make more room when they come.
-    const qsizetype n = text.size();
-    std::size_t start = out.size();
-    std::size_t room = start + 2 + 3 * std::size_t(n);
-    out.resize(room);
-    char* p = out.data() + start;
-    auto escape16 = [&](char16_t u, qsizetype left) {
-        const std::size_t at = std::size_t(p - out.data());
-        room += 3 + 3 * std::size_t(left);
-        out.resize(room);
-        p = out.data() + at;
+    const auto escape16 = [&p](char16_t u) {
         *p++ = '\\';
         *p++ = 'u';
         *p++ = hex[(u >> 12) & 15];
@@ -55,23 +37,36 @@ void AppendJsonString(std::string& out, QStringView text)
         *p++ = hex[(u >> 4) & 15];
         *p++ = hex[u & 15];
     };
+    const qsizetype n = text.size();
     const char16_t* units = reinterpret_cast<const char16_t*>(text.data());
     *p++ = '"';
-    for (qsizetype i = 0; i < n; ++i) {
+    qsizetype i = 0;
+    while (i < n) {
 #ifdef __SSE2__
-        // Eight plain characters at a time (printable ASCII but for " and \\), the most of every text.
-        const __m128i high = _mm_set1_epi16(short(0xFF80)), space = _mm_set1_epi16(0x1F);
-        const __m128i quote = _mm_set1_epi16(u'"'), backslash = _mm_set1_epi16(u'\\');
-        while (i + 8 <= n) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i));
-            const __m128i ascii = _mm_cmpeq_epi16(_mm_and_si128(v, high), _mm_setzero_si128());
-            const __m128i printable = _mm_cmpgt_epi16(v, space);
-            const __m128i special = _mm_or_si128(_mm_cmpeq_epi16(v, quote), _mm_cmpeq_epi16(v, backslash));
-            if (_mm_movemask_epi8(_mm_andnot_si128(special, _mm_and_si128(ascii, printable))) != 0xFFFF)
-                break;
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(p), _mm_packus_epi16(v, v));
-            p += 8;
-            i += 8;
+        // Sixteen characters at a time are narrowed to bytes and stored; the pointer then moves
+        // past those that are plain (printable ASCII but for " and \), the most of every text. The
+        // narrowing saturates: whatever is not ASCII becomes 0 or 0xFF, neither of them plain.
+        // Storing sixteen bytes where fewer are kept is safe: sixteen units left have 96 bytes of room.
+        const __m128i space = _mm_set1_epi8(0x20);
+        const __m128i quote = _mm_set1_epi8('"'), backslash = _mm_set1_epi8('\\');
+        while (i + 16 <= n) {
+            const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i));
+            const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i + 8));
+            const __m128i bytes = _mm_packus_epi16(low, high);
+            // Signed: the bytes from 0x80 on are below the blank too.
+            const __m128i special = _mm_or_si128(_mm_cmplt_epi8(bytes, space),
+                _mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, backslash)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(p), bytes);
+            const unsigned mask = unsigned(_mm_movemask_epi8(special));
+            if (mask == 0) {
+                p += 16;
+                i += 16;
+                continue;
+            }
+            const int plain = __builtin_ctz(mask);
+            p += plain;
+            i += plain;
+            break;
         }
         if (i == n)
             break;
@@ -94,7 +89,7 @@ void AppendJsonString(std::string& out, QStringView text)
             case u'\t': *p++ = '\\', *p++ = 't'; break;
             case u'\b': *p++ = '\\', *p++ = 'b'; break;
             case u'\f': *p++ = '\\', *p++ = 'f'; break;
-            default: escape16(u, n - i);
+            default: escape16(u);
             }
         } else if (u < 0x800) {
             *p++ = char(0xC0 | (u >> 6));
@@ -107,85 +102,196 @@ void AppendJsonString(std::string& out, QStringView text)
             *p++ = char(0x80 | (c & 0x3F));
         } else if (QChar::isSurrogate(u)) {
             // A lone half of a pair has no UTF-8 form; JSON can still carry it escaped.
-            escape16(u, n - i);
+            escape16(u);
         } else {
             *p++ = char(0xE0 | (u >> 12));
             *p++ = char(0x80 | ((u >> 6) & 0x3F));
             *p++ = char(0x80 | (u & 0x3F));
         }
+        ++i;
     }
     *p++ = '"';
-    out.resize(std::size_t(p - out.data()));
+    return p;
 }
 
-void AppendJsonNumber(std::string& out, double value)
+constexpr std::size_t NumberRoom = 32;
+
+// Writes the shortest text of `value` that reads back (see AppendJsonNumber) at `p`, which has
+// NumberRoom bytes of room; returns its end.
+char* WriteJsonNumber(char* p, double value)
 {
     if (!std::isfinite(value)) {
-        out.append("null");
-        return;
+        std::memcpy(p, "null", 4);
+        return p + 4;
     }
     // Whole values, the most of them (-1 where a slot is not written), need no shortest search:
     // below 10⁵ the shortest form of a whole value is its digits (from 10⁵ on, "1e+05" is shorter).
     if (value == std::trunc(value) && std::abs(value) < 1e5 && !(value == 0 && std::signbit(value))) {
-        AppendInteger(out, static_cast<long long>(value));
-        out.append(".0");
-        return;
+        p = std::to_chars(p, p + NumberRoom, static_cast<long long>(value)).ptr;
+        std::memcpy(p, ".0", 2);
+        return p + 2;
     }
-    char text[32];
-    const char* end = std::to_chars(text, text + sizeof text, value).ptr;
-    out.append(text, end - text);
+    char* const start = p;
+    p = std::to_chars(p, p + NumberRoom - 2, value).ptr;
     bool real = false;
-    for (const char* c = text; c != end; ++c)
+    for (const char* c = start; c != p; ++c)
         real = real || *c == '.' || *c == 'e';
-    if (!real)
-        out.append(".0");
+    if (!real) {
+        std::memcpy(p, ".0", 2);
+        p += 2;
+    }
+    return p;
 }
 
-JsonlSink::JsonlSink(QIODevice& out, bool mistakes) : fOut(out), fMistakes(mistakes)
+}  // namespace
+
+void AppendJsonString(std::string& out, QStringView text)
 {
-    fBuffer.reserve(std::size_t(FlushSize) + (64 << 10));
+    const std::size_t start = out.size();
+    out.resize(start + StringRoom(std::size_t(text.size())));
+    const char* end = WriteJsonString(out.data() + start, text);
+    out.resize(std::size_t(end - out.data()));
 }
 
-void JsonlSink::AppendMistakes(const TQuestion& question)
+void AppendJsonNumber(std::string& out, double value)
 {
-    std::string& o = fBuffer;
-    AppendAscii(o, ", \"mistakes\": [");
+    const std::size_t start = out.size();
+    out.resize(start + NumberRoom);
+    const char* end = WriteJsonNumber(out.data() + start, value);
+    out.resize(std::size_t(end - out.data()));
+}
+
+// Writes into the sink's buffer through a pointer: each piece makes sure of its room first, and
+// the buffer grows when a piece would not fit.
+class JsonOut {
+public:
+    explicit JsonOut(JsonlSink::Buffer& buffer) : fBuffer(buffer), fP(buffer.data.get() + buffer.size) { }
+    JsonOut(const JsonOut&) = delete;
+    JsonOut& operator=(const JsonOut&) = delete;
+    ~JsonOut() { Commit(); }
+    // Counts what was written as the buffer's.
+    void Commit() { fBuffer.size = std::size_t(fP - fBuffer.data.get()); }
+
+    template <std::size_t N> void Put(const char (&text)[N])
+    {
+        Need(N - 1);
+        std::memcpy(fP, text, N - 1);
+        fP += N - 1;
+    }
+    void Put(std::string_view text)
+    {
+        Need(text.size());
+        std::memcpy(fP, text.data(), text.size());
+        fP += text.size();
+    }
+    void Char(char c)
+    {
+        Need(1);
+        *fP++ = c;
+    }
+    template <class Integer> void Int(Integer value)
+    {
+        Need(24);
+        fP = std::to_chars(fP, fP + 24, value).ptr;
+    }
+    void Bool(bool value)
+    {
+        if (value)
+            Put("true");
+        else
+            Put("false");
+    }
+    void Number(double value)
+    {
+        Need(NumberRoom);
+        fP = WriteJsonNumber(fP, value);
+    }
+    void String(QStringView text)
+    {
+        Need(StringRoom(std::size_t(text.size())));
+        fP = WriteJsonString(fP, text);
+    }
+    // How many bytes the buffer holds, and what was written since it held `start` of them.
+    std::size_t Written() const { return std::size_t(fP - fBuffer.data.get()); }
+    std::string_view Since(std::size_t start) const
+    {
+        return std::string_view(fBuffer.data.get() + start, Written() - start);
+    }
+
+private:
+    void Need(std::size_t bytes)
+    {
+        if (std::size_t(fBuffer.data.get() + fBuffer.capacity - fP) < bytes)
+            Grow(bytes);
+    }
+    void Grow(std::size_t bytes)
+    {
+        const std::size_t size = std::size_t(fP - fBuffer.data.get());
+        const std::size_t capacity = std::max({fBuffer.capacity * 2, size + bytes, FlushSize + (64 << 10)});
+        auto data = std::make_unique_for_overwrite<char[]>(capacity);
+        if (size > 0)
+            std::memcpy(data.get(), fBuffer.data.get(), size);
+        fBuffer.data = std::move(data);
+        fBuffer.capacity = capacity;
+        fP = fBuffer.data.get() + size;
+    }
+
+    JsonlSink::Buffer& fBuffer;
+    char* fP;
+};
+
+JsonlSink::JsonlSink(QIODevice& out, bool mistakes) : fOut(out), fMistakes(mistakes) { }
+
+void JsonlSink::AppendMistakes(JsonOut& o, const TQuestion& question)
+{
+    o.Put(", \"mistakes\": [");
     for (qsizetype i = 0; i < question.mistakes.size(); ++i) {
         const TMistake& m = question.mistakes.at(i);
-        AppendAscii(o, i > 0 ? ", {\"slot\": " : "{\"slot\": ");
-        AppendInteger(o, m.slot);
-        AppendAscii(o, ", \"kind\": \"");
-        AppendAscii(o, m.kind);  // plain ASCII words
-        AppendAscii(o, "\", \"value\": ");
-        AppendJsonNumber(o, m.value);
-        AppendAscii(o, ", \"text\": ");
+        if (i > 0)
+            o.Put(", {\"slot\": ");
+        else
+            o.Put("{\"slot\": ");
+        o.Int(m.slot);
+        o.Put(", \"kind\": \"");
+        o.Put(std::string_view(m.kind));  // plain ASCII words
+        o.Put("\", \"value\": ");
+        o.Number(m.value);
+        o.Put(", \"text\": ");
         // As MistakeText writes it, without making a QString for a number.
         const TFixedText text = FormatValueText(m.value, question.separator);
         if (text.ok && !(m.slot == question.timeSlot && !m.number))
-            AppendJsonString(o, text.View());
+            o.String(text.View());
         else
-            AppendJsonString(o, question.MistakeText(m));
-        AppendAscii(o, ", \"message\": ");
-        AppendText(m.message);
-        o.push_back('}');
+            o.String(question.MistakeText(m));
+        o.Put(", \"message\": ");
+        AppendText(o, m.message);
+        o.Char('}');
     }
-    o.push_back(']');
+    o.Char(']');
 }
 
-void JsonlSink::AppendText(const QString& text)
+void JsonlSink::AppendText(JsonOut& o, const QString& text)
 {
-    const auto found = fKnown.find(text.constData());
-    if (found != fKnown.end() && found->second.text.size() == text.size()) {
-        fBuffer.append(found->second.json);
-        return;
+    // Open addressing on where the characters are; a kept text keeps its data, which therefore
+    // cannot become another text's while it is here.
+    const QChar* const key = text.constData();
+    std::size_t slot = std::size_t((reinterpret_cast<std::uintptr_t>(key) * 0x9E3779B97F4A7C15u) >> 55);
+    static_assert(KnownSlots == 512);
+    while (!fKnown[slot].json.empty()) {
+        const Known& known = fKnown[slot];
+        if (known.text.constData() == key && known.text.size() == text.size()) {
+            o.Put(known.json);
+            return;
+        }
+        slot = (slot + 1) % KnownSlots;
     }
-    const std::size_t start = fBuffer.size();
-    AppendJsonString(fBuffer, text);
-    // A text that nothing else holds dies with its question; a shared one lives on, and its data
-    // cannot become another text's while it is kept here.
-    constexpr std::size_t MostKnown = 256;
-    if (!text.isDetached() && found == fKnown.end() && fKnown.size() < MostKnown)
-        fKnown.emplace(text.constData(), Known{text, fBuffer.substr(start)});
+    const std::size_t start = o.Written();
+    o.String(text);
+    // A text that nothing else holds dies with its question; a shared one lives on.
+    if (!text.isDetached() && fKnownCount < KnownSlots / 2) {
+        fKnown[slot] = Known{text, std::string(o.Since(start))};
+        ++fKnownCount;
+    }
 }
 
 bool JsonlSink::BeginCopy(int, std::uint32_t)
@@ -195,66 +301,71 @@ bool JsonlSink::BeginCopy(int, std::uint32_t)
 
 bool JsonlSink::Question(const QuestionPlace& place, const TQuestion& question, const TSlotLayout& slots)
 {
-    std::string& o = fBuffer;
-    AppendAscii(o, "{\"copy\": ");
-    AppendInteger(o, place.copy);
-    AppendAscii(o, ", \"exercise\": ");
-    AppendInteger(o, place.exercise);
-    AppendAscii(o, ", \"index\": ");
-    AppendInteger(o, place.index);
-    AppendAscii(o, ", \"seed\": ");
-    AppendInteger(o, place.seed);
-    AppendAscii(o, ", \"code\": ");
-    AppendJsonString(o, question.Code());
-    AppendAscii(o, ", \"gravity\": ");
-    AppendJsonNumber(o, question.g);
-    AppendAscii(o, ", \"fluid\": {\"name\": ");
-    AppendText(question.fluid.Name);
-    AppendAscii(o, ", \"density\": ");
-    AppendInteger(o, std::llround(question.fluid.Density));
-    AppendAscii(o, "}, \"statement\": ");
-    AppendText(question.statement);
-    AppendAscii(o, ", \"slots\": [");
-    for (int k = 1; k <= SlotCount; ++k) {
-        const TSlotState& slot = slots[std::size_t(k)];
-        const double value = question.values[std::size_t(k)];
-        AppendAscii(o, k == 1 ? "{\"slot\": " : ", {\"slot\": ");
-        AppendInteger(o, k);
-        AppendAscii(o, ", \"caption\": ");
-        AppendText(slot.caption);
-        AppendAscii(o, ", \"unit\": ");
-        AppendText(slot.unit);
-        AppendAscii(o, ", \"captionVisible\": ");
-        AppendBool(o, slot.captionVisible);
-        AppendAscii(o, ", \"editVisible\": ");
-        AppendBool(o, slot.editVisible);
-        AppendAscii(o, ", \"unitVisible\": ");
-        AppendBool(o, slot.unitVisible);
-        AppendAscii(o, ", \"given\": ");
-        AppendBool(o, question.Given(k));
-        AppendAscii(o, ", \"value\": ");
-        AppendJsonNumber(o, value);
-        AppendAscii(o, ", \"text\": ");
-        const TFixedText text = FormatValueText(value, question.separator);
-        if (text.ok)
-            AppendJsonString(o, text.View());
-        else
-            AppendJsonString(o, FormatValue(value, question.separator));
-        AppendAscii(o, ", \"top\": ");
-        AppendInteger(o, slot.editTop);
-        o.push_back('}');
+    {
+        JsonOut o(fBuffer);
+        o.Put("{\"copy\": ");
+        o.Int(place.copy);
+        o.Put(", \"exercise\": ");
+        o.Int(place.exercise);
+        o.Put(", \"index\": ");
+        o.Int(place.index);
+        o.Put(", \"seed\": ");
+        o.Int(place.seed);
+        o.Put(", \"code\": ");
+        o.String(question.Code());
+        o.Put(", \"gravity\": ");
+        o.Number(question.g);
+        o.Put(", \"fluid\": {\"name\": ");
+        AppendText(o, question.fluid.Name);
+        o.Put(", \"density\": ");
+        o.Int(std::llround(question.fluid.Density));
+        o.Put("}, \"statement\": ");
+        AppendText(o, question.statement);
+        o.Put(", \"slots\": [");
+        for (int k = 1; k <= SlotCount; ++k) {
+            const TSlotState& slot = slots[std::size_t(k)];
+            const double value = question.values[std::size_t(k)];
+            if (k == 1)
+                o.Put("{\"slot\": ");
+            else
+                o.Put(", {\"slot\": ");
+            o.Int(k);
+            o.Put(", \"caption\": ");
+            AppendText(o, slot.caption);
+            o.Put(", \"unit\": ");
+            AppendText(o, slot.unit);
+            o.Put(", \"captionVisible\": ");
+            o.Bool(slot.captionVisible);
+            o.Put(", \"editVisible\": ");
+            o.Bool(slot.editVisible);
+            o.Put(", \"unitVisible\": ");
+            o.Bool(slot.unitVisible);
+            o.Put(", \"given\": ");
+            o.Bool(question.Given(k));
+            o.Put(", \"value\": ");
+            o.Number(value);
+            o.Put(", \"text\": ");
+            const TFixedText text = FormatValueText(value, question.separator);
+            if (text.ok)
+                o.String(text.View());
+            else
+                o.String(FormatValue(value, question.separator));
+            o.Put(", \"top\": ");
+            o.Int(slot.editTop);
+            o.Char('}');
+        }
+        o.Put("], \"solution\": [");
+        for (qsizetype i = 0; i < question.steps.size(); ++i) {
+            if (i > 0)
+                o.Put(", ");
+            o.String(question.steps.at(i).Text);
+        }
+        o.Char(']');
+        if (fMistakes)
+            AppendMistakes(o, question);
+        o.Put("}\n");
     }
-    AppendAscii(o, "], \"solution\": [");
-    for (qsizetype i = 0; i < question.steps.size(); ++i) {
-        if (i > 0)
-            AppendAscii(o, ", ");
-        AppendJsonString(o, question.steps.at(i).Text);
-    }
-    AppendAscii(o, "]");
-    if (fMistakes)
-        AppendMistakes(question);
-    AppendAscii(o, "}\n");
-    return o.size() < std::size_t(FlushSize) || Flush();
+    return fBuffer.size < FlushSize || Flush();
 }
 
 bool JsonlSink::EndCopy()
@@ -264,13 +375,13 @@ bool JsonlSink::EndCopy()
 
 bool JsonlSink::Flush()
 {
-    if (fBuffer.empty())
+    if (fBuffer.size == 0)
         return true;
-    if (fOut.write(fBuffer.data(), qint64(fBuffer.size())) != qint64(fBuffer.size())) {
+    if (fOut.write(fBuffer.data.get(), qint64(fBuffer.size)) != qint64(fBuffer.size)) {
         fError = fOut.errorString();
         return false;
     }
-    fBuffer.clear();  // keeps its room for the next lines
+    fBuffer.size = 0;  // keeps its room for the next lines
     return true;
 }
 

@@ -7,14 +7,18 @@
 #include <QString>
 #include <QStringView>
 
+#include <array>
+#include <cstddef>
+#include <memory>
 #include <string>
-#include <unordered_map>
 
 // Appends `text` as a JSON string: UTF-8, only the escapes JSON requires.
 void AppendJsonString(std::string& out, QStringView text);
 // Appends the shortest text that reads back to the same double, with ".0" on whole values so it
 // reads as a real number; null for infinities and NaN, which JSON cannot hold.
 void AppendJsonNumber(std::string& out, double value);
+
+class JsonOut;
 
 class JsonlSink : public SheetWriter {
 public:
@@ -28,18 +32,26 @@ public:
 private:
     bool Flush();
     // Appends a text that is often the same from one question to the next (a statement, a caption).
-    void AppendText(const QString& text);
+    void AppendText(JsonOut& out, const QString& text);
     // The typical mistakes of the asked slots: each one's slot, kind, value, text as a learner would
     // type it and message.
-    void AppendMistakes(const TQuestion& question);
+    void AppendMistakes(JsonOut& out, const TQuestion& question);
     QIODevice& fOut;
     bool fMistakes;
-    std::string fBuffer;
+    // The lines made and not yet written: written through a pointer into room made beforehand.
+    struct Buffer {
+        std::unique_ptr<char[]> data;
+        std::size_t size = 0, capacity = 0;
+    };
+    Buffer fBuffer;
+    friend class JsonOut;
     // The texts met that others share (a model's statements, the captions), kept alive here so
-    // that their data stays theirs, with their JSON form.
+    // that their data stays theirs, with their JSON form; found by where their characters are.
     struct Known {
         QString text;
         std::string json;
     };
-    std::unordered_map<const QChar*, Known> fKnown;
+    static constexpr std::size_t KnownSlots = 512;  // twice as many as are kept
+    std::array<Known, KnownSlots> fKnown;
+    std::size_t fKnownCount = 0;
 };
