@@ -13,6 +13,13 @@
 #include <emmintrin.h>
 #endif
 
+#ifdef __linux__
+#include <fcntl.h>
+#include <sys/stat.h>
+#endif
+
+#include <QFileDevice>
+
 namespace {
 
 constexpr std::size_t FlushSize = 1 << 20;
@@ -240,7 +247,32 @@ private:
     char* fP;
 };
 
-JsonlSink::JsonlSink(QIODevice& out, bool mistakes) : fOut(out), fMistakes(mistakes) { }
+JsonlSink::JsonlSink(QIODevice& out, bool mistakes) : fOut(out), fMistakes(mistakes)
+{
+#ifdef __linux__
+    if (const auto* file = qobject_cast<const QFileDevice*>(&out)) {
+        struct stat info = {};
+        if (file->handle() >= 0 && fstat(file->handle(), &info) == 0 && S_ISREG(info.st_mode))
+            fWritebackHandle = file->handle();
+    }
+#endif
+}
+
+void JsonlSink::StartWriteback()
+{
+#ifdef __linux__
+    // Whole pages only: the last one, partly written, is written to again.
+    const qint64 end = fWritten & ~qint64(4095);
+    if (fWritebackHandle < 0 || end - fWrittenBack < WritebackStep)
+        return;
+    // Only starts the writing and does not wait for it; an error here is met again, and reported,
+    // when the file is synced.
+    if (sync_file_range(fWritebackHandle, fWrittenBack, end - fWrittenBack, SYNC_FILE_RANGE_WRITE) == 0)
+        fWrittenBack = end;
+    else
+        fWritebackHandle = -1;
+#endif
+}
 
 void JsonlSink::AppendMistakes(JsonOut& o, const TQuestion& question)
 {
@@ -381,7 +413,9 @@ bool JsonlSink::Flush()
         fError = fOut.errorString();
         return false;
     }
+    fWritten += qint64(fBuffer.size);
     fBuffer.size = 0;  // keeps its room for the next lines
+    StartWriteback();
     return true;
 }
 

@@ -31,6 +31,10 @@ public:
 
 private:
     bool Flush();
+    // Hands the whole pages written so far to the disk, without waiting for them: a finished file
+    // is synced before it takes its name, and a large one would otherwise be written out only then,
+    // while nothing else is done.
+    void StartWriteback();
     // Appends a text that is often the same from one question to the next (a statement, a caption).
     void AppendText(JsonOut& out, const QString& text);
     // The typical mistakes of the asked slots: each one's slot, kind, value, text as a learner would
@@ -44,6 +48,9 @@ private:
         std::size_t size = 0, capacity = 0;
     };
     Buffer fBuffer;
+    int fWritebackHandle = -1;  // the output's, when it is a regular file
+    qint64 fWritten = 0, fWrittenBack = 0;
+    static constexpr qint64 WritebackStep = 4 << 20;
     friend class JsonOut;
     // The texts met that others share (a model's statements, the captions), kept alive here so
     // that their data stays theirs, with their JSON form; found by where their characters are.
