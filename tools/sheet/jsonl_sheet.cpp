@@ -18,7 +18,7 @@
 #include <sys/stat.h>
 #endif
 
-#include <QFileDevice>
+#include <QSaveFile>
 
 namespace {
 
@@ -250,7 +250,9 @@ private:
 JsonlSink::JsonlSink(QIODevice& out, bool mistakes) : fOut(out), fMistakes(mistakes)
 {
 #ifdef __linux__
-    if (const auto* file = qobject_cast<const QFileDevice*>(&out)) {
+    // Only a file that is synced once complete: elsewhere (standard output sent to a file) the
+    // program may end with its pages still to write, and the system writes them afterwards.
+    if (const auto* file = qobject_cast<const QSaveFile*>(&out)) {
         struct stat info = {};
         if (file->handle() >= 0 && fstat(file->handle(), &info) == 0 && S_ISREG(info.st_mode))
             fWritebackHandle = file->handle();

@@ -48,7 +48,7 @@ private:
         std::size_t size = 0, capacity = 0;
     };
     Buffer fBuffer;
-    int fWritebackHandle = -1;  // the output's, when it is a regular file
+    int fWritebackHandle = -1;  // the output's, when it is a regular file synced once complete
     qint64 fWritten = 0, fWrittenBack = 0;
     static constexpr qint64 WritebackStep = 4 << 20;
     friend class JsonOut;
