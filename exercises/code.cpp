@@ -83,20 +83,22 @@ QString QuestionCode(const TQuestionOrigin& origin)
     // The digits, the most significant first, then the check.
     int digits[LongestPayload + 1];
     std::size_t count = 0;
-    for (Whole rest = n; rest != 0 || count < ShortestPayload; rest /= Base)
-        digits[count++] = int(rest % Base);
+    static_assert(Base == 32);
+    for (Whole rest = n; rest != 0 || count < ShortestPayload; rest >>= 5)
+        digits[count++] = int(rest & (Base - 1));
     std::reverse(digits, digits + count);
     digits[count] = Check(digits, count);
     ++count;
 
-    QString code;
-    code.reserve(qsizetype(count + count / 4));
+    // In groups of four, made in place and copied once: a sheet writes a code for every question.
+    char16_t code[LongestPayload + 1 + LongestPayload / 4];
+    std::size_t length = 0;
     for (std::size_t i = 0; i < count; ++i) {
         if (i > 0 && i % 4 == 0)
-            code += u'-';
-        code += QChar(Alphabet[digits[i]]);
+            code[length++] = u'-';
+        code[length++] = Alphabet[digits[i]];
     }
-    return code;
+    return QString(reinterpret_cast<const QChar*>(code), qsizetype(length));
 }
 
 TCodeReading ReadQuestionCode(const QString& text)
