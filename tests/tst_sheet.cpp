@@ -36,6 +36,7 @@
 #include <limits>
 #include <map>
 #include <set>
+#include <vector>
 
 #include <unistd.h>
 
@@ -1153,6 +1154,49 @@ private Q_SLOTS:
         if (expected.find_first_of(".e") == std::string::npos)
             expected += ".0";
         QCOMPARE(QByteArray::fromStdString(text), QByteArray::fromStdString(expected));
+    }
+
+    // The drawn data's one or two decimals are written without the general shortest search: the
+    // same text as the search for every such value, for its neighbours and for whole values.
+    void jsonNumbersAsTheShortestSearch()
+    {
+        const auto expected = [](double value) {
+            char shortest[32];
+            std::string text(shortest, std::to_chars(shortest, shortest + sizeof shortest, value).ptr);
+            if (text.find_first_of(".e") == std::string::npos)
+                text += ".0";
+            return text;
+        };
+        std::vector<double> values;
+        const auto around = [&values](double value) {
+            values.push_back(value);
+            values.push_back(std::nextafter(value, 1e300));
+            values.push_back(std::nextafter(value, -1e300));
+        };
+        for (long long m = -30000; m <= 30000; ++m)
+            for (double scale : {1.0, 10.0, 100.0, 1000.0})
+                around(double(m) / scale);
+        QRandomGenerator random(26);
+        for (int i = 0; i < 20000; ++i) {
+            const double m = double(random.bounded(quint64(1) << 53)) * (i % 2 ? 1 : -1);
+            for (double scale : {1.0, 10.0, 100.0, 1e6, 1e12, 1e15, 1e17}) {
+                around(m / scale);
+                around(std::trunc(m / scale));  // whole values of every size
+            }
+            around(random.generateDouble() * std::pow(10.0, random.bounded(-8, 18)));
+        }
+        for (double edge : {-0.0, 0.05, 0.5, 9.81, 9.8, 99999.5, 100000.5, 1e14 + 0.5, 1e15 - 0.25, 1e15 + 0.5,
+                 99999999999999.99, 0.01, 0.001, 1e-5})
+            around(edge);
+        int differences = 0;
+        for (const double value : values) {
+            std::string text;
+            AppendJsonNumber(text, value);
+            const std::string want = expected(value);
+            if (text != want && ++differences <= 5)
+                qWarning("%.17g: %s, not %s", value, text.c_str(), want.c_str());
+        }
+        QCOMPARE(differences, 0);
     }
 
     void jsonHasNoNumberForWhatIsNotOne()

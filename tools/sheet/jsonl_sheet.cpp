@@ -138,6 +138,33 @@ char* WriteJsonNumber(char* p, double value)
         std::memcpy(p, ".0", 2);
         return p + 2;
     }
+    // The values drawn for a question have one or two decimals (2.5 m, 0.35 m, g = 9.81). When
+    // the decimal with one or two decimals nearest to the value reads back as the value (m / 10^k
+    // is rounded once, as reading it would), it is the shortest text: no other decimal of at most
+    // fifteen digits reads as the same double. Written with its point, it is also shorter than
+    // with an exponent, as the shortest search would write it.
+    // (A whole value from 10⁵ on is shorter with its exponent: the search below writes it.)
+    static constexpr double Scales[] = {10, 100};
+    for (int k = 0; k < 2 && value != std::trunc(value); ++k) {
+        const double scaled = value * Scales[k];
+        if (!(std::abs(scaled) < 1e15))
+            break;
+        const double nearest = std::nearbyint(scaled);
+        if (nearest / Scales[k] != value)
+            continue;
+        const long long whole = static_cast<long long>(nearest);
+        const unsigned long long magnitude = whole < 0 ? 0 - static_cast<unsigned long long>(whole) : whole;
+        if (whole < 0)
+            *p++ = '-';
+        const unsigned long long scale = k == 0 ? 10 : 100;
+        p = std::to_chars(p, p + 20, magnitude / scale).ptr;
+        *p++ = '.';
+        const unsigned long long decimals = magnitude % scale;
+        if (k == 1)
+            *p++ = char('0' + decimals / 10);
+        *p++ = char('0' + decimals % 10);
+        return p;
+    }
     char* const start = p;
     p = std::to_chars(p, p + NumberRoom - 2, value).ptr;
     bool real = false;
