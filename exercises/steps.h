@@ -35,7 +35,8 @@ TNumber WithUnit(TNumber value, QStringView unit);
 
 class TSteps {
 public:
-    explicit TSteps(QChar separator) : fSeparator(separator) { }
+    // A worked solution has three to five lines: room for them at once.
+    explicit TSteps(QChar separator) : fSeparator(separator) { fSteps.reserve(5); }
     // A number as FormatValue writes it.
     TNumber N(double x) const;
     // A value in thousandths of the SI unit (mm, L/s) written in that unit: 45,3·10⁻³.
