@@ -228,12 +228,13 @@ public:
         Need(24);
         fP = std::to_chars(fP, fP + 24, value).ptr;
     }
-    void Bool(bool value)
+    // A key and its true or false, in one piece.
+    template <std::size_t N, std::size_t M> void Flag(bool value, const char (&ifTrue)[N], const char (&ifFalse)[M])
     {
         if (value)
-            Put("true");
+            Put(ifTrue);
         else
-            Put("false");
+            Put(ifFalse);
     }
     void Number(double value)
     {
@@ -395,14 +396,10 @@ bool JsonlSink::Question(const QuestionPlace& place, const TQuestion& question, 
             AppendText(o, slot.caption);
             o.Put(", \"unit\": ");
             AppendText(o, slot.unit);
-            o.Put(", \"captionVisible\": ");
-            o.Bool(slot.captionVisible);
-            o.Put(", \"editVisible\": ");
-            o.Bool(slot.editVisible);
-            o.Put(", \"unitVisible\": ");
-            o.Bool(slot.unitVisible);
-            o.Put(", \"given\": ");
-            o.Bool(question.Given(k));
+            o.Flag(slot.captionVisible, ", \"captionVisible\": true", ", \"captionVisible\": false");
+            o.Flag(slot.editVisible, ", \"editVisible\": true", ", \"editVisible\": false");
+            o.Flag(slot.unitVisible, ", \"unitVisible\": true", ", \"unitVisible\": false");
+            o.Flag(question.Given(k), ", \"given\": true", ", \"given\": false");
             o.Put(", \"value\": ");
             o.Number(value);
             o.Put(", \"text\": ");
