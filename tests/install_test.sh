@@ -31,7 +31,9 @@ done
 [ -x "$program" ] || { echo "program $program not installed"; exit 1; }
 
 # The window must open, and no error report may appear (a missing picture would raise one).
-xvfb-run -a -s "-screen 0 1600x700x24" bash -c '
+# -noreset: without it the server resets each time the last client leaves, here each xdotool
+# poll, and a window that connects during a reset is refused.
+xvfb-run -a -s "-screen 0 1600x700x24 -noreset" bash -c '
     cd "$1" && env -u QT_QPA_PLATFORM "$2" >"$3" 2>&1 &
     pid=$!
     for _ in $(seq 150); do

@@ -27,8 +27,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# -noreset: the server would otherwise reset whenever its last client leaves (an xdotool call),
+# refusing a window that connects at that moment.
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -1 "$work/display")"

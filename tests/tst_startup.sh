@@ -108,7 +108,10 @@ EOF
             echo "SKIP: window with a session bus ($bus): no dbus-daemon"
             continue
         fi
-        xvfb-run -a -s "-screen 0 1600x900x24" bash "$work/session.sh" "$program" "$work" "$marker" "$bus" ||
+        # -noreset: the server otherwise resets whenever its last client leaves, and session.sh's
+        # xdotool polls connect and leave ten times a second; a window connecting during a reset
+        # is refused ("could not connect to display"), which failed the check about once in twenty.
+        xvfb-run -a -s "-screen 0 1600x900x24 -noreset" bash "$work/session.sh" "$program" "$work" "$marker" "$bus" ||
             fail "window, session bus: $bus"
         sleep 0.5
         # Whatever the window started (an autolaunched bus) must be gone with it.
