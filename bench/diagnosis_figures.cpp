@@ -31,9 +31,11 @@ const char* const LearnerNames[]
     = {"valeurs au hasard", "un chiffre changé", "un chiffre changé (deux chiffres au moins)",
         "résultats arrondis (fenêtre)", "trois chiffres significatifs", "arrondis au hasard"};
 
-// The kinds falsely named, per learner, for the notes.
-std::map<std::pair<int, QString>, long> gFalseKinds;
+// The kinds falsely named, and the slots told rounding, per learner, for the notes; counted once
+// per answer (the answers are graded twice: for their exercise and for all).
+std::map<std::pair<int, QString>, long> gFalseKinds, gRoundedSlots;
 int gLearner = 0;
+bool gTally = false;
 
 struct Count {
     long wrong = 0;    // answers graded wrong
@@ -90,10 +92,15 @@ void Grade(
         switch (reading.kind) {
         case TReading::Mistake:
             ++count.named;
-            ++gFalseKinds[{
-                gLearner, u"%1 slot %2 %3"_s.arg(q.exercise).arg(k).arg(QString::fromLatin1(reading.mistake->kind))}];
+            if (gTally)
+                ++gFalseKinds[{gLearner,
+                    u"%1 slot %2 %3"_s.arg(q.exercise).arg(k).arg(QString::fromLatin1(reading.mistake->kind))}];
             break;
-        case TReading::Rounding: ++count.rounded; break;
+        case TReading::Rounding:
+            ++count.rounded;
+            if (gTally)
+                ++gRoundedSlots[{gLearner, u"%1 slot %2"_s.arg(q.exercise).arg(k)}];
+            break;
         case TReading::Carried: ++count.carried; break;
         default: ++count.unknown; break;
         }
@@ -195,7 +202,9 @@ int main(int argc, char* argv[])
                                 texts[std::size_t(k)] = Typed(q, k, got[std::size_t(k)], rounding);
                     }
                     gLearner = learner;
+                    gTally = true;
                     Grade(q, asked, texts, counts[{exercise, learner}]);
+                    gTally = false;
                     Grade(q, asked, texts, counts[{0, learner}]);
                 }
             }
@@ -220,8 +229,14 @@ int main(int argc, char* argv[])
                        .arg(Percent(c.rounded, c.wrong), Percent(c.carried, c.wrong), Percent(c.unknown, c.wrong));
         }
     }
-    if (arguments.contains(u"--kinds"_s))
+    if (arguments.contains(u"--kinds"_s)) {
+        out << u"\nnoms faux : apprenant | exercice, case, erreur | réponses\n"_s;
         for (const auto& [key, n] : gFalseKinds)
             out << QString::fromUtf8(LearnerNames[key.first]) << u" | "_s << key.second << u" | "_s << n << u'\n';
+        out << u"\ndit arrondi : apprenant | exercice, case | réponses\n"_s;
+        for (const auto& [key, n] : gRoundedSlots)
+            if (key.first <= OneOfSeveralDigits)
+                out << QString::fromUtf8(LearnerNames[key.first]) << u" | "_s << key.second << u" | "_s << n << u'\n';
+    }
     return 0;
 }

@@ -171,9 +171,27 @@ TCarry TCarry::Moving(int index, double sign)
     return carry;
 }
 
+TCarry TCarry::Writing(const std::vector<TRounding>* ways, std::vector<Written>* written)
+{
+    TCarry carry;
+    carry.fWays = ways;
+    carry.fWritten = written;
+    return carry;
+}
+
 double TCarry::operator()(double x)
 {
     const int index = fCount++;
+    if (fWays && std::size_t(index) < fWays->size()) {
+        Written& w = (*fWritten)[std::size_t(index)];
+        if (!(w.x == x))
+            w = {x, Rounded(x, TRounding::Shown), Rounded(x, TRounding::Figures)};
+        switch ((*fWays)[std::size_t(index)]) {
+        case TRounding::Exact: return x;
+        case TRounding::Shown: return w.shown;
+        case TRounding::Figures: return w.figures;
+        }
+    }
     if (index == fMoved)
         return x + fSign * RoundingSpread(x);
     if (fRandom) {
@@ -235,7 +253,7 @@ void TMistakeList::Put(TMistake mistake, bool plain)
 
 namespace {
 
-bool WithinRounding(const TQuestion& question, int timeSlot, int k, double value);
+bool WithinRounding(const TQuestion& question, int timeSlot, int k, double value, int decimals);
 
 // A value that the window writes with fewer than three significant figures, such as 0,00022,
 // within a factor of ten of the right one: so many slips write it too that naming a mistake for
@@ -276,14 +294,64 @@ bool OneDigitOff(double value, double right, bool time)
 
 void TMistakeList::MoveInto(TQuestion& question)
 {
-    // The spread of rounding: each carried result moved on its own, both ways; the moves add up.
     question.chain = std::move(fChain);
     question.exact.fill(NoValue);
     question.spread.fill(0);
+    for (int k = 0; k <= SlotCount; ++k) {
+        question.reached[std::size_t(k)].clear();
+        question.typed[std::size_t(k)].clear();
+    }
     if (question.chain) {
         TCarry exact;
         question.exact = question.chain(exact);
         const int count = exact.Count();
+        // What a learner who rounds works out: every way of writing each carried result. The ways
+        // are counted as an odometer does, the last result turning fastest, skipping a way that
+        // writes the result as another way already did (the chains are short: five results, 243
+        // ways, at most).
+        std::vector<TRounding> ways(std::size_t(count), TRounding::Exact);
+        std::vector<TCarry::Written> written(std::size_t(count), {NoValue, NoValue, NoValue});
+        for (;;) {
+            TCarry carry = TCarry::Writing(&ways, &written);
+            const TRealArray got = question.chain(carry);
+            for (int k = 1; k <= SlotCount; ++k)
+                if (std::isfinite(got[std::size_t(k)]) && std::isfinite(question.exact[std::size_t(k)]))
+                    question.reached[std::size_t(k)].append(got[std::size_t(k)]);
+            int turned = count - 1;
+            for (; turned >= 0; --turned) {
+                TRounding& way = ways[std::size_t(turned)];
+                const TCarry::Written& w = written[std::size_t(turned)];
+                if (way == TRounding::Exact && w.shown != w.x) {
+                    way = TRounding::Shown;
+                    break;
+                }
+                if (way != TRounding::Figures && w.figures != w.x && w.figures != w.shown) {
+                    way = TRounding::Figures;
+                    break;
+                }
+                way = TRounding::Exact;
+            }
+            if (turned < 0)
+                break;
+        }
+        // And types: the answer as the window writes it, or with three figures.
+        for (int k = 1; k <= SlotCount; ++k) {
+            QList<double>& reached = question.reached[std::size_t(k)];
+            std::sort(reached.begin(), reached.end());
+            reached.erase(std::unique(reached.begin(), reached.end()), reached.end());
+            QList<double>& typed = question.typed[std::size_t(k)];
+            for (double v : reached) {
+                if (k == fTimeSlot)
+                    typed << CodeMinutes(EmptyingTimeCode(v));
+                else
+                    typed << DisplayedValue(v) << DisplayedValue(Rounded(v, TRounding::Figures));
+            }
+            std::sort(typed.begin(), typed.end());
+            typed.erase(std::unique(typed.begin(), typed.end()), typed.end());
+        }
+
+        // Whatever the carried results are: each moved on its own, both ways, by as much as
+        // writing it rounded can move it; the moves add up.
         for (int i = 0; i < count; ++i) {
             TRealArray most{};
             for (double sign : {-1.0, 1.0}) {
@@ -323,19 +391,45 @@ void TMistakeList::MoveInto(TQuestion& question)
 
 namespace {
 
-bool WithinRounding(const TQuestion& question, int timeSlot, int k, double value)
+// Whether `value` (in the time slot, a time code) is what a learner who rounds types: a value
+// such a learner works out, written as the window writes it, with three figures, or with
+// `decimals` decimals (fewer or more than the window writes, three figures at least).
+bool WithinRounding(const TQuestion& question, int timeSlot, int k, double value, int decimals)
 {
-    const double spread = question.spread[std::size_t(k)];
+    if (!std::isfinite(value))
+        return false;
+    const QList<double>& typed = question.typed[std::size_t(k)];
     if (k == timeSlot)
-        return spread > 0 && NearTime(value, question.exact[std::size_t(k)], spread);
-    return spread > 0 && Near(value, question.Value(k), spread);
+        return std::binary_search(typed.begin(), typed.end(), CodeMinutes(value));
+    if (std::binary_search(typed.begin(), typed.end(), DisplayedValue(value)))
+        return true;
+    // Fewer decimals than the window writes, but three significant figures at least: 1,34 for
+    // 1,338 is a rounded answer, 1 is not.
+    const double power = std::pow(10.0, decimals);
+    const double written = std::round(value * power);
+    if (std::fabs(written) < 100)
+        return false;
+    return std::any_of(question.reached[std::size_t(k)].begin(), question.reached[std::size_t(k)].end(),
+        [&](double v) { return std::round(v * power) == written; });
+}
+
+// How many decimals a number is written with.
+int WrittenDecimals(const QString& text)
+{
+    const qsizetype point = std::max(text.lastIndexOf(u','), text.lastIndexOf(u'.'));
+    if (point < 0)
+        return 0;
+    int decimals = 0;
+    for (qsizetype i = point + 1; i < text.size() && text.at(i).isDigit(); ++i)
+        ++decimals;
+    return decimals;
 }
 
 }  // namespace
 
 bool WithinRounding(const TQuestion& question, int k, double value)
 {
-    return WithinRounding(question, question.timeSlot, k, value);
+    return WithinRounding(question, question.timeSlot, k, value, ValueDecimals(value));
 }
 
 bool TellsApart(const TQuestion& question, int timeSlot, const TMistake& m)
@@ -345,7 +439,8 @@ bool TellsApart(const TQuestion& question, int timeSlot, const TMistake& m)
     if (m.number && k == timeSlot)
         return true;
     const double right = question.Value(k);
-    if (DisplayedValue(m.value) == DisplayedValue(right) || WithinRounding(question, timeSlot, k, m.value))
+    if (DisplayedValue(m.value) == DisplayedValue(right)
+        || WithinRounding(question, timeSlot, k, m.value, ValueDecimals(m.value)))
         return false;
     if (m.plain)
         return true;
@@ -421,7 +516,7 @@ TReading ReadWrongAnswer(
             return reading;
         }
     }
-    if (!number && WithinRounding(question, k, value))
+    if (!number && WithinRounding(question, question.timeSlot, k, value, time ? 0 : WrittenDecimals(typed)))
         reading.kind = TReading::Rounding;
     return reading;
 }

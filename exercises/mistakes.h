@@ -52,6 +52,13 @@ public:
     int Count() const { return fCount; }
     // While measuring: result `index` moved by `sign` times its spread.
     static TCarry Moving(int index, double sign);
+    // A result as given to the carry, and written as the window writes it and with three figures.
+    struct Written {
+        double x, shown, figures;
+    };
+    // Result i written as (*ways)[i] says, every decimal kept beyond the last; `written` holds each
+    // result as last given and written, which the carry reuses while the result stays the same.
+    static TCarry Writing(const std::vector<TRounding>* ways, std::vector<Written>* written);
 
 private:
     TRounding fRounding = TRounding::Exact;
@@ -59,6 +66,8 @@ private:
     int fCount = 0;
     int fMoved = -1;
     double fSign = 0;
+    const std::vector<TRounding>* fWays = nullptr;
+    std::vector<Written>* fWritten = nullptr;
 };
 
 // An array of slot values with none worked out yet (not numbers), for a chain to fill.
@@ -125,8 +134,8 @@ struct TReading {
 // (decimal hours, seconds) can match.
 TReading ReadWrongAnswer(
     const TQuestion& question, int k, const QString& typed, const TRealArray& answers, const TBoolArray& wrong);
-// Whether `value` (in the time slot hours + minutes / 100) lies within what rounded intermediate
-// values give around slot k's right value.
+// Whether `value` (in the time slot hours + minutes / 100), written as the window writes it, is
+// what a learner who works every relation right but carries rounded results types in slot k.
 bool WithinRounding(const TQuestion& question, int k, double value);
 // Whether a mistake's value can be named: it reads otherwise than the right value, lies outside
 // what rounding gives, and, unless plain, is neither written with fewer than three significant

@@ -339,8 +339,12 @@ private Q_SLOTS:
         QTest::newRow("2 of 2gH forgotten") << 6 << u"6,261"_s << QStringList{u"factor2"_s};
         QTest::newRow("root forgotten") << 6 << u"78,4"_s << QStringList{u"root"_s};
         QTest::newRow("g = 10") << 6 << u"8,944"_s << QStringList{u"gravity"_s};
-        QTest::newRow("g = 9.81, within rounding") << 6 << u"8,859"_s << QStringList{u"rounding"_s};
+        // g = 9,81 gives 8,859: one slip away, and beyond what rounding 8,854 gives: neither told.
+        QTest::newRow("g = 9.81, a slip away") << 6 << u"8,859"_s << QStringList{};
         QTest::newRow("three figures") << 6 << u"8,85"_s << QStringList{u"rounding"_s};
+        // One digit changed, within 0,01 of 8,854 but what no rounded result gives: not rounding.
+        QTest::newRow("a digit changed, not rounding") << 6 << u"8,864"_s << QStringList{};
+        QTest::newRow("a digit changed, not rounding either") << 6 << u"8,845"_s << QStringList{};
         QTest::newRow("wrong, not a known mistake") << 6 << u"8,5"_s << QStringList{};
         QTest::newRow("flow in m³/s") << 8 << u"0,003"_s << QStringList{u"unit"_s};
         QTest::newRow("d taken for the radius") << 8 << u"11,127"_s << QStringList{u"radius"_s};
