@@ -97,7 +97,7 @@ public:
     // The learner's chain of the worked solution (see TQuestion::chain).
     void Chain(std::function<TRealArray(TCarry&)> chain) { fChain = std::move(chain); }
     // Slot k worked out from the asked slots `from` (the time slot in seconds).
-    void Carried(int slot, QList<int> from, std::function<double(const TRealArray&)> value);
+    void Carried(int slot, QList<int> from, const TRelation& value);
     // Measures the spread of rounding, makes one message of each value and moves them into the question.
     void MoveInto(TQuestion& question);
 
@@ -208,14 +208,14 @@ QString Carried(const QStringList& captions);
 TSays Gravity(double other, QChar separator);
 TSays Factor2Torricelli(const QString& symbol, const QString& speed);
 TSays RootTorricelli(const QString& symbol, const QString& speed);
-extern const TSays PressureInPa;
-extern const TSays OpenAirGauge;
+TSays PressureInPa();
+TSays OpenAirGauge();
 TSays StandardAtmosphere(QChar separator);
-extern const TSays FlowInCubicMetres;
-extern const TSays FlowLeftInLitres;
-extern const TSays DiameterLeftInMm;
-extern const TSays AreaFromMm2;
-extern const TSays DiameterForRadius;
-extern const TSays OtherFluid;
-extern const TSays RatioInverted;
+TSays FlowInCubicMetres();
+TSays FlowLeftInLitres();
+TSays DiameterLeftInMm();
+TSays AreaFromMm2();
+TSays DiameterForRadius();
+TSays OtherFluid();
+TSays RatioInverted();
 }  // namespace Says
