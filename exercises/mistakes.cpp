@@ -425,7 +425,7 @@ int WrittenDecimals(const QString& text)
     if (point < 0)
         return 0;
     int decimals = 0;
-    for (qsizetype i = point + 1; i < text.size() && text.at(i).isDigit(); ++i)
+    for (qsizetype i = point + 1; i < text.size() && text.at(i) >= u'0' && text.at(i) <= u'9'; ++i)
         ++decimals;
     return decimals;
 }

@@ -285,6 +285,22 @@ bool PracticePage::Question(const QuestionPlace& place, const TQuestion& questio
     }
     q += "],";
     Number(q, "exactTime", question.timeSlot > 0 ? question.exact[std::size_t(question.timeSlot)] : 0.0);
+    // What a learner who carries the results rounded works out in each slot, and types there.
+    for (const char* key : {"reached", "typed"}) {
+        const auto& lists = key == std::string_view("reached") ? question.reached : question.typed;
+        Key(q, key);
+        q += '[';
+        for (int k = 0; k <= SlotCount; ++k) {
+            q += k > 0 ? ",[" : "[";
+            for (qsizetype i = 0; i < lists[std::size_t(k)].size(); ++i) {
+                if (i > 0)
+                    q += ',';
+                AppendJsonNumber(q, lists[std::size_t(k)].at(i));
+            }
+            q += ']';
+        }
+        q += "],";
+    }
     // The slots worked out from others, each as [slot, [from…], relation].
     Key(q, "carried");
     q += '[';

@@ -271,18 +271,34 @@ const Rivulon2Grading = (() => {
 
   // ---- What a wrong answer reads as -----------------------------------------------------------
 
-  // Whether `value` lies within what rounded intermediate values give around slot k's value.
-  function withinRounding(question, k, value, right) {
-    const spread = question.spread[k];
-    if (k === question.timeSlot) return spread > 0 && nearTime(value, question.exactTime, spread);
-    return spread > 0 && near(value, right, spread);
+  // Whether `value` (in the time slot, a time code) is what a learner who rounds types: a value
+  // such a learner works out, written as the window writes it, with three figures, or with
+  // `decimals` decimals (three figures at least).
+  function withinRounding(question, k, value, decimals) {
+    if (!Number.isFinite(value)) return false;
+    const typed = question.typed[k];
+    if (k === question.timeSlot) return typed.includes(codeMinutes(value));
+    if (typed.includes(displayedValue(value))) return true;
+    const power = Math.pow(10, decimals);
+    const written = round(value * power);
+    if (Math.abs(written) < 100) return false;
+    return question.reached[k].some((v) => round(v * power) === written);
+  }
+
+  // How many decimals a number is written with.
+  function writtenDecimals(text) {
+    const point = Math.max(text.lastIndexOf(","), text.lastIndexOf("."));
+    if (point < 0) return 0;
+    let decimals = 0;
+    for (let i = point + 1; i < text.length && isDigit(text[i]); ++i) ++decimals;
+    return decimals;
   }
 
   // The answer of slot k, graded wrong: whether it follows from wrong earlier answers, else which
   // typical mistake's value it is, else whether it is the right method rounded. `answers` as the
   // grading read them, `wrong` the slots it found wrong. In the time slot a text that is not h:mm
   // is read as a plain number, which only the mistakes typed so can match.
-  function readWrongAnswer(question, k, typed, answers, wrong, separator, right) {
+  function readWrongAnswer(question, k, typed, answers, wrong, separator) {
     const reading = { kind: "unknown" };
     if (trimmed(typed) === "") return reading;
     const time = k === question.timeSlot;
@@ -326,7 +342,8 @@ const Rivulon2Grading = (() => {
       if (slot !== k || (time && Boolean(plain) !== number)) continue;
       if (sameDisplayedValue(value, mistakeValue)) return { kind: "mistake", mistake };
     }
-    if (!number && withinRounding(question, k, value, right)) return { kind: "rounding" };
+    if (!number && withinRounding(question, k, value, time ? 0 : writtenDecimals(typed)))
+      return { kind: "rounding" };
     return reading;
   }
 
@@ -382,8 +399,7 @@ const Rivulon2Grading = (() => {
       for (const [k, slot] of this.slots) wrong[k] = slot.wrong;
       for (const [k, slot] of this.slots) {
         if (!slot.wrong) continue;
-        const reading = readWrongAnswer(
-          this.question, k, slot.typed, this.answers, wrong, this.data.separator, this.rows.get(k).value);
+        const reading = readWrongAnswer(this.question, k, slot.typed, this.answers, wrong, this.data.separator);
         slot.carried = reading.kind === "carried";
         slot.reading = reading.kind;
         slot.mistake = reading.kind === "mistake" ? reading.mistake : null;
