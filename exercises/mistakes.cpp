@@ -270,29 +270,36 @@ bool Vague(double value, double right)
     return std::fabs(DisplayedValue(value)) * std::pow(10.0, ValueDecimals(value)) < 99.5;
 }
 
-// Whether the texts of two values differ in one of their last two digits alone, as a slip of the
-// pen makes them: a worked-out mistake that gives such a value is no likelier than the slip, and is
-// not named. (A leading digit changed, as by a pressure taken relative, 1,392 bar written 0,392, is
-// far likelier the mistake.)
-bool OneDigitOff(double value, double right, bool time)
+// Where the texts of two values differ in one digit alone, how many digits follow it; -1 where
+// they differ otherwise or not at all.
+int DigitsAfterSlip(double value, double right, bool time)
 {
     const QString a = time ? FormatTime(value) : FormatValue(value, u'.');
     const QString b = time ? FormatTime(right) : FormatValue(right, u'.');
     if (a.size() != b.size())
-        return false;
+        return -1;
     qsizetype at = -1;
     for (qsizetype i = 0; i < a.size(); ++i)
         if (a.at(i) != b.at(i)) {
             if (at >= 0 || !a.at(i).isDigit() || !b.at(i).isDigit())
-                return false;
+                return -1;
             at = i;
         }
     if (at < 0)
-        return false;
+        return -1;
     int after = 0;
     for (qsizetype i = at + 1; i < a.size(); ++i)
         after += a.at(i).isDigit() ? 1 : 0;
-    return after <= 1;
+    return after;
+}
+
+// Whether the texts of two values differ in one of their last two digits alone, as a slip of the
+// pen makes them: a worked-out mistake that gives such a value is no likelier than the slip, and is
+// not named.
+bool OneDigitOff(double value, double right, bool time)
+{
+    const int after = DigitsAfterSlip(value, right, time);
+    return after >= 0 && after <= 1;
 }
 
 }  // namespace
@@ -453,6 +460,32 @@ bool TellsApart(const TQuestion& question, int timeSlot, const TMistake& m)
     return !(!time && Vague(m.value, right)) && !OneDigitOff(m.value, right, time);
 }
 
+bool OneSlipAway(const TQuestion& question, const TMistake& m)
+{
+    if (m.number && m.slot == question.timeSlot)
+        return false;
+    return DigitsAfterSlip(m.value, question.Value(m.slot), m.slot == question.timeSlot) >= 0;
+}
+
+namespace {
+
+// Whether another wrong answer, out of the time slot, reads as a mistake of one of m's kinds.
+bool Repeated(const TQuestion& question, const TMistake& m, const TRealArray& answers, const TBoolArray& wrong)
+{
+    for (const TMistake& other : question.mistakes) {
+        const int j = other.slot;
+        if (j == m.slot || j == question.timeSlot || !wrong[std::size_t(j)]
+            || !SameDisplayedValue(answers[std::size_t(j)], other.value))
+            continue;
+        for (const char* kind : other.kinds)
+            if (std::any_of(m.kinds.begin(), m.kinds.end(), [&](const char* k) { return qstrcmp(k, kind) == 0; }))
+                return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 TReading ReadWrongAnswer(
     const TQuestion& question, int k, const QString& typed, const TRealArray& answers, const TBoolArray& wrong)
 {
@@ -516,6 +549,8 @@ TReading ReadWrongAnswer(
         if (m.slot != k || (time && m.number != number))
             continue;
         if (SameDisplayedValue(value, m.value)) {
+            if (OneSlipAway(question, m) && !Repeated(question, m, answers, wrong))
+                return reading;
             reading.kind = TReading::Mistake;
             reading.mistake = &m;
             return reading;

@@ -142,6 +142,11 @@ bool WithinRounding(const TQuestion& question, int k, double value);
 // figures near the right value (so many slips write it too) nor one of the last two digits away
 // from the right answer's text (a slip of the pen writes it as likely).
 bool TellsApart(const TQuestion& question, int timeSlot, const TMistake& mistake);
+// Whether changing one digit of the right answer's text gives the mistake's value (1 bar written
+// 0, 1,392 bar written 0,392: the pressure taken relative). ReadWrongAnswer names such a mistake
+// only where another wrong answer reads as a mistake of the same kind: a misconception repeats, a
+// slip of the pen does not.
+bool OneSlipAway(const TQuestion& question, const TMistake& mistake);
 
 // A field in which a question's slot is typed elsewhere than in the window.
 enum class TField : std::uint8_t {

@@ -90,6 +90,8 @@ std::map<QString, int>& Coincidences()
     return coincidences;
 }
 int gOffTyped = 0;
+// Values one slip from the right one typed with the same kind of mistake in another field.
+int gSlipsRepeated = 0;
 
 void Tally(const TQuestion& q, const TSlotLayout& layout, const TMistake& m, bool distinct)
 {
@@ -134,6 +136,7 @@ private Q_SLOTS:
                         .arg(c.distinct)
                         .arg(c.offered)
                         .arg(100.0 * c.distinct / c.offered, 0, 'f', 1);
+        text += u"\none-slip values typed with the same mistake in another field: %1\n"_s.arg(gSlipsRepeated);
         text += u"\nvalues one unit off typed: %1; of them read as a mistake's value:\n"_s.arg(gOffTyped);
         for (const auto& [kind, n] : Coincidences())
             text += u"  %1: %2 (%3 %)\n"_s.arg(kind).arg(n).arg(100.0 * n / gOffTyped, 0, 'f', 2);
@@ -237,9 +240,33 @@ private Q_SLOTS:
                 TEdit& edit = *fields.array[std::size_t(m.slot)];
                 edit.SetText(q.MistakeText(m));
                 const TSlotDiagnosis told = fields.Grade(q)[std::size_t(m.slot)];
-                edit.SetText(q.ExpectedText(m.slot));
                 QVERIFY2(told.wrong, qPrintable(at + u" graded right"_s));
-                QCOMPARE(told.message, m.message);
+                if (!OneSlipAway(q, m)) {
+                    QCOMPARE(told.message, m.message);
+                    edit.SetText(q.ExpectedText(m.slot));
+                    continue;
+                }
+                // One digit changed in the right answer gives it too: alone, not named; named
+                // where another field shows the same kind of mistake.
+                QVERIFY2(told.message.isEmpty() || told.message == Says::Rounding(), qPrintable(at));
+                QList<int> repeated;
+                for (const TMistake& other : q.mistakes)
+                    if (other.slot != m.slot && other.slot != q.timeSlot && !repeated.contains(other.slot)
+                        && std::any_of(other.kinds.begin(), other.kinds.end(), [&](const char* kind) {
+                               return std::any_of(m.kinds.begin(), m.kinds.end(),
+                                   [&](const char* own) { return qstrcmp(own, kind) == 0; });
+                           })) {
+                        fields.array[std::size_t(other.slot)]->SetText(q.MistakeText(other));
+                        repeated << other.slot;
+                    }
+                if (!repeated.isEmpty()) {
+                    const TSlotDiagnosis again = fields.Grade(q)[std::size_t(m.slot)];
+                    QVERIFY2(again.message == m.message || again.carried, qPrintable(at + u" | "_s + again.message));
+                    ++gSlipsRepeated;
+                }
+                for (int j : repeated)
+                    fields.array[std::size_t(j)]->SetText(q.ExpectedText(j));
+                edit.SetText(q.ExpectedText(m.slot));
             }
 
             // Learners who carry the worked solution's results rounded.
@@ -350,7 +377,8 @@ private Q_SLOTS:
         QTest::newRow("d taken for the radius") << 8 << u"11,127"_s << QStringList{u"radius"_s};
         QTest::newRow("area from mm² with 10⁻³") << 8 << u"2781,685"_s << QStringList{u"area-unit"_s};
         QTest::newRow("pressure in Pa") << 1 << u"100000"_s << QStringList{u"unit"_s};
-        QTest::newRow("gauge pressure") << 2 << u"0"_s << QStringList{u"gauge"_s};
+        // 0 for 1 bar is one digit changed as well: alone, not named (slipNamedWhereRepeated).
+        QTest::newRow("gauge pressure, alone") << 2 << u"0"_s << QStringList{};
         QTest::newRow("Patm as 1,013 bar") << 1 << u"1,013"_s << QStringList{u"standard-atmosphere"_s};
         QTest::newRow("the jet at the bottom's pressure") << 2 << u"1,392"_s << QStringList{u"jet-pressure"_s};
         QTest::newRow("right time") << 9 << u"1:15"_s << QStringList{};
@@ -404,6 +432,50 @@ private Q_SLOTS:
         // No message gives the right value away.
         if (q.ExpectedText(slot).size() >= 3)
             QVERIFY(!told.message.contains(q.ExpectedText(slot)));
+    }
+
+    // A mistake's value that one digit changed in the right answer gives as well (the pressure
+    // taken relative: 1 bar written 0, 1,338 bar written 0,338) is named only where another field
+    // reads as the same kind of mistake, as a learner who takes pressures relative does in both.
+    void slipNamedWhereRepeated_data()
+    {
+        QTest::addColumn<int>("exercise");
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<int>("other");
+        QTest::newRow("orifice, P₁ and P₂") << 2 << 1 << 2;
+        QTest::newRow("vertical Venturi, PA and PB") << 7 << 1 << 2;
+    }
+    void slipNamedWhereRepeated()
+    {
+        QFETCH(int, exercise);
+        QFETCH(int, slot);
+        QFETCH(int, other);
+        SeparatorScope separators(u',', u' ');
+        int tried = 0;
+        for (std::uint32_t seed = 1; seed <= 100; ++seed) {
+            TQuestionSeries series(CreatedSlotLayout(), 9.8, u',', seed);
+            series.Choose(exercise);
+            const TQuestion& q = series.Next();
+            Fields fields(q, series.Layout());
+            const auto gauge = [&](int k) -> const TMistake* {
+                for (const TMistake& m : q.mistakes)
+                    if (m.slot == k && qstrcmp(m.kind, Mistake::Gauge) == 0)
+                        return &m;
+                return nullptr;
+            };
+            const TMistake* m = gauge(slot);
+            const TMistake* o = gauge(other);
+            if (!fields.Asked(slot) || !fields.Asked(other) || !m || !o || !OneSlipAway(q, *m))
+                continue;
+            ++tried;
+            fields.array[std::size_t(slot)]->SetText(q.MistakeText(*m));
+            QCOMPARE(fields.Grade(q)[std::size_t(slot)].message, QString());
+            fields.array[std::size_t(other)]->SetText(q.MistakeText(*o));
+            const TDiagnosis both = fields.Grade(q);
+            QCOMPARE(both[std::size_t(slot)].message, m->message);
+            QCOMPARE(both[std::size_t(other)].message, o->message);
+        }
+        QVERIFY(tried > 20);
     }
 
     // Two mistakes that give the same value are told in one message naming both: the power in

@@ -258,7 +258,7 @@ bool PracticePage::Question(const QuestionPlace& place, const TQuestion& questio
         q += '}';
     }
     q += "],";
-    // Each mistake as [slot, value, typed as a plain number, message].
+    // Each mistake as [slot, value, typed as a plain number, message, [kinds…]].
     Key(q, "mistakes");
     q += '[';
     for (qsizetype i = 0; i < question.mistakes.size(); ++i) {
@@ -272,7 +272,13 @@ bool PracticePage::Question(const QuestionPlace& place, const TQuestion& questio
         if (std::size_t(message) >= fNames.size())
             fNames.push_back(MistakeName(m));
         AppendJsonNumber(q, message);
-        q += ']';
+        q += ",[";
+        for (qsizetype j = 0; j < m.kinds.size(); ++j) {
+            if (j > 0)
+                q += ',';
+            AppendJsonString(q, QString::fromLatin1(m.kinds.at(j)));
+        }
+        q += "]]";
     }
     q += "],";
     // How far rounded intermediate values can take each slot, and the time's own value in seconds.

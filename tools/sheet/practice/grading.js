@@ -285,6 +285,39 @@ const Rivulon2Grading = (() => {
     return question.reached[k].some((v) => round(v * power) === written);
   }
 
+  // Whether the texts of two values differ in one digit alone.
+  function oneDigitChanged(value, right, time) {
+    const a = time ? formatTime(value) : formatValue(value, ".");
+    const b = time ? formatTime(right) : formatValue(right, ".");
+    if (a.length !== b.length) return false;
+    let changed = 0;
+    for (let i = 0; i < a.length; ++i)
+      if (a[i] !== b[i]) {
+        if (!isDigit(a[i]) || !isDigit(b[i])) return false;
+        ++changed;
+      }
+    return changed === 1;
+  }
+
+  // A mistake's value that one digit changed in the right answer gives is named only where
+  // another wrong answer, out of the time slot, reads as a mistake of one of its kinds: a
+  // misconception repeats, a slip of the pen does not.
+  function slipNotRepeated(question, mistake, answers, wrong) {
+    const [slot, value, number, , kinds] = mistake;
+    const time = slot === question.timeSlot;
+    if (time && number) return false;
+    const right = question.rows.find((row) => row.slot === slot).value;
+    if (!oneDigitChanged(value, right, time)) return false;
+    return !question.mistakes.some(
+      ([j, otherValue, , , otherKinds]) =>
+        j !== slot &&
+        j !== question.timeSlot &&
+        wrong[j] &&
+        sameDisplayedValue(answers[j], otherValue) &&
+        otherKinds.some((kind) => kinds.includes(kind)),
+    );
+  }
+
   // How many decimals a number is written with.
   function writtenDecimals(text) {
     const point = Math.max(text.lastIndexOf(","), text.lastIndexOf("."));
@@ -340,7 +373,10 @@ const Rivulon2Grading = (() => {
     for (const mistake of question.mistakes) {
       const [slot, mistakeValue, plain] = mistake;
       if (slot !== k || (time && Boolean(plain) !== number)) continue;
-      if (sameDisplayedValue(value, mistakeValue)) return { kind: "mistake", mistake };
+      if (sameDisplayedValue(value, mistakeValue)) {
+        if (slipNotRepeated(question, mistake, answers, wrong)) return reading;
+        return { kind: "mistake", mistake };
+      }
     }
     if (!number && withinRounding(question, k, value, time ? 0 : writtenDecimals(typed)))
       return { kind: "rounding" };
