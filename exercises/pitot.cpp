@@ -63,10 +63,13 @@ void PitotMistakes(TMistakeList& list, double h, double d, const PitotWork& righ
     const PitotResults a = with([](PitotWork&) {});
     // The area taken 1000 times too large.
     chain(Mistake::AreaUnit, Says::AreaFromMm2(), {a.v, a.qv * 1000, a.qm * 1000}, false);
-    // The mouth of tube A faces the flow: the liquid stops there, but the speed asked is the flow's.
+    // The mouth of the tube that faces the flow, A, is a stagnation point: the liquid stops there,
+    // but the speed asked is the flow's, in the pipe where the tubes are.
     list.Add(5, Mistake::Stagnation,
-        {Tr("Pitot", "en donnant la vitesse au point d’arrêt, à l’entrée du tube A"),
-            Tr("Pitot", "que la case demande la vitesse de l’écoulement en A, celle que le tube mesure, V = √(2·g·h)"),
+        {Tr("Pitot", "en donnant la vitesse au point d’arrêt A, à l’entrée du tube face au courant"),
+            Tr("Pitot",
+                "que la case demande la vitesse V de l’écoulement dans la conduite, au niveau des tubes, "
+                "V = √(2·g·h)"),
             true},
         0);
     list.Add(8, Mistake::Unit, Says::FlowInCubicMetres(), a.qv);

@@ -60,9 +60,16 @@ void VenturiMistakes(TMistakeList& list, bool ratioStated, double h, double bigD
             chain(Mistake::Gravity, Says::Gravity(other, separator), with([&](VenturiWork& w) { w.g = other; }), true);
     chain(Mistake::Factor2, {Tr("Venturi", "en oubliant le facteur 2 de 2·g·h"), Tr("Venturi", "VB² − VA² = 2·g·h")},
         with([](VenturiWork& w) { w.two = 1; }), true);
-    chain(Mistake::Root,
-        {Tr("Venturi", "en oubliant la racine carrée"), Tr("Venturi", "que Bernoulli donne VA², pas VA")},
-        with([](VenturiWork& w) { w.root = false; }), true);
+    // Each speed's field cites its own relation: VB follows from VA.
+    const auto bothSpeeds = [&](const char* kind, const TSays& saysA, const TSays& saysB, const VenturiResults& m) {
+        list.Add(5, kind, saysA, m.vA);
+        list.Add(6, kind, saysB, m.vB);
+        list.Add(8, kind, saysA, m.flow * 1000);
+    };
+    const QString noRoot = Tr("Venturi", "en oubliant la racine carrée");
+    bothSpeeds(Mistake::Root, {noRoot, Tr("Venturi", "que Bernoulli donne VA², pas VA")},
+        {noRoot, Tr("Venturi", "que Bernoulli donne VA², pas VA, puis VB = α·VA")},
+        with([](VenturiWork& w) { w.root = false; }));
     chain(Mistake::Unit,
         {Tr("Venturi", "en laissant h en mm"), Tr("Venturi", "la conversion de h en m (1 mm = 10⁻³ m)")},
         with([](VenturiWork& w) { w.hPerMm = 1; }), true);
@@ -82,9 +89,11 @@ void VenturiMistakes(TMistakeList& list, bool ratioStated, double h, double bigD
     const VenturiResults a = with([](VenturiWork&) {});
     // Torricelli's or Pitot's V = √(2·g·h) taken for one of the speeds, the other from the continuity.
     const double pitot = std::sqrt(((2 * g) * h) * 0.001);
-    const QString bernoulli = Tr("Venturi", "que Bernoulli entre A et B donne VA = √(2·g·h/(α² − 1))");
-    chain(Mistake::PitotRelation, {Tr("Venturi", "en prenant pour VA la relation de Pitot, √(2·g·h)"), bernoulli},
-        {pitot, ratio * pitot, Section(bigD) * pitot}, true);
+    const QString pitotForA = Tr("Venturi", "en prenant pour VA la relation de Pitot, √(2·g·h)");
+    bothSpeeds(Mistake::PitotRelation,
+        {pitotForA, Tr("Venturi", "que Bernoulli entre A et B donne VA = √(2·g·h/(α² − 1))")},
+        {pitotForA, Tr("Venturi", "que Bernoulli entre A et B donne VB = α·√(2·g·h/(α² − 1))")},
+        {pitot, ratio * pitot, Section(bigD) * pitot});
     chain(Mistake::SpeedHead,
         {Tr("Venturi", "en négligeant VA dans Bernoulli"), Tr("Venturi", "VB² − VA² = 2·g·h, avec VB = α·VA")},
         {pitot / ratio, pitot, Section(bigD) * (pitot / ratio)}, true);

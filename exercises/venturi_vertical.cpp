@@ -55,6 +55,11 @@ void VerticalMistakes(TMistakeList& list, double ZA, double ZB, double ZA2, doub
         list.Add(5, kind, says, m.VA);
         list.Add(6, kind, says, m.VB);
     };
+    // Each speed's field cites its own relation: VA follows from VB.
+    const auto bothSpeeds = [&](const char* kind, const TSays& saysA, const TSays& saysB, const VerticalResults& m) {
+        list.Add(5, kind, saysA, m.VA);
+        list.Add(6, kind, saysB, m.VB);
+    };
     const VerticalResults a = with([](VerticalWork&) {});
     for (double other : Gravities) {
         if (other == right.g)
@@ -100,9 +105,9 @@ void VerticalMistakes(TMistakeList& list, double ZA, double ZB, double ZA2, doub
     speeds(Mistake::Factor2,
         {Tr("VerticalVenturi", "en oubliant le facteur 2"), Tr("VerticalVenturi", "VB² − VA² = 2·Δ")},
         with([](VerticalWork& w) { w.two = 1; }));
-    speeds(Mistake::Root,
-        {Tr("VerticalVenturi", "en oubliant la racine carrée"),
-            Tr("VerticalVenturi", "que Bernoulli donne VB², pas VB")},
+    const QString noRoot = Tr("VerticalVenturi", "en oubliant la racine carrée");
+    bothSpeeds(Mistake::Root, {noRoot, Tr("VerticalVenturi", "que Bernoulli donne VB², pas VB, puis VA = VB/α")},
+        {noRoot, Tr("VerticalVenturi", "que Bernoulli donne VB², pas VB")},
         with([](VerticalWork& w) { w.root = false; }));
     speeds(Mistake::Square,
         {Tr("VerticalVenturi", "en oubliant le carré de α dans Bernoulli"),
@@ -116,9 +121,10 @@ void VerticalMistakes(TMistakeList& list, double ZA, double ZB, double ZA2, doub
     // A speed from √(2·Δ), the other from the continuity.
     const double delta = right.g * (ZA2 - ZB2);
     const double pitot = std::sqrt(2 * delta);
-    speeds(Mistake::PitotRelation,
-        {Tr("VerticalVenturi", "en prenant pour VA la relation de Pitot, √(2·Δ)"),
-            Tr("VerticalVenturi", "que Bernoulli entre A et B donne VB = √(2·Δ·α²/(α² − 1))")},
+    const QString pitotForA = Tr("VerticalVenturi", "en prenant pour VA la relation de Pitot, √(2·Δ)");
+    bothSpeeds(Mistake::PitotRelation,
+        {pitotForA, Tr("VerticalVenturi", "que Bernoulli entre A et B donne VA = √(2·Δ/(α² − 1))")},
+        {pitotForA, Tr("VerticalVenturi", "que Bernoulli entre A et B donne VB = √(2·Δ·α²/(α² − 1))")},
         {a.PA, a.PB, pitot, alpha * pitot});
     speeds(Mistake::SpeedHead,
         {Tr("VerticalVenturi", "en négligeant VA dans Bernoulli"),

@@ -897,14 +897,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>en donnant la vitesse au point d’arrêt, à l’entrée du tube A</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>que la case demande la vitesse de l’écoulement en A, celle que le tube mesure, V = √(2·g·h)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>en écrivant le débit massique en t/s</source>
         <translation type="unfinished"></translation>
     </message>
@@ -955,6 +947,14 @@
     <message>
         <source>Mesure de la vitesse d’écoulement d’un fluide, supposé parfait, dans une conduite de diamètre d à l’aide de deux tubes ouverts à l’air libre (surfaces libres 1 et 2 du liquide à Patm). Le tube débouchant en A est orienté face au courant, celui débouchant en B le long des lignes de courant&#xa0;: c’est le principe du tube de Pitot. En supposant l’écoulement permanent, calculer la vitesse V du fluide dans la conduite, au niveau des tubes, et ses débits volumique et massique.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>en donnant la vitesse au point d’arrêt A, à l’entrée du tube face au courant</source>
+        <translation>by giving the speed at the stagnation point A, at the mouth of the tube facing the flow</translation>
+    </message>
+    <message>
+        <source>que la case demande la vitesse V de l’écoulement dans la conduite, au niveau des tubes, V = √(2·g·h)</source>
+        <translation>that the field asks for the speed V of the flow in the pipe, where the tubes are, V = √(2·g·h)</translation>
     </message>
 </context>
 <context>
@@ -2085,6 +2085,14 @@
         <source>Q = π·D²/4·VA</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>que Bernoulli donne VA², pas VA, puis VB = α·VA</source>
+        <translation>that Bernoulli gives VA², not VA, then VB = α·VA</translation>
+    </message>
+    <message>
+        <source>que Bernoulli entre A et B donne VB = α·√(2·g·h/(α² − 1))</source>
+        <translation>that Bernoulli between A and B gives VB = α·√(2·g·h/(α² − 1))</translation>
+    </message>
 </context>
 <context>
     <name>Version</name>
@@ -2266,6 +2274,14 @@ Il n’est accompagné d’aucune garantie, dans les limites permises par la loi
     <message>
         <source>Mesure de la vitesse d’écoulement d’un fluide, supposé parfait, dans un tube de Venturi vertical&#xa0;: conduite principale A de diamètre D, étranglement de diamètre d en B. Deux tubes piézométriques gradués débouchent l’un en A, l’autre en B&#xa0;; la pression à leurs surfaces libres est égale à Patm. Le fluide circule de bas en haut. À partir des niveaux Z lus dans les tubes, calculer la pression aux points A et B, ainsi que la vitesse d’écoulement en A et en B.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>que Bernoulli donne VB², pas VB, puis VA = VB/α</source>
+        <translation>that Bernoulli gives VB², not VB, then VA = VB/α</translation>
+    </message>
+    <message>
+        <source>que Bernoulli entre A et B donne VA = √(2·Δ/(α² − 1))</source>
+        <translation>that Bernoulli between A and B gives VA = √(2·Δ/(α² − 1))</translation>
     </message>
 </context>
 <context>

@@ -33,7 +33,9 @@ namespace {
 
 const QString Statement = u"Un château d’eau, ouvert à l’air libre, est rempli d’eau sur une hauteur h. "
                           u"Quelle est la pression absolue P₁ au pied de la colonne ?"_s;
-const TSays Forgotten{u"en oubliant la pression atmosphérique"_s, u"P₁ = Patm + ρ·g·h"_s};
+// Not the pressure taken relative: its value, one digit from the right one, is named only where
+// another field shows it too, and the tower asks one pressure.
+const TSays InPascals{u"en écrivant la pression en Pa"_s, u"l’unité de la case, le bar"_s};
 
 // The pressure at the foot of a column of water h m high: its only draw is the height.
 TQuestion TowerQuestion(const TDrawInputs& in)
@@ -51,8 +53,8 @@ TQuestion TowerQuestion(const TDrawInputs& in)
     s.Line(
         u"Hydrostatique"_s, u"P₁ = Patm + ρ·g·h"_s, u"10⁵ + %1 × %2 × %3"_s, {Known(rho), Known(in.g), Known(h)},
         [](const double* x) { return 100000 + x[0] * x[1] * x[2]; }, Answer(u"Pa"_s, 0, {1}, p, u"bar"_s, 1e-5));
-    return CloseQuestion(q, in, Statement, s,
-        [&](TMistakeList& mistakes) { mistakes.Add(1, Mistake::Gauge, Forgotten, p - Patm / 100000); });
+    return CloseQuestion(
+        q, in, Statement, s, [&](TMistakeList& mistakes) { mistakes.Add(1, Mistake::Unit, InPascals, p * 100000); });
 }
 
 TExercise TowerRow()
@@ -147,7 +149,7 @@ private Q_SLOTS:
         QTest::keyClicks(pressure, mistaken);
         QTest::mouseClick(question, Qt::LeftButton);
         QCOMPARE(f.edPressure1.Color(), clRed);
-        QCOMPARE(f.Diagnosis()[1].message, Says::Message({Forgotten.cause}, {Forgotten.check}));
+        QCOMPARE(f.Diagnosis()[1].message, Says::Message({InPascals.cause}, {InPascals.check}));
         QCOMPARE(f.Explanation().answers.at(0).caption, u"Pression P₁"_s);
 
         RandSeed(7u);
@@ -186,7 +188,7 @@ private Q_SLOTS:
                 QCOMPARE(height[u"caption"].toString(), u"Hauteur h"_s);
                 QVERIFY(height[u"given"].toBool());
                 QCOMPARE(line[u"mistakes"].toArray().at(0).toObject()[u"message"].toString(),
-                    Says::Message({Forgotten.cause}, {Forgotten.check}));
+                    Says::Message({InPascals.cause}, {InPascals.check}));
                 const TCodeReading code = ReadQuestionCode(line[u"code"].toString());
                 QVERIFY(code.origin && code.origin->exercise == n);
             }
@@ -208,7 +210,7 @@ private Q_SLOTS:
                 const QString html = QString::fromUtf8(out.data());
                 QVERIFY(html.contains(u"Exercice %1 — "_s.arg(n) + TowerRow().caption.toHtmlEscaped()));
                 QVERIFY(html.contains(u"Hauteur h"_s));
-                QVERIFY(html.contains(Forgotten.cause.toHtmlEscaped()));
+                QVERIFY(html.contains(InPascals.cause.toHtmlEscaped()));
             }
         }
 

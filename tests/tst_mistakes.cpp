@@ -434,6 +434,49 @@ private Q_SLOTS:
             QVERIFY(!told.message.contains(q.ExpectedText(slot)));
     }
 
+    // Each speed's field cites the relation that gives that speed: in the Venturi tubes « Bernoulli
+    // … donne VA » in the VA field, VB's own in the VB field (VB = α·VA, VA = VB/α, after it);
+    // the Pitot tube's field asks the flow's speed V, A being the point where the liquid stops.
+    void eachFieldCitesItsRelation_data()
+    {
+        QTest::addColumn<int>("exercise");
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QString>("own");
+        QTest::newRow("Venturi, VA") << 6 << 5 << u"VA"_s;
+        QTest::newRow("Venturi, VB") << 6 << 6 << u"VB"_s;
+        QTest::newRow("vertical Venturi, VA") << 7 << 5 << u"VA"_s;
+        QTest::newRow("vertical Venturi, VB") << 7 << 6 << u"VB"_s;
+        QTest::newRow("Pitot, V") << 5 << 5 << u"V"_s;
+    }
+    void eachFieldCitesItsRelation()
+    {
+        QFETCH(int, exercise);
+        QFETCH(int, slot);
+        QFETCH(QString, own);
+        SeparatorScope separators(u',', u' ');
+        int cited = 0;
+        for (std::uint32_t seed = 1; seed <= 100; ++seed) {
+            TQuestionSeries series(CreatedSlotLayout(), 9.8, u',', seed);
+            series.Choose(exercise);
+            const TQuestion& q = series.Next();
+            for (const TMistake& m : q.mistakes) {
+                if (m.slot != slot)
+                    continue;
+                QVERIFY2(!m.message.contains(u"en A"_s) || exercise != 5, qPrintable(m.message));
+                for (const QString& check : m.checks) {
+                    if (!check.contains(u"Bernoulli"_s) || !check.contains(u"donne "_s))
+                        continue;
+                    ++cited;
+                    QVERIFY2(check.contains(u"donne "_s + own) || check.contains(u"puis "_s + own + u" ="_s),
+                        qPrintable(m.message));
+                }
+                if (qstrcmp(m.kind, Mistake::Stagnation) == 0)
+                    QVERIFY2(m.message.contains(u"vitesse V de l’écoulement"_s), qPrintable(m.message));
+            }
+        }
+        QVERIFY(cited > 0 || exercise == 5);
+    }
+
     // A mistake's value that one digit changed in the right answer gives as well (the pressure
     // taken relative: 1 bar written 0, 1,338 bar written 0,338) is named only where another field
     // reads as the same kind of mistake, as a learner who takes pressures relative does in both.
