@@ -628,6 +628,12 @@ void TfRivulon2::Retry()
     DescribeSlots();
 }
 
+TExplanation TfRivulon2::Explanation() const
+{
+    const TPresentedRows rows = Rows();
+    return ExplanationOf({fQuestion, rows, fGraded, fDiagnosis, fTries, fLastTry, SolutionShown()});
+}
+
 bool TfRivulon2::SolutionShown() const
 {
     if (!fGraded)
