@@ -258,9 +258,11 @@ bool PracticePage::Question(const QuestionPlace& place, const TQuestion& questio
         q += '}';
     }
     q += "],";
-    // Each mistake as [slot, value, typed as a plain number, message, [kinds…]].
+    // Each mistake as [slot, value, typed as a plain number, message, [kinds…]], its kinds numbered
+    // within the question (only compared there).
     Key(q, "mistakes");
     q += '[';
+    QList<QByteArray> kinds;
     for (qsizetype i = 0; i < question.mistakes.size(); ++i) {
         const TMistake& m = question.mistakes.at(i);
         q += i > 0 ? ",[" : "[";
@@ -276,7 +278,10 @@ bool PracticePage::Question(const QuestionPlace& place, const TQuestion& questio
         for (qsizetype j = 0; j < m.kinds.size(); ++j) {
             if (j > 0)
                 q += ',';
-            AppendJsonString(q, QString::fromLatin1(m.kinds.at(j)));
+            const QByteArray kind(m.kinds.at(j));
+            if (!kinds.contains(kind))
+                kinds.append(kind);
+            AppendJsonNumber(q, double(kinds.indexOf(kind)));
         }
         q += "]]";
     }
