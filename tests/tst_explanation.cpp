@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDockWidget>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -18,6 +19,7 @@
 #include <QStyle>
 #include <QTest>
 #include <QTextBrowser>
+#include <QToolTip>
 
 namespace {
 
@@ -67,6 +69,12 @@ private Q_SLOTS:
                 open << k;
         for (int k : open)
             qobject_cast<QLineEdit*>(g.widget(*f.edValues[k]))->setText(u"123"_s);
+        // One field typed as a mistake's value, so that its tooltip carries a long message.
+        for (const TMistake& m : f.Question().mistakes)
+            if (open.contains(m.slot) && m.message.size() > 120) {
+                qobject_cast<QLineEdit*>(g.widget(*f.edValues[m.slot]))->setText(f.Question().MistakeText(m));
+                break;
+            }
         QTest::mouseClick(qobject_cast<QPushButton*>(g.widget(f.btQuestion)), Qt::LeftButton);
         const double scale = g.set.Scale();
         const bool scrolled = g.set.ScrollArea() != nullptr;
@@ -111,6 +119,32 @@ private Q_SLOTS:
             QVERIFY2(f.Font().Height * g.set.Scale() * window->devicePixelRatio() >= 11 - 1e-6,
                 qPrintable(u"form drawn at %1"_s.arg(g.set.Scale())));
         }
+        // Each asked field's tooltip, shown as hovering shows it: on the screen, its whole text
+        // drawn, none of it under the panel.
+        for (int k : open) {
+            QWidget* edit = g.widget(*f.edValues[k]);
+            if (edit->toolTip().isEmpty() || !g.view().contains(g.global(edit)))
+                continue;
+            const QPoint at(edit->width() / 2, edit->height() / 2);
+            QHelpEvent hover(QEvent::ToolTip, at, edit->mapToGlobal(at));
+            QApplication::sendEvent(edit, &hover);
+            QLabel* tip = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->inherits("QTipLabel") && w->isVisible())
+                    tip = qobject_cast<QLabel*>(w);
+            QVERIFY2(tip, qPrintable(u"slot %1: no tooltip shown"_s.arg(k)));
+            const QRect frame = tip->frameGeometry();
+            QVERIFY2(screen.contains(frame), qPrintable(u"slot %1: tooltip at %2"_s.arg(k).arg(Text(frame))));
+            QVERIFY2(tip->wordWrap() ? tip->heightForWidth(tip->width()) <= tip->height()
+                                     : tip->sizeHint().width() <= tip->width(),
+                qPrintable(u"slot %1: tooltip %2 cut"_s.arg(k).arg(Text(frame))));
+            if (!panel.Docked())
+                QVERIFY2(!frame.intersects(shown->frameGeometry()),
+                    qPrintable(u"slot %1: tooltip %2 under the panel %3"_s.arg(k).arg(
+                        Text(frame), Text(shown->frameGeometry()))));
+            QToolTip::hideText();
+        }
+
         // Every control still within the form.
         for (TControl* control : f.Controls())
             QVERIFY2(QRect(QPoint(0, 0), g.set.Client()->size()).contains(g.widget(*control)->geometry()),

@@ -9,11 +9,14 @@
 #include "ui/qt/widget_set.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDockWidget>
 #include <QFontInfo>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -25,11 +28,13 @@
 #include <QStyle>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QWindow>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -199,6 +204,54 @@ QString Markup(const TExplanation& e)
     return m;
 }
 
+// Shows the tooltips of a window's widgets as Qt does, then fits the tip into the room it is
+// given: wrapped to its width, moved within it, above the pointer where there is no room below.
+class TipFitter : public QObject {
+public:
+    TipFitter(QWidget* window, std::function<QRect(const QScreen*)> room) : fWindow(window), fRoom(std::move(room))
+    {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(object);
+        if (event->type() != QEvent::ToolTip || !widget || widget->window() != fWindow || widget->toolTip().isEmpty())
+            return false;
+        const QPoint at = static_cast<QHelpEvent*>(event)->globalPos();
+        QToolTip::showText(at, widget->toolTip(), widget, QRect(), widget->toolTipDuration());
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* tip = qobject_cast<QLabel*>(top); tip && tip->inherits("QTipLabel") && tip->isVisible())
+                Fit(tip, at);
+        return true;
+    }
+
+private:
+    void Fit(QLabel* tip, const QPoint& at)
+    {
+        const QRect room = fRoom(tip->screen());
+        if (room.isEmpty() || room.contains(tip->frameGeometry()))
+            return;
+        // The frame (as the platform reports it) around the widget, kept as it is.
+        const int extraWidth = tip->frameGeometry().width() - tip->width();
+        tip->setWordWrap(true);
+        const int width = std::min(tip->width(), room.width() - extraWidth);
+        const int height = tip->heightForWidth(width);
+        tip->resize(width, height);
+        QRect frame = tip->frameGeometry();
+        const int dx = std::max(0, room.left() - frame.left()) - std::max(0, frame.right() - room.right());
+        // No room below the pointer: above it.
+        const int dy = frame.bottom() > room.bottom() ? at.y() - 4 - (frame.bottom() + 1) : 0;
+        tip->move(tip->pos() + QPoint(dx, dy));
+        frame = tip->frameGeometry();
+        if (frame.top() < room.top())
+            tip->move(tip->pos() + QPoint(0, room.top() - frame.top()));
+    }
+
+    QWidget* fWindow;
+    std::function<QRect(const QScreen*)> fRoom;
+};
+
 }  // namespace
 
 ExplanationPanel::ExplanationPanel(TfRivulon2& form, WidgetSet& widgets)
@@ -206,6 +259,23 @@ ExplanationPanel::ExplanationPanel(TfRivulon2& form, WidgetSet& widgets)
 {
     fForm.ShowExplanation = [this] { Show(); };
     fForm.ExplanationChanged = [this] { Update(); };
+    // The room for a tip: the screen, less the side where the panel's own window stands.
+    fTips = std::make_unique<TipFitter>(fWidgets.Window(), [this](const QScreen* screen) {
+        if (!screen)
+            return QRect();
+        QRect room = screen->availableGeometry();
+        if (!fWindow || !fWindow->isVisible() || (fDock && fDock->isVisible()))
+            return room;
+        const QRect panel = fWindow->frameGeometry();
+        const QRect main = fWidgets.Window()->frameGeometry();
+        if (panel.left() > main.center().x())
+            room.setRight(panel.left() - 1);
+        else if (panel.right() < main.center().x())
+            room.setLeft(panel.right() + 1);
+        else if (panel.top() > main.center().y())
+            room.setBottom(panel.top() - 1);
+        return room;
+    });
     Update();
 }
 

@@ -13,9 +13,11 @@
 
 #include <QPointer>
 
+#include <memory>
 #include <vector>
 
 class QAction;
+class QObject;
 class QDockWidget;
 class QPushButton;
 class QTextBrowser;
@@ -58,4 +60,7 @@ private:
     QPushButton* fRetry = nullptr;
     QPushButton* fSolution = nullptr;
     std::vector<QPointer<QWidget>> fMarks;  // per slot, the upstream mark over its field
+    // Shows the main window's tooltips wrapped within the screen and clear of the panel's window:
+    // a field's message is long, and a tooltip under the panel is cut.
+    std::unique_ptr<QObject> fTips;
 };
