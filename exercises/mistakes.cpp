@@ -6,8 +6,10 @@
 #include "exercises/table.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -176,7 +178,7 @@ TCarry TCarry::Moving(int index, double sign)
     return carry;
 }
 
-TCarry TCarry::Writing(const std::vector<TRounding>* ways, std::vector<Written>* written)
+TCarry TCarry::Writing(const std::vector<TRounding>* ways, std::vector<std::vector<Written>>* written)
 {
     TCarry carry;
     carry.fWays = ways;
@@ -188,9 +190,14 @@ double TCarry::operator()(double x)
 {
     const int index = fCount++;
     if (fWays && std::size_t(index) < fWays->size()) {
-        Written& w = (*fWritten)[std::size_t(index)];
-        if (!(w.x == x))
-            w = {x, Rounded(x, TRounding::Shown), Rounded(x, TRounding::Figures)};
+        // Result i takes one value per way of writing the results before it: a few, looked up.
+        std::vector<Written>& seen = (*fWritten)[std::size_t(index)];
+        auto at = std::find_if(seen.begin(), seen.end(), [x](const Written& w) { return w.x == x; });
+        if (at == seen.end())
+            seen.push_back({x, Rounded(x, TRounding::Shown), Rounded(x, TRounding::Figures)});
+        else
+            std::iter_swap(at, seen.end() - 1);  // the last given, last
+        const Written& w = seen.back();
         switch ((*fWays)[std::size_t(index)]) {
         case TRounding::Exact: return x;
         case TRounding::Shown: return w.shown;
@@ -311,7 +318,6 @@ void TMistakeList::MoveInto(TQuestion& question)
     question.spread.fill(0);
     for (int k = 0; k <= SlotCount; ++k) {
         question.reached[std::size_t(k)].clear();
-        question.typed[std::size_t(k)].clear();
     }
     if (question.chain) {
         TCarry exact;
@@ -322,7 +328,7 @@ void TMistakeList::MoveInto(TQuestion& question)
         // writes the result as another way already did (the chains are short: five results, 243
         // ways, at most).
         std::vector<TRounding> ways(std::size_t(count), TRounding::Exact);
-        std::vector<TCarry::Written> written(std::size_t(count), {NoValue, NoValue, NoValue});
+        std::vector<std::vector<TCarry::Written>> written(static_cast<std::size_t>(count));
         for (;;) {
             TCarry carry = TCarry::Writing(&ways, &written);
             const TRealArray got = question.chain(carry);
@@ -332,7 +338,9 @@ void TMistakeList::MoveInto(TQuestion& question)
             int turned = count - 1;
             for (; turned >= 0; --turned) {
                 TRounding& way = ways[std::size_t(turned)];
-                const TCarry::Written& w = written[std::size_t(turned)];
+                if (written[std::size_t(turned)].empty())
+                    continue;  // not worked out in this chain: no other way to write it
+                const TCarry::Written& w = written[std::size_t(turned)].back();
                 if (way == TRounding::Exact && w.shown != w.x) {
                     way = TRounding::Shown;
                     break;
@@ -346,20 +354,10 @@ void TMistakeList::MoveInto(TQuestion& question)
             if (turned < 0)
                 break;
         }
-        // And types: the answer as the window writes it, or with three figures.
         for (int k = 1; k <= SlotCount; ++k) {
             QList<double>& reached = question.reached[std::size_t(k)];
             std::sort(reached.begin(), reached.end());
             reached.erase(std::unique(reached.begin(), reached.end()), reached.end());
-            QList<double>& typed = question.typed[std::size_t(k)];
-            for (double v : reached) {
-                if (k == fTimeSlot)
-                    typed << CodeMinutes(EmptyingTimeCode(v));
-                else
-                    typed << DisplayedValue(v) << DisplayedValue(Rounded(v, TRounding::Figures));
-            }
-            std::sort(typed.begin(), typed.end());
-            typed.erase(std::unique(typed.begin(), typed.end()), typed.end());
         }
 
         // Whatever the carried results are: each moved on its own, both ways, by as much as
@@ -403,6 +401,39 @@ void TMistakeList::MoveInto(TQuestion& question)
 
 namespace {
 
+// The values worked out by a learner who rounds that may read as `value`: within 2 % and 0,002
+// of it (the window's last decimal and the third significant figure move a value less), in the time
+// slot (seconds against a time code) within two minutes. The reached values are sorted.
+std::pair<const double*, const double*> Candidates(const TQuestion& question, int timeSlot, int k, double value)
+{
+    const QList<double>& reached = question.reached[std::size_t(k)];
+    double low, high;
+    if (k == timeSlot) {
+        const double minutes = CodeMinutes(value);
+        low = (minutes - 2) * 60;
+        high = (minutes + 2) * 60;
+    } else {
+        const double tolerance = 0.02 * std::fabs(value) + 0.002;
+        low = value - tolerance;
+        high = value + tolerance;
+    }
+    const double* begin = reached.constData();
+    const double* end = begin + reached.size();
+    const double* first = std::lower_bound(begin, end, low);
+    return {first, std::upper_bound(first, end, high)};
+}
+
+// How a learner who rounds types a value worked out: as the window writes it, or with three
+// figures; in the time slot (seconds), the whole minutes.
+std::array<double, 2> TypedForms(int timeSlot, int k, double v)
+{
+    if (k == timeSlot) {
+        const double minutes = CodeMinutes(EmptyingTimeCode(v));
+        return {minutes, minutes};
+    }
+    return {DisplayedValue(v), DisplayedValue(Rounded(v, TRounding::Figures))};
+}
+
 // Whether `value` (in the time slot, a time code) is what a learner who rounds types: a value
 // such a learner works out, written as the window writes it, with three figures, or with
 // `decimals` decimals (fewer or more than the window writes, three figures at least).
@@ -410,19 +441,22 @@ bool WithinRounding(const TQuestion& question, int timeSlot, int k, double value
 {
     if (!std::isfinite(value))
         return false;
-    const QList<double>& typed = question.typed[std::size_t(k)];
+    const auto [first, last] = Candidates(question, timeSlot, k, value);
+    const double read = k == timeSlot ? CodeMinutes(value) : DisplayedValue(value);
+    for (const double* v = first; v != last; ++v) {
+        const std::array<double, 2> forms = TypedForms(timeSlot, k, *v);
+        if (forms[0] == read || forms[1] == read)
+            return true;
+    }
     if (k == timeSlot)
-        return std::binary_search(typed.begin(), typed.end(), CodeMinutes(value));
-    if (std::binary_search(typed.begin(), typed.end(), DisplayedValue(value)))
-        return true;
+        return false;
     // Fewer decimals than the window writes, but three significant figures at least: 1,34 for
     // 1,338 is a rounded answer, 1 is not.
     const double power = std::pow(10.0, decimals);
     const double written = std::round(value * power);
     if (std::fabs(written) < 100)
         return false;
-    return std::any_of(question.reached[std::size_t(k)].begin(), question.reached[std::size_t(k)].end(),
-        [&](double v) { return std::round(v * power) == written; });
+    return std::any_of(first, last, [&](double v) { return std::round(v * power) == written; });
 }
 
 // How many decimals a number is written with.
@@ -458,6 +492,17 @@ bool TellsApart(const TQuestion& question, int timeSlot, const TMistake& m)
         return true;
     const bool time = k == timeSlot;
     return !(!time && Vague(m.value, right)) && !OneDigitOff(m.value, right, time);
+}
+
+QList<double> RoundedTyped(const TQuestion& question, int k)
+{
+    QList<double> typed;
+    for (double v : question.reached[std::size_t(k)])
+        for (double form : TypedForms(question.timeSlot, k, v))
+            typed << form;
+    std::sort(typed.begin(), typed.end());
+    typed.erase(std::unique(typed.begin(), typed.end()), typed.end());
+    return typed;
 }
 
 bool OneSlipAway(const TQuestion& question, const TMistake& m)

@@ -56,9 +56,9 @@ public:
     struct Written {
         double x, shown, figures;
     };
-    // Result i written as (*ways)[i] says, every decimal kept beyond the last; `written` holds each
-    // result as last given and written, which the carry reuses while the result stays the same.
-    static TCarry Writing(const std::vector<TRounding>* ways, std::vector<Written>* written);
+    // Result i written as (*ways)[i] says, every decimal kept beyond the last; `written` holds, per
+    // result, each value it was given and its written forms, which the carry reuses.
+    static TCarry Writing(const std::vector<TRounding>* ways, std::vector<std::vector<Written>>* written);
 
 private:
     TRounding fRounding = TRounding::Exact;
@@ -67,7 +67,7 @@ private:
     int fMoved = -1;
     double fSign = 0;
     const std::vector<TRounding>* fWays = nullptr;
-    std::vector<Written>* fWritten = nullptr;
+    std::vector<std::vector<Written>>* fWritten = nullptr;
 };
 
 // An array of slot values with none worked out yet (not numbers), for a chain to fill.
@@ -137,6 +137,9 @@ TReading ReadWrongAnswer(
 // Whether `value` (in the time slot hours + minutes / 100), written as the window writes it, is
 // what a learner who works every relation right but carries rounded results types in slot k.
 bool WithinRounding(const TQuestion& question, int k, double value);
+// What a learner who carries rounded results types in slot k, read back, sorted: each value of
+// `TQuestion::reached` as the window writes it and with three figures (the time in whole minutes).
+QList<double> RoundedTyped(const TQuestion& question, int k);
 // Whether a mistake's value can be named: it reads otherwise than the right value, lies outside
 // what rounding gives, and, unless plain, is neither written with fewer than three significant
 // figures near the right value (so many slips write it too) nor one of the last two digits away

@@ -123,13 +123,12 @@ struct TQuestion {
     // result passed through the TCarry; `exact` is what it gives unrounded (the time in seconds).
     // `reached`: per slot, every value such a learner works out, each carried result written with
     // every decimal, as the window writes it or with three significant figures (the time in
-    // seconds); `typed`: those values as the learner types them, as the window writes them or with
-    // three figures, read back (the time in whole minutes). `spread`: how far from the exact value
+    // seconds), sorted (RoundedTyped gives them as typed). `spread`: how far from the exact value
     // rounding could take each slot whatever the carried results are (0 where nothing is
     // carried), for answers worked out from other, wrong, answers.
     std::function<TRealArray(TCarry& carry)> chain;
     TRealArray exact{};
-    std::array<QList<double>, SlotCount + 1> reached, typed;
+    std::array<QList<double>, SlotCount + 1> reached;
     TRealArray spread{};
     // The asked slots worked out from other asked slots.
     QList<TCarriedSlot> carried;

@@ -297,16 +297,16 @@ bool PracticePage::Question(const QuestionPlace& place, const TQuestion& questio
     q += "],";
     Number(q, "exactTime", question.timeSlot > 0 ? question.exact[std::size_t(question.timeSlot)] : 0.0);
     // What a learner who carries the results rounded works out in each slot, and types there.
-    for (const char* key : {"reached", "typed"}) {
-        const auto& lists = key == std::string_view("reached") ? question.reached : question.typed;
-        Key(q, key);
+    for (const bool typed : {false, true}) {
+        Key(q, typed ? "typed" : "reached");
         q += '[';
         for (int k = 0; k <= SlotCount; ++k) {
+            const QList<double> list = typed ? RoundedTyped(question, k) : question.reached[std::size_t(k)];
             q += k > 0 ? ",[" : "[";
-            for (qsizetype i = 0; i < lists[std::size_t(k)].size(); ++i) {
+            for (qsizetype i = 0; i < list.size(); ++i) {
                 if (i > 0)
                     q += ',';
-                AppendJsonNumber(q, lists[std::size_t(k)].at(i));
+                AppendJsonNumber(q, list.at(i));
             }
             q += ']';
         }
