@@ -399,6 +399,34 @@ shift 2; "$@" > "%2/out" 2> "%2/err"; echo $? > "%2/status"; cat "$0/%3" > "%2/k
         QCOMPARE(Entries(folder.filePath(u"out"_s)), QStringList());
     }
 
+    // A file made read-only is not replaced, though its folder would let a new file take its name:
+    // refused as writing into it is.
+    void readOnlyTargetKept()
+    {
+        QTemporaryDir folder;
+        const QString target = folder.filePath(u"sheet.jsonl"_s);
+        QVERIFY(Write(target, Previous));
+        // Run as another user where the tests run as root, whom no permission stops.
+        const bool root = geteuid() == 0;
+        QVERIFY(QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7777)));
+        if (root)
+            QCOMPARE(::chown(QFile::encodeName(target).constData(), 65534, 65534), 0);
+        QVERIFY(
+            QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        QProcess process;
+        process.setChildProcessModifier([root] {
+            if (root && (setgid(65534) != 0 || setuid(65534) != 0))
+                _exit(99);
+        });
+        process.start(QStringLiteral(RIVULON2_SHEET), {u"--count"_s, u"1"_s, u"-o"_s, target});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 1);
+        QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
+            u"rivulon2-sheet: impossible d’écrire "_s + target + u" : Permission non accordée\n"_s);
+        QCOMPARE(Read(target), Previous);
+        QCOMPARE(Entries(folder.path()), QStringList{u"sheet.jsonl"_s});
+    }
+
     // A ".." after a symbolic link goes where the system takes it, up from the link's folder, for
     // a file as for a project, and the message names that path, not the one cleaned of "..".
     void dotDotAfterALink()

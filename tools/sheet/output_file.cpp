@@ -248,6 +248,9 @@ bool OutputFile::Open()
         fFd = ::open(target.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
         if (fFd < 0)
             return Failed(errno);
+    } else if (exists && faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0) {
+        // A file its owner made read-only is not replaced behind its back, as the folder would let it.
+        return Failed(errno);
     } else {
         fKind = Kind::Staged;
         fSync = true;
