@@ -11,6 +11,8 @@ add_dependencies(tst_practice rivulon2-sheet)
 # Prints the window's verdicts on the table of typed texts of a sheet's questions.
 add_executable(window_verdicts practice/window_verdicts.cpp)
 target_link_libraries(window_verdicts PRIVATE rivulon2_test_support rivulon2_sheet)
+target_compile_definitions(window_verdicts PRIVATE RIVULON2_TRANSLATIONS="${RIVULON2_DATA_DIR}/translations")
+add_dependencies(window_verdicts rivulon2_translations)
 
 add_test(NAME practice_page
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/practice/check_practice.py

@@ -1,10 +1,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The practice page in a real headless Chromium, against the window.
 
-1. Agreement: for pages of every exercise (three g, both decimal separators), a table of typed
-   texts is played through the window by window_verdicts and through the page's own grading in
-   the browser; the report of an unreadable text, every field's description and tooltip and the
-   verdict must be the same words after every action. The page's texts of the expected values and
+1. Agreement: for pages of every exercise (three g, both decimal separators, French and English),
+   a table of typed texts is played through the window by window_verdicts and through the page's
+   own grading in the browser; the report of an unreadable text, every field's description and
+   tooltip, the verdict, the try's text, whether another try is offered and whether the solution
+   shows must be the same after every action. The page's texts of the expected values and
    its success rates must be the program's.
 2. The page's cycle through its real controls, keyboard only: the question's fields in order, the
    texts typed, Enter to grade, what the accessibility tree then gives each field, the reveal.
@@ -31,8 +32,9 @@ import urllib.parse
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cdp  # noqa: E402
 
-# Seed, g, decimal separator, questions per exercise: every exercise each time.
-CASES = [("101", "9.8", ",", "3"), ("202", "9.81", ".", "3"), ("303", "10", ",", "2")]
+# Seed, g, decimal separator, questions per exercise, language: every exercise each time.
+CASES = [("101", "9.8", ",", "3", "fr"), ("202", "9.81", ".", "3", "fr"), ("303", "10", ",", "2", "fr"),
+         ("404", "9.8", ".", "1", "en")]
 
 failures = []
 
@@ -116,13 +118,10 @@ def agreement(browser, page, table, rates):
         if page_results is None:
             fail("%s: question %s is not in the page" % (page, row["code"]))
             continue
-        tried = False
         for action, window, own in zip(row["actions"], row["results"], page_results):
             compared += 1
-            tried = tried or action["type"] == "retry"
-            # After a later try the page's verdict stays the first grading's, as the window's
-            # picture does; the window's name for the picture follows the fields' colours.
-            keys = ("report", "descriptions", "hints", "tries", "canRetry", "solution") + (() if tried else ("verdict",))
+            # After a later try both keep the first grading's verdict, which the score counts.
+            keys = ("report", "descriptions", "hints", "tries", "canRetry", "solution", "verdict")
             for key in keys:
                 if window.get(key) != own.get(key):
                     shown += 1
@@ -199,10 +198,8 @@ def through_controls(browser, page, table):
             enter(browser)
             question = data["questions"][data["exercises"][exercise]["questions"][0]]
             asked = [r for r in question["rows"] if not r["given"]]
-            tried = False
             alert = ""
             for action, window in zip(row["actions"], row["results"]):
-                tried = tried or action["type"] == "retry"
                 before = alert
                 if action["type"] in ("grade", "retry"):
                     if action["type"] == "retry":
@@ -251,7 +248,7 @@ def through_controls(browser, page, table):
                         fail("%s %s: the accessibility tree describes %r as %r, the window as %r" % (
                             code, action["type"], name, got, wanted))
                 verdict = live_text(browser, "#verdict-text")
-                if not tried and verdict != window["verdict"]:
+                if verdict != window["verdict"]:
                     fail("%s: the verdict reads %r, the window's %r" % (code, verdict, window["verdict"]))
                 tries = live_text(browser, "#try")
                 if tries != window["tries"]:
@@ -473,8 +470,9 @@ def main():
         return 77
     work = tempfile.mkdtemp(prefix="rivulon2-practice-")
     pages = []
-    for seed, g, separator, count in CASES:
-        options = ["--seed", seed, "--gravity", g, "--decimal-separator", separator, "--count", count]
+    for seed, g, separator, count, language in CASES:
+        options = ["--seed", seed, "--gravity", g, "--decimal-separator", separator, "--count", count,
+                   "--lang", language]
         page = os.path.join(work, "fiche %s.html" % seed)
         run([args.sheet, *options, "--format", "practice", "-o", page])
         lines = [json.loads(line) for line in run([args.verdicts, *options]).splitlines()]

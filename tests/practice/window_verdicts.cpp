@@ -7,7 +7,7 @@
 // and its tooltip, the verdict, how the last try went, whether another may be tried and whether
 // the worked solution shows.
 //
-//   window_verdicts --seed S --count K --gravity G --decimal-separator C [--exercises LISTE]
+//   window_verdicts --seed S --count K --gravity G --decimal-separator C [--exercises LISTE] [--lang L]
 //
 // One JSON object per line: {"code", "actions": [{"type": "grade"|"retry"|"reveal"|"solution",
 // "texts": {slot: text}}], "results": [{"report", "descriptions": {slot: text}, "hints": {slot:
@@ -284,7 +284,7 @@ QJsonArray Play(WindowFixture& w, const QString& code, const Row& row)
         result[u"descriptions"_s] = descriptions;
         result[u"hints"_s] = hints;
         result[u"verdict"_s] = f.imEval.AccessibleName();
-        const TExplanation explanation = ExplanationOf(f);
+        const TExplanation explanation = f.Explanation();
         result[u"tries"_s] = explanation.lastTry;
         result[u"canRetry"_s] = f.mHelpRetry.Enabled();
         result[u"solution"_s] = explanation.solutionShown;
@@ -308,6 +308,10 @@ int main(int argc, char* argv[])
     }
     const SheetOptions& o = parsed.options;
     const QChar separator = *o.decimalSeparator;
+    if (o.language && !SetLanguage(*o.language, TranslationFolders({QStringLiteral(RIVULON2_TRANSLATIONS)}))) {
+        std::fprintf(stderr, "window_verdicts: no translation into %s\n", qPrintable(*o.language));
+        return 2;
+    }
     WindowFixture w(separator, u' ');
     // Opening a code over a question not graded, or in another exercise, asks first: yes, each time.
     Application.OnConfirm = [](const QString&, const QString&, const QString&) { return true; };
