@@ -311,6 +311,24 @@ private Q_SLOTS:
         }
     }
 
+    // The example the box gives is a code the window opens, not one it refuses.
+    void exampleCodeOpens()
+    {
+        WindowFixture w;
+        TfRivulon2& f = w.f();
+        f.mExerciseCode.Click();  // cancelled: only the prompt is wanted
+        QCOMPARE(w.reports.prompts.size(), 1);
+        const QRegularExpressionMatch example
+            = QRegularExpression(u"par exemple ([2-9A-Z]{4}(?:-[2-9A-Z]{1,4})+)\\)"_s).match(w.reports.prompts[0]);
+        QVERIFY2(example.hasMatch(), qPrintable(w.reports.prompts[0]));
+        w.reports.inputs << example.captured(1);
+        f.mExerciseCode.Click();
+        QCOMPARE(w.reports.titles, QStringList());
+        QCOMPARE(w.reports.informations, QStringList());
+        QCOMPARE(f.Question().Code(), example.captured(1));
+        QCOMPARE(f.btQuestion.Caption(), u"Réponse"_s);
+    }
+
     // A code that does not read changes nothing, and says why.
     void invalidCodeChangesNothing()
     {
