@@ -6,6 +6,7 @@
 
 #include "tools/sheet/drawing.h"
 #include "tools/sheet/output_file.h"
+#include "tools/sheet/pdf_date.h"
 
 #include "exercises/display.h"
 #include "exercises/table.h"
@@ -571,7 +572,9 @@ bool AmcProject::WritePicture(int exercise)
     {
         // One page the size of the picture, in points: LaTeX scales it to the column.
         const QSizeF size = drawing.ViewBox().size();
-        QPdfWriter pdf(&file);
+        // Dated from SOURCE_DATE_EPOCH where it is set, as the class PDF is.
+        SourceDated dated(file);
+        QPdfWriter pdf(&dated);
         pdf.setCreator(u"rivulon2-sheet"_s);
         pdf.setTitle(u"Schéma de l’exercice "_s + QString::number(exercise));
         pdf.setPageLayout(QPageLayout(
@@ -585,6 +588,7 @@ bool AmcProject::WritePicture(int exercise)
         }
         drawing.Paint(painter, QRectF(QPointF(0, 0), size));
         painter.end();
+        dated.Flush();
     }
     if (!file.Commit())
         return Failed(file);
