@@ -671,35 +671,50 @@ shift 2; "$@" > "%2/out" 2> "%2/err"; echo $? > "%2/status"; cat "$0/%3" > "%2/k
     }
 
     // Stopped while its project is being finished, the sheet says what happened: the project is
-    // made (status 0) or the folder stays as it was (the signal's status, and it says so); never a
-    // project made and reported as left, nor a half one.
+    // made (status 0, nothing said) or the folder stays as it was (the signal's status, and it says
+    // so); never a project made and reported as left, nor a half one. The signal is sent by the
+    // sheet itself at the named call, through a preloaded library, so each moment is met every time.
+    void stoppedProjectToldTruly_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("name");  // the start of the name the call makes
+        QTest::addColumn<QString>("when");
+        QTest::addColumn<bool>("made");
+        QTest::newRow("work folder made") << u"mkdir"_s << u"project.rivulon2-partiel-"_s << u"after"_s << false;
+        QTest::newRow("a file of the project finished") << u"rename"_s << u"sujet.tex"_s << u"after"_s << false;
+        QTest::newRow("project about to take its name") << u"rename"_s << u"project"_s << u"before"_s << true;
+        QTest::newRow("project just named") << u"rename"_s << u"project"_s << u"after"_s << true;
+    }
     void stoppedProjectToldTruly()
     {
-        for (int delay = 0; delay <= 240; delay += 20) {
-            QTemporaryDir folder;
-            const QString target = folder.filePath(u"project"_s);
-            QProcess sheet;
-            sheet.start(QStringLiteral(RIVULON2_SHEET),
-                {u"--seed"_s, u"6"_s, u"--copies"_s, u"30"_s, u"--format"_s, u"amc"_s, u"-o"_s, target});
-            QVERIFY(sheet.waitForStarted());
-            std::this_thread::sleep_for(std::chrono::milliseconds(delay));
-            ::kill(pid_t(sheet.processId()), SIGTERM);
-            QVERIFY(sheet.waitForFinished(60000));
-            const QString err = QString::fromUtf8(sheet.readAllStandardError());
-            const QString at = u"after %1 ms: %2"_s.arg(delay).arg(err);
-            if (sheet.exitStatus() == QProcess::CrashExit) {
-                // Stopped before it had started: nothing made.
-                QVERIFY2(!QFileInfo::exists(target), qPrintable(at));
-            } else if (sheet.exitCode() == 0) {
-                QVERIFY2(err.isEmpty(), qPrintable(at));
-                QVERIFY2(QFileInfo::exists(target + u"/sujet.tex"_s) && QFileInfo::exists(target + u"/README.txt"_s),
-                    qPrintable(at));
-            } else {
-                QCOMPARE(sheet.exitCode(), 128 + SIGTERM);
-                QCOMPARE(err, u"rivulon2-sheet: interrompu ; "_s + target + u" est resté tel quel\n"_s);
-                QVERIFY2(!QFileInfo::exists(target), qPrintable(at));
-            }
-            QCOMPARE(Entries(folder.path()), QFileInfo::exists(target) ? QStringList{u"project"_s} : QStringList());
+        QFETCH(QString, call);
+        QFETCH(QString, name);
+        QFETCH(QString, when);
+        QFETCH(bool, made);
+        QTemporaryDir folder;
+        const QString target = folder.filePath(u"project"_s);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"LD_PRELOAD"_s, QStringLiteral(RIVULON2_STOP_AT_CALL));
+        environment.insert(u"ASAN_OPTIONS"_s, environment.value(u"ASAN_OPTIONS"_s) + u":verify_asan_link_order=0"_s);
+        environment.insert(u"RIVULON2_STOP_CALL"_s, call);
+        environment.insert(u"RIVULON2_STOP_NAME"_s, name);
+        environment.insert(u"RIVULON2_STOP_WHEN"_s, when);
+        QProcess sheet;
+        sheet.setProcessEnvironment(environment);
+        sheet.start(QStringLiteral(RIVULON2_SHEET),
+            {u"--seed"_s, u"6"_s, u"--copies"_s, u"3"_s, u"--format"_s, u"amc"_s, u"-o"_s, target});
+        QVERIFY(sheet.waitForFinished(60000));
+        const QString err = QString::fromUtf8(sheet.readAllStandardError());
+        QCOMPARE(sheet.exitStatus(), QProcess::NormalExit);
+        if (made) {
+            QCOMPARE(err, QString());
+            QCOMPARE(sheet.exitCode(), 0);
+            QVERIFY(QFileInfo::exists(target + u"/sujet.tex"_s) && QFileInfo::exists(target + u"/README.txt"_s));
+            QCOMPARE(Entries(folder.path()), QStringList{u"project"_s});
+        } else {
+            QCOMPARE(err, u"rivulon2-sheet: interrompu ; "_s + target + u" est resté tel quel\n"_s);
+            QCOMPARE(sheet.exitCode(), 128 + SIGTERM);
+            QCOMPARE(Entries(folder.path()), QStringList());
         }
     }
 };
