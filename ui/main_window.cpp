@@ -586,7 +586,8 @@ QString AboutText()
     return Tr("Window",
         "Physique\u00A0: dynamique des fluides.\r\n"
         "Générateur d’exercices (niveau débutant).\r\n\r\n"
-        "Version 1.0, Rivulon2, logiciel libre sans aucune garantie, sous licence GNU\u00a0GPL, version\u00a03 ou "
+        "Version 1.0, Rivulon2, logiciel libre sans aucune garantie, sous licence GNU\u00a0GPL, version\u00a0"
+        "3 ou "
         "toute version ultérieure.");
 }
 

@@ -195,7 +195,7 @@ void RemoveLeftovers(const QString& target, const std::function<bool(const QStri
 
 OutputFile::OutputFile(const QString& target, const QString& shown)
     : fTarget(target), fShown(!shown.isEmpty()    ? shown
-                               : target.isEmpty() ? u"la sortie standard"_s
+                               : target.isEmpty() ? Tr("Sheet", "la sortie standard")
                                                   : QFileInfo(target).absoluteFilePath())
 {
 }
@@ -241,7 +241,7 @@ bool OutputFile::Open()
         fFd = descriptor;
         fSync = fstat(fFd, &info) == 0 && S_ISREG(info.st_mode);
     } else if (exists && S_ISDIR(info.st_mode)) {
-        return Failed(u"c’est un dossier"_s);
+        return Failed(Tr("Sheet", "c’est un dossier"));
     } else if (exists && !S_ISREG(info.st_mode)) {
         // A device or a pipe: renaming a finished file over it would replace the device itself.
         fKind = Kind::Stream;
@@ -281,7 +281,7 @@ bool OutputFile::Open()
         }
     }
     fBuffer.reserve(BufferSize);
-    return QIODevice::open(QIODevice::WriteOnly) || Failed(u"ouverture refusée"_s);
+    return QIODevice::open(QIODevice::WriteOnly) || Failed(Tr("Sheet", "ouverture refusée"));
 }
 
 qint64 OutputFile::writeData(const char* data, qint64 size)
@@ -327,7 +327,7 @@ bool OutputFile::Prepare()
         return fError.isEmpty();
     fPrepared = true;
     if (!fError.isEmpty() || fFd < 0 || !Drain())
-        return Failed(u"écriture interrompue"_s);
+        return Failed(Tr("Sheet", "écriture interrompue"));
     // A regular file: what the system still holds in memory goes to the disk, where a full disk or
     // a lost connection (NFS) may refuse it only now.
     if (fSync && fsync(fFd) != 0 && errno != EINVAL)
