@@ -447,6 +447,31 @@ shift 2; "$@" > "%2/out" 2> "%2/err"; echo $? > "%2/status"; cat "$0/%3" > "%2/k
         QCOMPARE(Entries(folder.path()), (QStringList{u"link"_s, u"real"_s}));
     }
 
+    // A loop of symbolic links is refused as the system refuses to open it, for the copies' file as
+    // for the key file, and neither link is replaced by a file of the sheet's own.
+    void loopOfLinksRefused_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("copies") << QStringList{u"-o"_s, u"loop"_s};
+        QTest::newRow("key file") << QStringList{
+            u"--format"_s, u"html"_s, u"-o"_s, u"sheet.html"_s, u"--key-output"_s, u"loop"_s};
+    }
+    void loopOfLinksRefused()
+    {
+        QFETCH(QStringList, arguments);
+        QTemporaryDir folder;
+        QVERIFY(QFile::link(u"back"_s, folder.filePath(u"loop"_s)));
+        QVERIFY(QFile::link(u"loop"_s, folder.filePath(u"back"_s)));
+        const SheetRun run = RunSheet(QStringList{u"--count"_s, u"1"_s} + arguments, folder.path());
+        QCOMPARE(run.status, 1);
+        QCOMPARE(run.err,
+            u"rivulon2-sheet: impossible d’écrire "_s + folder.filePath(u"loop"_s)
+                + u" : Trop de niveaux de liens symboliques\n"_s);
+        QCOMPARE(Entries(folder.path()), (QStringList{u"back"_s, u"loop"_s}));
+        QCOMPARE(QFileInfo(folder.filePath(u"loop"_s)).symLinkTarget(), folder.filePath(u"back"_s));
+        QCOMPARE(QFileInfo(folder.filePath(u"back"_s)).symLinkTarget(), folder.filePath(u"loop"_s));
+    }
+
     // A name of the command's own standard output is that open file, written where the caller's
     // ">>" appends: the file it leads to is not replaced by a new one holding the sheet alone.
     void namesOfStandardOutput_data()

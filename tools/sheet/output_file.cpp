@@ -235,11 +235,16 @@ bool OutputFile::Open()
     struct stat info { };
     const QByteArray target = Bytes(fTarget);
     const bool exists = !fTarget.isEmpty() && stat(target.constData(), &info) == 0;
+    const int missing = exists ? 0 : errno;
     const int descriptor = fTarget.isEmpty() ? STDOUT_FILENO : OwnDescriptor(target);
     if (descriptor >= 0) {
         fKind = Kind::StandardOutput;
         fFd = descriptor;
         fSync = fstat(fFd, &info) == 0 && S_ISREG(info.st_mode);
+    } else if (!exists && missing != ENOENT) {
+        // A name the system cannot follow (a loop of symbolic links, a name too long) is refused as
+        // opening it would be, rather than replaced by a file of its own.
+        return Failed(missing);
     } else if (exists && S_ISDIR(info.st_mode)) {
         return Failed(Tr("Sheet", "c’est un dossier"));
     } else if (exists && !S_ISREG(info.st_mode)) {
