@@ -260,10 +260,6 @@ source, the engine (pdflatex), the thresholds of the boxes, the mark and the lis
         <translation>the folder %1 does not exist</translation>
     </message>
     <message>
-        <source>impossible de créer le dossier %1</source>
-        <translation>cannot create the folder %1</translation>
-    </message>
-    <message>
         <source>schéma illisible : %1</source>
         <translation>unreadable diagram: %1</translation>
     </message>
@@ -323,6 +319,10 @@ source, the engine (pdflatex), the thresholds of the boxes, the mark and the lis
     <message>
         <source>Une ligne par élève : son numéro, celui qu&apos;il code sur sa copie, son nom, son prénom.</source>
         <translation>One line per learner: their number, the one they code on their copy, their surname, their first name.</translation>
+    </message>
+    <message>
+        <source>impossible de créer le dossier %1&#xa0;: %2</source>
+        <translation>cannot create the folder %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1866,6 +1866,10 @@ source, the engine (pdflatex), the thresholds of the boxes, the mark and the lis
         <source>écriture interrompue</source>
         <translation>writing interrupted</translation>
     </message>
+    <message>
+        <source>son fichier provisoire %1 a été remplacé par un autre&#xa0;: une autre sortie de la commande va sans doute au même fichier</source>
+        <translation>its temporary file %1 was replaced by another: another output of the command probably goes to the same file</translation>
+    </message>
 </context>
 <context>
     <name>SheetOptions</name>
@@ -2257,12 +2261,20 @@ source, the engine (pdflatex), the thresholds of the boxes, the mark and the lis
         <translation>%1 is too large for a diagram (%2 KiB at most)</translation>
     </message>
     <message>
-        <source>%1 contient %2 : un schéma ne doit contenir ni script, ni attribut d’événement, ni référence externe</source>
-        <translation>%1 holds %2: a diagram must hold no script, no event attribute and no external reference</translation>
-    </message>
-    <message>
         <source>l’image vectorielle « %1 » est illisible</source>
         <translation>the vector picture ‘%1’ is unreadable</translation>
+    </message>
+    <message>
+        <source>un élément &lt;%1&gt;, qui n’est pas du dessin</source>
+        <translation>an element &lt;%1&gt;, which is not drawing</translation>
+    </message>
+    <message>
+        <source>un échappement CSS (%1)</source>
+        <translation>a CSS escape (%1)</translation>
+    </message>
+    <message>
+        <source>%1 contient %2&#xa0;: un schéma ne contient que du dessin, sans script, attribut d’événement ni référence externe</source>
+        <translation>%1 holds %2: a diagram holds nothing but drawing, with no script, no event attribute and no external reference</translation>
     </message>
 </context>
 <context>
