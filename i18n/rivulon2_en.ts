@@ -8,7 +8,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>aucun dossier ne contient %1 (cherché dans %2&#x202f;; donnez dans RIVULON2_DATA le dossier des images)</source>
+        <source>aucun dossier ne contient %1 (cherché dans %2&#xa0;; donnez dans RIVULON2_DATA le dossier des images)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -125,16 +125,16 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>L’opération en cours s’est arrêtée à cette erreur&#x202f;; la fenêtre reste utilisable.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Erreur</source>
         <comment>the title of an error&apos;s report</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L’opération en cours s’est arrêtée à cette erreur&#xa0;; la fenêtre reste utilisable.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2548,8 +2548,12 @@ Version 1.0, Rivulon2, logiciel libre sans aucune garantie, sous licence GNU&#xa
 <context>
     <name>WindowCommandLine</name>
     <message>
-        <source>Utilisation : rivulon2 [--help | --version]
-Exercices de dynamique des fluides parfaits pour débutants : continuité, Bernoulli,
+        <source>--help et --version ne prennent pas de valeur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Utilisation&#xa0;: rivulon2 [--help | --version]
+Exercices de dynamique des fluides parfaits pour débutants&#xa0;: continuité, Bernoulli,
 Torricelli, siphon, pompe, tubes de Pitot et de Venturi. Sans option, ouvre la fenêtre.
 
   -h, --help     affiche cette aide
@@ -2558,48 +2562,44 @@ Torricelli, siphon, pompe, tubes de Pitot et de Venturi. Sans option, ouvre la f
 La fenêtre lit ses images (fluides1.jpg à %1, correct.png, false.png)
 dans le dossier que donne RIVULON2_DATA, sinon dans le dossier de travail s’il en contient,
 sinon là où elle est installée (../share/rivulon2 à côté du programme, puis le dossier
-rivulon2 des dossiers de données XDG)&#x202f;; elle n’écrit rien. Les fiches d’exercices
+rivulon2 des dossiers de données XDG)&#xa0;; elle n’écrit rien. Les fiches d’exercices
 s’impriment avec rivulon2-sheet.
 
-Code de sortie : 0 fenêtre fermée, 1 aucun affichage utilisable, 2 ligne de commande erronée.
+Code de sortie&#xa0;: 0 fenêtre fermée, 1 aucun affichage utilisable, 2 ligne de commande erronée.
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>option inconnue « %1 »</source>
+        <source>option inconnue «&#xa0;%1&#xa0;»</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>--help et --version ne prennent pas de valeur</source>
+        <source>argument inattendu «&#xa0;%1&#xa0;»</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>argument inattendu « %1 »</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>rivulon2 : la plateforme graphique « %1 » demandée par QT_QPA_PLATFORM n’existe pas (plateformes disponibles : %2)
+        <source>rivulon2&#xa0;: la plateforme graphique «&#xa0;%1&#xa0;» demandée par QT_QPA_PLATFORM n’existe pas (plateformes disponibles&#xa0;: %2)
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>rivulon2 : impossible d’ouvrir l’affichage : aucun serveur d’affichage n’y répond
+        <source>rivulon2&#xa0;: impossible d’ouvrir l’affichage&#xa0;: aucun serveur d’affichage n’y répond
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>rivulon2 : impossible d’ouvrir l’affichage « %1 » : aucun serveur d’affichage n’y répond
+        <source>rivulon2&#xa0;: impossible d’ouvrir l’affichage «&#xa0;%1&#xa0;»&#xa0;: aucun serveur d’affichage n’y répond
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>rivulon2 : %1
-Essayez « rivulon2 --help ».
+        <source>rivulon2&#xa0;: %1
+Essayez «&#xa0;rivulon2 --help&#xa0;».
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>rivulon2 : aucun affichage : la fenêtre s’ouvre dans une session de bureau (DISPLAY et WAYLAND_DISPLAY ne sont pas définis)
+        <source>rivulon2&#xa0;: aucun affichage&#xa0;: la fenêtre s’ouvre dans une session de bureau (DISPLAY et WAYLAND_DISPLAY ne sont pas définis)
 </source>
         <translation type="unfinished"></translation>
     </message>
