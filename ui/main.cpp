@@ -171,6 +171,26 @@ struct HeldMessage {
 };
 std::vector<HeldMessage> gHeld;
 
+// What the window says where no platform starts, in the user's language. Qt reports that failure
+// from inside the making of the application, before the translations can be loaded: the texts
+// are looked up beforehand.
+struct PlatformTexts {
+    QString unknown, noServer, noServerAt;
+};
+PlatformTexts gPlatformTexts;
+
+PlatformTexts LookUpPlatformTexts()
+{
+    return {Tr("WindowCommandLine",
+                "rivulon2\u00a0: la plateforme graphique «\u00a0%1\u00a0» demandée par QT_QPA_PLATFORM n’existe pas "
+                "(plateformes disponibles\u00a0: %2)\n"),
+        Tr("WindowCommandLine",
+            "rivulon2\u00a0: impossible d’ouvrir l’affichage\u00a0: aucun serveur d’affichage n’y répond\n"),
+        Tr("WindowCommandLine",
+            "rivulon2\u00a0: impossible d’ouvrir l’affichage «\u00a0%1\u00a0»\u00a0: aucun serveur d’affichage n’y "
+            "répond\n")};
+}
+
 QString PlatformFailure(const QString& fatal)
 {
     const QString requested = qEnvironmentVariable("QT_QPA_PLATFORM").section(u';', 0, 0).section(u':', 0, 0);
@@ -181,18 +201,10 @@ QString PlatformFailure(const QString& fatal)
         for (const QString& name : fatal.mid(at + marker.size()).section(u'.', 0, 0).split(u','))
             available << name.trimmed();
     if (!requested.isEmpty() && at >= 0 && !available.contains(requested))
-        return Tr("WindowCommandLine",
-            "rivulon2\u00a0: la plateforme graphique «\u00a0%1\u00a0» demandée par QT_QPA_PLATFORM n’existe pas "
-            "(plateformes disponibles\u00a0: %2)\n")
-            .arg(requested, available.join(u", "_s));
+        return gPlatformTexts.unknown.arg(requested, available.join(u", "_s));
     const bool wayland = requested.startsWith(u"wayland"_s);
     const QString display = qEnvironmentVariable(wayland ? "WAYLAND_DISPLAY" : "DISPLAY");
-    return display.isEmpty() ? Tr("WindowCommandLine",
-               "rivulon2\u00a0: impossible d’ouvrir l’affichage\u00a0: aucun serveur d’affichage n’y répond\n")
-                             : Tr("WindowCommandLine",
-                                 "rivulon2\u00a0: impossible d’ouvrir l’affichage «\u00a0%1\u00a0»\u00a0: aucun "
-                                 "serveur d’affichage n’y répond\n")
-                                   .arg(display);
+    return display.isEmpty() ? gPlatformTexts.noServer : gPlatformTexts.noServerAt.arg(display);
 }
 
 void HoldStartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
@@ -235,15 +247,18 @@ int main(int argc, char* argv[])
         Print(stdout, line.help ? Usage() : VersionNotice(u"rivulon2"_s));
         return EXIT_SUCCESS;
     }
-    if (!DisplayNamed()) {
+    {
         int coreArgc = 1;
         QCoreApplication core(coreArgc, argv);
         SetLanguage(LocaleLanguage(Translations()), Translations());
-        Print(stderr,
-            Tr("WindowCommandLine",
-                "rivulon2\u00a0: aucun affichage\u00a0: la fenêtre s’ouvre dans une session de bureau (DISPLAY et "
-                "WAYLAND_DISPLAY ne sont pas définis)\n"));
-        return EXIT_FAILURE;
+        gPlatformTexts = LookUpPlatformTexts();
+        if (!DisplayNamed()) {
+            Print(stderr,
+                Tr("WindowCommandLine",
+                    "rivulon2\u00a0: aucun affichage\u00a0: la fenêtre s’ouvre dans une session de bureau (DISPLAY et "
+                    "WAYLAND_DISPLAY ne sont pas définis)\n"));
+            return EXIT_FAILURE;
+        }
     }
     StartNoSessionBus();
 
