@@ -317,7 +317,8 @@ private Q_SLOTS:
                 const QString text = slot[u"text"].toString();
                 if (slot[u"given"].toBool()) {
                     // Given values, negative levels among them, as the window shows them.
-                    const QString given = caption + u" : "_s + text + (unit.isEmpty() ? QString() : u' ' + Esc(unit));
+                    const QString given
+                        = caption + u"\u00a0: "_s + text + (unit.isEmpty() ? QString() : u' ' + Esc(unit));
                     QVERIFY2(q.text.contains(given), qPrintable(where + given));
                     continue;
                 }
@@ -328,7 +329,8 @@ private Q_SLOTS:
                     const double hours = std::trunc(time);
                     const int minutes = int(hours) * 60 + int(std::lround((time - hours) * 100));
                     answer = caption
-                        + u" (en minutes) : {1:NUMERICAL:=%1:0#%1 min (%2)} min"_s.arg(minutes).arg(FormatTime(time));
+                        + u" (en minutes)\u00a0: {1:NUMERICAL:=%1:0#%1 min (%2)} min"_s.arg(minutes).arg(
+                            FormatTime(time));
                     ++times;
                 } else {
                     const int decimals = text.contains(separator) ? int(text.section(separator, 1).size()) : 0;
@@ -337,7 +339,7 @@ private Q_SLOTS:
                     value.replace(separator, u'.');
                     const QList<MoodleAnswer> right = NumericalAnswers(slot[u"value"].toDouble());
                     QCOMPARE(right.first().value, value);
-                    answer = caption + u" : {1:NUMERICAL:"_s;
+                    answer = caption + u"\u00a0: {1:NUMERICAL:"_s;
                     for (qsizetype r = 0; r < right.size(); ++r)
                         answer += (r == 0 ? u"="_s : u"~="_s) + right[r].value + u':' + right[r].tolerance;
                     answer += u'}' + (unit.isEmpty() ? QString() : u' ' + Esc(unit));
@@ -730,9 +732,9 @@ private Q_SLOTS:
                 status);
         QCOMPARE(status, 0);
         const QString text = QString::fromUtf8(xml);
-        QVERIFY2(
-            text.contains(u"<!-- rivulon2-sheet : options « -\\-seed 700 -\\-copies 2"_s), qPrintable(text.left(300)));
-        QVERIFY(text.contains(u"germe 700 (copies : germes 700 à 701), exercices 6,2"_s));
+        QVERIFY2(text.contains(u"<!-- rivulon2-sheet\u00a0: options «\u00a0-\\-seed 700 -\\-copies 2"_s),
+            qPrintable(text.left(300)));
+        QVERIFY(text.contains(u"germe 700 (copies\u00a0: germes 700 à 701), exercices 6,2"_s));
         QStringList found;
         static const QRegularExpression category(u"<question type=\"category\">\\s*<category><text>([^<]*)</text>"_s);
         for (auto match = category.globalMatch(text); match.hasNext();)

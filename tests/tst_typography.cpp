@@ -61,10 +61,12 @@ QString HtmlText(QString html)
 {
     static const QRegularExpression hidden(
         u"<(style|script)\\b.*?</\\1>"_s, QRegularExpression::DotMatchesEverythingOption);
+    // A tag inside a line (a subscript, bold) adds nothing; one that ends a block, a blank.
+    static const QRegularExpression inline_(u"</?(sub|sup|b|i|em|strong|span|a)\\b[^>]*>"_s);
     static const QRegularExpression tag(u"<(?!!--)[^>]*>"_s);
     static const QRegularExpression reference(u"&(#x[0-9a-fA-F]+|#[0-9]+|[a-z]+);"_s);
     html.remove(hidden).replace(u"<!--"_s, u" "_s).replace(u"-->"_s, u" "_s);
-    html.replace(tag, u" "_s);
+    html.remove(inline_).replace(tag, u" "_s);
     QString text;
     qsizetype from = 0;
     auto match = reference.globalMatch(html);
@@ -103,10 +105,14 @@ QString MoodleText(const QByteArray& xml)
     return reader.hasError() ? QString() : text;
 }
 
-// LaTeX's no-break spaces, as the characters they print.
+// What LaTeX prints for its no-break spaces, its quotes and its apostrophe.
 QString LatexText(QString tex)
 {
-    return tex.replace(u"\\,"_s, u"\u202f"_s).replace(u'~', u'\u00a0');
+    return tex.replace(u"\\,"_s, u"\u202f"_s)
+        .replace(u'~', u'\u00a0')
+        .replace(u"\\guillemotleft{}"_s, u"«"_s)
+        .replace(u"\\guillemotright{}"_s, u"»"_s)
+        .replace(u'\'', u'’');
 }
 
 // The text of a PDF as poppler gives it back. poppler writes every no-break space as a plain one,
@@ -286,9 +292,16 @@ private Q_SLOTS:
             {u"amc/eleves.csv"_s, QString::fromUtf8(Read(dir.filePath(u"amc/eleves.csv"_s)))},
         };
         QStringList faults;
-        for (const auto& [name, text] : texts) {
+        for (auto [name, text] : texts) {
             if (text.trimmed().isEmpty())
                 QFAIL(qPrintable(name + u" is empty or unreadable"_s));
+            // The comments in sujet.tex's preamble explain its LaTeX to whoever edits it, in French
+            // like the code that writes them, whatever the language; those above it are the user's.
+            if (english && name == u"amc/sujet.tex"_s) {
+                const qsizetype preamble = text.indexOf(u"\\documentclass"_s);
+                text = text.left(preamble)
+                    + text.mid(preamble).remove(QRegularExpression(u"^%.*\\n"_s, QRegularExpression::MultilineOption));
+            }
             for (const QString& fault : Faults(text, language))
                 faults << name + u": "_s + fault;
         }
