@@ -982,7 +982,7 @@ source, the engine (pdflatex), the thresholds of the boxes, the mark and the lis
     </message>
     <message>
         <source>Dans les cases, le point (3.5) est toujours lu comme séparateur décimal&#xa0;; la virgule ne l’est que si Moodle vous est présenté en français (en anglais, «&#xa0;3,5&#xa0;» se lit 35).</source>
-        <translation>In the boxes, the point (3.5) is always read as the decimal separator; the comma is only when Moodle is shown to you in French (in English, ‘3,5’ reads as 35).</translation>
+        <translation>In the boxes, the point (3.5) is always read as the decimal separator; the comma is read as one only when Moodle is shown to you in French (in English, ‘3,5’ reads as 35).</translation>
     </message>
     <message>
         <source>rivulon2-sheet&#xa0;: %1
