@@ -53,10 +53,6 @@
         <translation>the folder %1 does not exist</translation>
     </message>
     <message>
-        <source>impossible de créer le dossier %1</source>
-        <translation>cannot create the folder %1</translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
         <extracomment>An asked value&apos;s label: its caption and unit, &quot;Vitesse V₂ (m/s)&quot;.</extracomment>
         <translation>%1 (%2)</translation>
@@ -330,6 +326,10 @@ source, the engine (pdflatex), the thresholds of the boxes, the mark and the lis
         <source>rivulon2-sheet&#xa0;: %1</source>
         <comment>the settings, in a comment at the top of sujet.tex</comment>
         <translation>rivulon2-sheet: %1</translation>
+    </message>
+    <message>
+        <source>impossible de créer le dossier %1&#xa0;: %2</source>
+        <translation>cannot create the folder %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1886,6 +1886,10 @@ source, the engine (pdflatex), the thresholds of the boxes, the mark and the lis
         <source>erreur inattendue&#xa0;: %1</source>
         <translation>unexpected error: %1</translation>
     </message>
+    <message>
+        <source>son fichier provisoire %1 a été remplacé par un autre&#xa0;: une autre sortie de la commande va sans doute au même fichier</source>
+        <translation>its temporary file %1 was replaced by another: another output of the command probably goes to the same file</translation>
+    </message>
 </context>
 <context>
     <name>SheetOptions</name>
@@ -2277,12 +2281,20 @@ source, the engine (pdflatex), the thresholds of the boxes, the mark and the lis
         <translation>cannot open %1: it is not a regular file</translation>
     </message>
     <message>
-        <source>%1 contient %2&#xa0;: un schéma ne doit contenir ni script, ni attribut d’événement, ni référence externe</source>
-        <translation>%1 holds %2: a diagram must hold no script, no event attribute and no external reference</translation>
-    </message>
-    <message>
         <source>l’image vectorielle «&#xa0;%1&#xa0;» est illisible</source>
         <translation>the vector picture ‘%1’ is unreadable</translation>
+    </message>
+    <message>
+        <source>un élément &lt;%1&gt;, qui n’est pas du dessin</source>
+        <translation>an element &lt;%1&gt;, which is not drawing</translation>
+    </message>
+    <message>
+        <source>un échappement CSS (%1)</source>
+        <translation>a CSS escape (%1)</translation>
+    </message>
+    <message>
+        <source>%1 contient %2&#xa0;: un schéma ne contient que du dessin, sans script, attribut d’événement ni référence externe</source>
+        <translation>%1 holds %2: a diagram holds nothing but drawing, with no script, no event attribute and no external reference</translation>
     </message>
 </context>
 <context>
