@@ -336,7 +336,7 @@ shift 2; "$@" > "%2/out" 2> "%2/err"; echo $? > "%2/status"; cat "$0/%3" > "%2/k
             QCOMPARE(status, 0);
             const QString err = QString::fromUtf8(Read(report.filePath(u"err"_s)));
             QCOMPARE(Read(report.filePath(u"status"_s)).trimmed(), QByteArray("1"));
-            QVERIFY2(err.startsWith(u"rivulon2-sheet: refuse d’écrire les corrigés dans "_s
+            QVERIFY2(err.startsWith(u"rivulon2-sheet\u00a0: refuse d’écrire les corrigés dans "_s
                          + folder.filePath(u"twice/copies.html"_s)),
                 qPrintable(err));
             QCOMPARE(Entries(folder.path()), QStringList{u"twice"_s});
@@ -422,7 +422,7 @@ shift 2; "$@" > "%2/out" 2> "%2/err"; echo $? > "%2/status"; cat "$0/%3" > "%2/k
         QVERIFY(process.waitForFinished(60000));
         QCOMPARE(process.exitCode(), 1);
         QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
-            u"rivulon2-sheet: impossible d’écrire "_s + target + u" : Permission non accordée\n"_s);
+            u"rivulon2-sheet\u00a0: impossible d’écrire "_s + target + u"\u00a0: Permission non accordée\n"_s);
         QCOMPARE(Read(target), Previous);
         QCOMPARE(Entries(folder.path()), QStringList{u"sheet.jsonl"_s});
     }
@@ -442,8 +442,8 @@ shift 2; "$@" > "%2/out" 2> "%2/err"; echo $? > "%2/status"; cat "$0/%3" > "%2/k
             = RunSheet({u"--count"_s, u"1"_s, u"-o"_s, u"link/../missing/sheet.jsonl"_s}, folder.path());
         QCOMPARE(missing.status, 1);
         QCOMPARE(missing.err,
-            u"rivulon2-sheet: impossible d’écrire "_s + folder.filePath(u"link/../missing/sheet.jsonl"_s)
-                + u" : Aucun fichier ou dossier de ce type\n"_s);
+            u"rivulon2-sheet\u00a0: impossible d’écrire "_s + folder.filePath(u"link/../missing/sheet.jsonl"_s)
+                + u"\u00a0: Aucun fichier ou dossier de ce type\n"_s);
         QCOMPARE(Entries(folder.path()), (QStringList{u"link"_s, u"real"_s}));
     }
 
@@ -465,8 +465,8 @@ shift 2; "$@" > "%2/out" 2> "%2/err"; echo $? > "%2/status"; cat "$0/%3" > "%2/k
         const SheetRun run = RunSheet(QStringList{u"--count"_s, u"1"_s} + arguments, folder.path());
         QCOMPARE(run.status, 1);
         QCOMPARE(run.err,
-            u"rivulon2-sheet: impossible d’écrire "_s + folder.filePath(u"loop"_s)
-                + u" : Trop de niveaux de liens symboliques\n"_s);
+            u"rivulon2-sheet\u00a0: impossible d’écrire "_s + folder.filePath(u"loop"_s)
+                + u"\u00a0: Trop de niveaux de liens symboliques\n"_s);
         QCOMPARE(Entries(folder.path()), (QStringList{u"back"_s, u"loop"_s}));
         QCOMPARE(QFileInfo(folder.filePath(u"loop"_s)).symLinkTarget(), folder.filePath(u"back"_s));
         QCOMPARE(QFileInfo(folder.filePath(u"back"_s)).symLinkTarget(), folder.filePath(u"loop"_s));
@@ -567,8 +567,8 @@ shift 2; "$@" > "%2/out" 2> "%2/err"; echo $? > "%2/status"; cat "$0/%3" > "%2/k
         QCOMPARE(status, 0);
         QCOMPARE(Read(folder.filePath(u"status"_s)).trimmed(), QByteArray("1"));
         QCOMPARE(QString::fromUtf8(Read(folder.filePath(u"err"_s))),
-            u"rivulon2-sheet: impossible d’écrire "_s + folder.filePath(u"disk/project"_s)
-                + u" : impossible de créer le dossier copies\u00a0: Aucun espace disponible sur le périphérique\n"_s);
+            u"rivulon2-sheet\u00a0: impossible d’écrire "_s + folder.filePath(u"disk/project"_s)
+                + u"\u00a0: impossible de créer le dossier copies\u00a0: Aucun espace disponible sur le périphérique\n"_s);
         QCOMPARE(Read(folder.filePath(u"entries"_s)), QByteArray());
     }
 
