@@ -24,14 +24,16 @@ QString Mismatch(double actual, double expected)
 
 const QString Opening
     = u"Un siphon de diamètre d est alimenté par un réservoir de grandes dimensions par rapport à d (le niveau du "
-      u"fluide dans le réservoir "
-      u"variant très lentement) et contenant un fluide, supposé parfait. Le réservoir et le siphon sont supposés ouverts à l\u2019atmosphère. "_s;
+      u"fluide dans le réservoir variant très lentement) et contenant un fluide, supposé parfait. Le réservoir et le "
+      u"siphon sont supposés ouverts à l’atmosphère. "_s;
 const QString StatementSpeed = Opening
-    + u"On veut déterminer la vitesse d’écoulement V₂ et le débit volumique Q₂ en sortie du siphon. Quelle est la "
-      u"pression P₃ au point B\u00A0?"_s;
+    + u"La sortie 2 est à la profondeur H sous la surface libre 1, le sommet B du siphon à la hauteur h au-dessus "
+      u"d’elle. On veut déterminer les vitesses V₁, V₂, la pression P₂ et le débit volumique Q₂ en sortie du siphon. "
+      u"Quelle est la pression P₃ au sommet B\u00A0?"_s;
 const QString StatementHeight = Opening
-    + u"Connaissant le débit volumique Q₂ en sortie, on veut déterminer la profondeur H de la sortie sous la surface "
-      u"libre. Quelle est la hauteur maximale h du point B au-dessus de cette surface\u00A0?"_s;
+    + u"Connaissant le débit volumique Q₂ en sortie, on veut déterminer les pressions P₁, P₂ aux points 1 (surface "
+      u"libre) et 2 (sortie) et la profondeur H de la sortie sous la surface libre. Quelle est la hauteur maximale h "
+      u"du sommet B du siphon au-dessus de cette surface\u00A0?"_s;
 
 }  // namespace
 

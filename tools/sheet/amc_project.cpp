@@ -71,6 +71,7 @@ QString Symbol(QChar c)
     case 0x00B5: return u"\\textmu{}"_s;
     case 0x20AC: return u"\\texteuro{}"_s;
     case 0x2212: return u"\\textminus{}"_s;
+    case 0x2032: return u"\\ensuremath{{}^{\\prime}}"_s;
     case 0x00B7: return u"\\ensuremath{\\cdot}"_s;
     case 0x00D7: return u"\\ensuremath{\\times}"_s;
     case 0x00F7: return u"\\ensuremath{\\div}"_s;
@@ -214,8 +215,8 @@ const char* const Preamble = R"(\documentclass[a4paper,10pt]{article}
 \newcommand\rvQuestion[7]{%
   \par\noindent\begin{minipage}{\linewidth}
   \textbf{%QUESTION%} --- #2\nobreak\hfill\penalty50\hskip1em\null\nobreak\hfill\mbox{\small #3}\par\smallskip
-  #5\par\medskip
-  \centerline{\includegraphics[width=.92\linewidth]{#4}}\par\medskip
+  #5\par\smallskip
+  \centerline{\includegraphics[width=.92\linewidth]{#4}}\par\smallskip
   \textbf{%GIVEN%}\par\smallskip
   \begin{tabular}{@{}*{2}{l@{\hspace{.8em}}r@{\,}l@{\hspace{2.5em}}}l@{\hspace{.8em}}r@{\,}l@{}}#6\end{tabular}\par\medskip
   \textbf{%ASKED%}\par\smallskip
