@@ -94,6 +94,43 @@ private Q_SLOTS:
         QCOMPARE(f.rValues[11], -1.0);
     }
 
+    // A pressure that is a decimal half at its third decimal, however its double errs, is graded
+    // and revealed rounded away from zero, as a learner rounds it: P₃ = 63250 Pa is held a hair
+    // below 0,6325 bar (Qt's rounding of the double alone writes 0,632), 58350 Pa a hair above.
+    void halfwayPressureRoundsAwayFromZero_data()
+    {
+        QTest::addColumn<int>("depthDraw");   // H = (draw + 4) / 2 m
+        QTest::addColumn<int>("heightDraw");  // h = (draw + 20) / 100 m
+        QTest::addColumn<QString>("doubleAlone");
+        QTest::addColumn<QString>("right");
+        QTest::addColumn<QString>("wrong");
+        QTest::newRow("63250 Pa, held below the half") << 3 << 5 << u"0,632"_s << u"0,633"_s << u"0,632"_s;
+        QTest::newRow("58350 Pa, held above the half") << 4 << 5 << u"0,584"_s << u"0,584"_s << u"0,583"_s;
+    }
+    void halfwayPressureRoundsAwayFromZero()
+    {
+        QFETCH(int, depthDraw);
+        QFETCH(int, heightDraw);
+        QFETCH(QString, doubleAlone);
+        QFETCH(QString, right);
+        QFETCH(QString, wrong);
+        for (const QString& typed : {right, wrong}) {
+            WindowFixture w;
+            TfRivulon2& f = w.f();
+            ChooseGravity(f, 9.8);
+            w.Choose(Siphon);
+            ScriptedDraws draws{0, 0, DrawD4, DrawD20, depthDraw, heightDraw};
+            f.btQuestion.Click();
+            QCOMPARE(draws.Remaining(), 0);
+            QCOMPARE(FloatToStrFixed(f.rValues[2], 3), doubleAlone);
+            f.edValues[2]->UserTyped(typed);
+            f.btQuestion.Click();
+            QCOMPARE(f.edValues[2]->Color() == clRed, typed == wrong);
+            f.btShow.Click();
+            QCOMPARE(f.edValues[2]->Text(), right);
+        }
+    }
+
     void layoutOfEachVariant_data()
     {
         QTest::addColumn<int>("variant");
