@@ -4,6 +4,7 @@
 #include "exercises/display.h"
 #include "exercises/mistakes.h"
 #include "exercises/table.h"
+#include "platform/translation.h"
 #include "tests/support/shown_window.h"
 #include "ui/diagnosis.h"
 #include "ui/qt/explanation.h"
@@ -247,6 +248,40 @@ private Q_SLOTS:
         QVERIFY2(buttons.contains(u"Annuler"_s), qPrintable(buttons.join(u", "_s)));
     }
 
+    // Under a British locale, the window speaks English and writes its numbers with a decimal
+    // point, as the program sets itself up. (CTest runs this case with LANG=en_GB.UTF-8 as
+    // tst_window_english.)
+    void windowInTheUsersLanguage()
+    {
+        if (QLocale::system().language() != QLocale::English)
+            QSKIP("the user's language is not English here");
+        const QStringList folders = TranslationFolders({QStringLiteral(RIVULON2_DATA_DIR "/translations")});
+        QCOMPARE(LocaleLanguage(folders), u"en"_s);
+        QVERIFY(SetLanguage(u"en"_s, folders));
+        Gui g;
+        InitFormatSettings();  // over the fixture's French separators, as the program starts
+        QMainWindow* window = g.set.Window();
+        QCOMPARE(window->windowTitle(), u"Fluid dynamics"_s);
+        QCOMPARE(window->menuBar()->actions().at(0)->text(), u"&Exercise"_s);
+        // The orifice: its density and diameters are given, with decimals for some seeds.
+        g.trigger(g.f().ExerciseItem(2));
+        QStringList given;
+        for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+            RandSeed(seed);
+            g.click(g.f().btQuestion);
+            QCOMPARE(g.widget<QPushButton>(g.f().btQuestion)->text(), u"Check"_s);
+            for (int k = 1; k <= SlotCount; ++k)
+                if (g.edit(k)->isVisible() && g.edit(k)->isReadOnly())
+                    given << g.edit(k)->text();
+            g.w.AnswerRight();
+            QCOMPARE(g.w.reports.errors.size(), 0);
+            QCOMPARE(g.cell(1).trimmed(), QString::number(seed));  // the answers, typed with a point, right
+        }
+        const QString all = given.join(u' ');
+        QVERIFY2(all.contains(u'.') && !all.contains(u','), qPrintable(all));
+        SetLanguage(u"fr"_s, folders);
+    }
+
     // Escape, the close box and OK all close the report, which has no other button: the
     // learner's session goes on, whatever is clicked.
     void errorDialogOnlyInforms_data()
@@ -389,7 +424,7 @@ private Q_SLOTS:
         }
         QVERIFY2(text.contains(shown) && text.indexOf(shown) < 100, qPrintable(text.left(200)));
         QVERIFY(text.endsWith(pasted.isEmpty()
-                ? u"\n\nL’opération en cours s’est arrêtée à cette erreur\u202F; la fenêtre reste utilisable."_s
+                ? u"\n\nL’opération en cours s’est arrêtée à cette erreur\u00a0; la fenêtre reste utilisable."_s
                 : u"\n\nRien n’a été noté\u00A0: corrigez ce champ, puis validez de nouveau."_s));
         QVERIFY2(screen.contains(frame),
             qPrintable(u"%1 × %2 at %3, %4"_s.arg(frame.width()).arg(frame.height()).arg(frame.x()).arg(frame.y())));
