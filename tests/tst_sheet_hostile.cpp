@@ -427,6 +427,28 @@ shift 2; "$@" > "%2/out" 2> "%2/err"; echo $? > "%2/status"; cat "$0/%3" > "%2/k
         QCOMPARE(Entries(folder.path()), QStringList{u"sheet.jsonl"_s});
     }
 
+    // A file replaced keeps its owner and group as it keeps its permissions: root making a sheet
+    // over a user's file leaves it the user's, still writable by them.
+    void replacedFileKeepsItsOwner()
+    {
+        if (geteuid() != 0)
+            QSKIP("only root may give a file to another user");
+        QTemporaryDir folder;
+        const QString target = folder.filePath(u"sheet.jsonl"_s);
+        QVERIFY(Write(target, Previous));
+        const QByteArray name = QFile::encodeName(target);
+        QCOMPARE(::chown(name.constData(), 65534, 65534), 0);
+        QCOMPARE(::chmod(name.constData(), 0640), 0);
+        const SheetRun run = RunSheet({u"--count"_s, u"1"_s, u"-o"_s, target});
+        QVERIFY2(run.status == 0, qPrintable(run.err));
+        QVERIFY(Read(target) != Previous);
+        struct stat info { };
+        QCOMPARE(::stat(name.constData(), &info), 0);
+        QCOMPARE(info.st_uid, uid_t(65534));
+        QCOMPARE(info.st_gid, gid_t(65534));
+        QCOMPARE(info.st_mode & 07777, mode_t(0640));
+    }
+
     // A ".." after a symbolic link goes where the system takes it, up from the link's folder, for
     // a file as for a project, and the message names that path, not the one cleaned of "..".
     void dotDotAfterALink()

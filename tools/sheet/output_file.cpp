@@ -276,9 +276,14 @@ bool OutputFile::Open()
             fWork = work;
             HoldWork(fFd);
         }
-        // A file replaced keeps its permissions.
-        if (exists)
+        // A file replaced keeps its permissions, and its owner and group where the system lets them
+        // be given (the group to one of its members, the owner by root), so that a file in a shared
+        // folder stays open to those it was open to.
+        if (exists) {
+            const bool kept = fchown(fFd, info.st_uid, info.st_gid) == 0 || fchown(fFd, uid_t(-1), info.st_gid) == 0;
+            Q_UNUSED(kept);  // else the user's own, as a new file is
             fchmod(fFd, info.st_mode & 07777);
+        }
         struct stat written { };
         if (fstat(fFd, &written) == 0) {
             fDevice = written.st_dev;
