@@ -449,6 +449,39 @@ shift 2; "$@" > "%2/out" 2> "%2/err"; echo $? > "%2/status"; cat "$0/%3" > "%2/k
         QCOMPARE(info.st_mode & 07777, mode_t(0640));
     }
 
+    // An AMC project's folder named as a shell's completion writes it ("projet/"), or as "." from
+    // inside the empty folder made for it, is that folder: the project is made there.
+    void projectFolderNamedAsAFolder_data()
+    {
+        QTest::addColumn<QString>("run");  // where the command runs, inside the test's folder
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("project");  // where it is made, inside the test's folder
+        QTest::newRow("new, with a slash") << QString() << u"projet/"_s << u"projet"_s;
+        QTest::newRow("empty, with slashes") << QString() << u"vide//"_s << u"vide"_s;
+        QTest::newRow("empty, from inside") << u"vide"_s << u"."_s << u"vide"_s;
+        QTest::newRow("empty, from below") << u"vide/sous"_s << u".."_s << QString();
+    }
+    void projectFolderNamedAsAFolder()
+    {
+        QFETCH(QString, run);
+        QFETCH(QString, name);
+        QFETCH(QString, project);
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkpath(run.isEmpty() ? u"vide"_s : run));
+        const SheetRun sheet
+            = RunSheet({u"--count"_s, u"1"_s, u"--format"_s, u"amc"_s, u"-o"_s, name}, folder.filePath(run));
+        if (project.isEmpty()) {
+            // Not empty: the folder below is in it.
+            QCOMPARE(sheet.status, 1);
+            QCOMPARE(Entries(folder.filePath(u"vide"_s)), QStringList{u"sous"_s});
+            return;
+        }
+        QVERIFY2(sheet.status == 0, qPrintable(sheet.err));
+        QVERIFY(QFileInfo(folder.filePath(project + u"/sujet.tex"_s)).isFile());
+        QCOMPARE(
+            Entries(folder.path()), (project == u"vide" ? QStringList{u"vide"_s} : QStringList{project, u"vide"_s}));
+    }
+
     // A ".." after a symbolic link goes where the system takes it, up from the link's folder, for
     // a file as for a project, and the message names that path, not the one cleaned of "..".
     void dotDotAfterALink()
