@@ -28,6 +28,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 
 namespace {
 
@@ -491,9 +493,28 @@ QString LatexText(const QString& text, QSet<QChar>* unknown)
     return out;
 }
 
+namespace {
+
+// The project's folder as the system names it: "projet/" (as a shell's completion writes it) is
+// the folder projet, and a name ending in "." or ".." the folder it leads to, not a name inside it.
+QString ProjectTarget(const QString& folder)
+{
+    QString path = QFileInfo(folder).isRelative() ? QDir::currentPath() + u'/' + folder : folder;
+    while (path.size() > 1 && path.endsWith(u'/'))
+        path.chop(1);
+    const QStringView last = QStringView(path).mid(path.lastIndexOf(u'/') + 1);
+    if (last == u"." || last == u"..") {
+        char real[PATH_MAX];
+        if (realpath(QFile::encodeName(path).constData(), real))
+            return QFile::decodeName(real);
+    }
+    return RealTarget(path);
+}
+
+}  // namespace
+
 AmcProject::AmcProject(const QString& folder, const SheetPlan& plan, const SheetLook& look, const QString& settings)
-    : fTarget(RealTarget(QFileInfo(folder).isRelative() ? QDir::currentPath() + u'/' + folder : folder)), fPlan(plan),
-      fLook(look), fSettings(settings)
+    : fTarget(ProjectTarget(folder)), fPlan(plan), fLook(look), fSettings(settings)
 {
 }
 
