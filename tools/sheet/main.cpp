@@ -7,6 +7,7 @@
 #include "platform/version.h"
 #include "tools/sheet/amc_project.h"
 #include "tools/sheet/amc_reading.h"
+#include "tools/sheet/amc_report.h"
 #include "tools/sheet/jsonl_sheet.h"
 #include "tools/sheet/moodle_quiz.h"
 #include "tools/sheet/output_file.h"
@@ -215,6 +216,24 @@ int Run(int argc, char* argv[])
         int problems = 0;
         std::fputs(AmcCheckReport(*reading, problems).toLocal8Bit().constData(), stdout);
         return problems == 0 ? 0 : 1;
+    }
+
+    // The report on the class's mistakes reads the project and prints a PDF: fonts, no display.
+    if (!options.amcReport.isEmpty()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler(QuietQtMessages);
+        int qtArgc = 1;
+        QGuiApplication application(qtArgc, argv);
+        InitFormatSettings();
+        if (!PdfUndrawable(u"Données"_s).isEmpty())
+            return Fail(1,
+                u"aucune police de caractères n’est disponible (fontconfig n’en trouve aucune) : le PDF n’aurait "_s
+                u"pas de texte ; installez par exemple le paquet fonts-dejavu-core"_s);
+        QString said, error;
+        if (!WriteAmcReport(options.amcReport, said, error))
+            return Fail(1, error);
+        std::fputs(said.toLocal8Bit().constData(), stdout);
+        return 0;
     }
 
     // Fonts, pictures and the PDF need a GUI application, but never a display: whatever platform

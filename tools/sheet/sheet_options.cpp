@@ -274,6 +274,19 @@ std::vector<Option> Options()
                     u"n’est associée à aucun élève de eleves.csv, puis les élèves sans copie. Code de sortie 0 "_s
                     u"s’il n’y a rien à signaler, 1 sinon."_s,
             .store = file(&SheetOptions::amcCheck)},
+        {.name = u"--amc-report"_s,
+            .value = u"DOSSIER"_s,
+            .accepts = u"le dossier d’un projet fait par --format amc"_s,
+            .help
+            = u"Seule\u00a0: ce que la classe a fait, une fois les copies d’un projet fait par --format amc "_s
+              u"lues et notées par Auto Multiple Choice. Pour chaque copie et chaque valeur demandée, la valeur "_s
+              u"lue, juste ou fausse, et ce qu’une valeur fausse révèle (erreur typique, valeurs intermédiaires "_s
+              u"arrondies, erreur en amont), comme la fenêtre le dit\u00a0; pour chaque valeur du sujet, combien "_s
+              u"de copies ont fait chaque erreur. Écrit, dans le dossier exports/ du projet, erreurs.pdf à "_s
+              u"imprimer (la classe, puis une page par copie), erreurs-copies.csv et erreurs-classe.csv pour "_s
+              u"un tableur (UTF-8, champs séparés par «\u00a0;\u00a0», comme l’attend un tableur en "_s
+              u"français). Une valeur qu’AMC n’a pu lire n’est jamais comptée comme une erreur."_s,
+            .store = file(&SheetOptions::amcReport)},
         {.name = u"--help"_s,
             .alias = u"-h"_s,
             .help = u"Affiche cette aide et quitte."_s,
@@ -321,6 +334,9 @@ QString Inconsistency(const SheetOptions& o, const QStringList& given)
 {
     if (!o.amcCheck.isEmpty() && given.size() > 1)
         return u"--amc-check se donne seule : elle lit le projet tel qu’AMC l’a laissé"_s;
+    if (!o.amcReport.isEmpty() && given.size() > 1)
+        return u"--amc-report se donne seule : elle lit le projet tel qu’AMC l’a laissé et écrit dans son dossier "_s
+               u"exports/"_s;
     const bool printed = o.format == SheetFormat::Html || o.format == SheetFormat::Pdf;
     // A pdf goes to standard output only when asked by name (-o -), not into a terminal by default.
     if (o.format == SheetFormat::Pdf && o.output.isEmpty())
