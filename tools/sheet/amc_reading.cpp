@@ -128,19 +128,6 @@ QString Joined(const QStringList& items)
     return QStringList(items.mid(0, items.size() - 1)).join(u", "_s) + u" et "_s + items.last();
 }
 
-// The digits ticked in each column of a value, as "4 et 7".
-QString SeveralText(const AmcReadValue& value)
-{
-    for (const QList<int>& column : value.columns)
-        if (column.size() > 1) {
-            QStringList digits;
-            for (int d : column)
-                digits << QString::number(d);
-            return Joined(digits);
-        }
-    return QString();
-}
-
 QString CodeText(const AmcReadValue& code)
 {
     QString text;
@@ -154,6 +141,18 @@ QString CodeText(const AmcReadValue& code)
 bool AmcReadValue::Several() const
 {
     return std::any_of(columns.begin(), columns.end(), [](const QList<int>& c) { return c.size() > 1; });
+}
+
+QString AmcReadValue::TickedTogether() const
+{
+    for (const QList<int>& column : columns)
+        if (column.size() > 1) {
+            QStringList digits;
+            for (int d : column)
+                digits << QString::number(d);
+            return Joined(digits);
+        }
+    return QString();
 }
 
 std::optional<AmcReading> ReadAmcProject(const QString& folder, QString& error)
@@ -372,7 +371,7 @@ QString AmcCheckReport(const AmcReading& reading, int& problems)
             if (value.Several()) {
                 const auto label = reading.labels.find(value.id);
                 faults << (label != reading.labels.end() ? label->second + u", colonne "_s : u"colonne "_s) + value.id
-                        + u" : plusieurs cases cochées dans une même colonne ("_s + SeveralText(value)
+                        + u" : plusieurs cases cochées dans une même colonne ("_s + value.TickedTogether()
                         + u"), AMC ne peut pas lire la valeur (elle compte 0)"_s;
             }
         if (list) {

@@ -19,6 +19,8 @@ struct AmcReadValue {
     std::vector<QList<int>> columns;
     bool unscanned = false;  // on a page that no scan gave
     bool Several() const;    // a column with more than one digit: AMC cannot read the value
+    // The digits ticked in the first such column, as "4 et 7".
+    QString TickedTogether() const;
 };
 
 struct AmcReadCopy {

@@ -52,19 +52,6 @@ bool Blank(const AmcReadValue& value)
     return std::all_of(value.columns.begin(), value.columns.end(), [](const QList<int>& c) { return c.isEmpty(); });
 }
 
-QString Digits(const AmcReadValue& value)
-{
-    for (const QList<int>& column : value.columns)
-        if (column.size() > 1) {
-            QStringList digits;
-            for (int d : column)
-                digits << QString::number(d);
-            const QString last = digits.takeLast();
-            return digits.join(u", "_s) + u" et "_s + last;
-        }
-    return QString();
-}
-
 // The slots as a window shows them once it has opened the question by its code: as created, the
 // exercise started, the question's own changes.
 TPresentedRows WindowRows(const TQuestion& question)
@@ -75,11 +62,25 @@ TPresentedRows WindowRows(const TQuestion& question)
     return PresentedRows(question, layout);
 }
 
-// Judges the values of one question of a copy.
-void JudgeQuestion(const TQuestion& question, const std::vector<const AmcAskedValue*>& asked, const AmcReadCopy& copy,
-    std::vector<AmcValueVerdict>& out)
+// Judges the values of one question of a copy. False, with `error`, when the question drawn
+// again does not ask what the copy asked: a program that no longer draws the same questions.
+bool JudgeQuestion(const TQuestion& question, const std::vector<const AmcAskedValue*>& asked, const AmcReadCopy& copy,
+    std::vector<AmcValueVerdict>& out, QString& error)
 {
     const TPresentedRows rows = WindowRows(question);
+    for (const AmcAskedValue* a : asked) {
+        const bool slot = a->slot >= 1 && a->slot <= SlotCount;
+        const TPresentedRow* row = slot ? &rows[std::size_t(a->slot - 1)] : nullptr;
+        if (!row || !row->Asked() || row->text != a->expected) {
+            const QString now
+                = row && row->Asked() ? u"y donne «\u00a0"_s + row->text + u"\u00a0»"_s : u"ne la demande pas"_s;
+            error = u"la question %1 de la copie %2 (code %3) n’est plus celle du projet\u00a0: valeurs.csv y attend "_s
+                    u"«\u00a0%4\u00a0» en case %5, ce programme %6\u00a0; faites le rapport avec la version du "_s
+                    u"programme qui a fait le projet"_s.arg(QString::number(a->question), QString::number(a->copy),
+                        a->code, a->expected, QString::number(a->slot), now);
+            return false;
+        }
+    }
     // The fields as the window has them: each open one read, a given one left at 0, and what
     // AMC could not read left empty, as a learner who wrote nothing there.
     TTypedTexts typed;
@@ -92,8 +93,7 @@ void JudgeQuestion(const TQuestion& question, const std::vector<const AmcAskedVa
         v.asked = *a;
         const auto read = std::find_if(
             copy.values.begin(), copy.values.end(), [&](const AmcReadValue& r) { return r.id == a->id; });
-        const bool slotOk = a->slot >= 1 && a->slot <= SlotCount;
-        if (read == copy.values.end() || !slotOk) {
+        if (read == copy.values.end()) {
             v.state = AmcValueVerdict::Unreadable;
             v.reading = MissingName;
         } else if (read->unscanned) {
@@ -105,7 +105,7 @@ void JudgeQuestion(const TQuestion& question, const std::vector<const AmcAskedVa
             v.reading = SeveralName;
             v.message
                 = u"Plusieurs cases cochées dans une même colonne (%1)\u00a0: AMC ne peut pas lire la valeur."_s.arg(
-                    Digits(*read));
+                    read->TickedTogether());
         } else if (Blank(*read)) {
             v.state = AmcValueVerdict::Blank;
         } else {
@@ -133,6 +133,7 @@ void JudgeQuestion(const TQuestion& question, const std::vector<const AmcAskedVa
         }
         out.push_back(std::move(v));
     }
+    return true;
 }
 
 QString Count(int n, const QString& one, const QString& many)
@@ -255,14 +256,16 @@ std::optional<AmcClassReport> JudgeAmcCopies(const AmcReading& reading, const QS
                 question.push_back(asked[end]);
             const TCodeReading code = ReadQuestionCode(asked[i]->code);
             if (!code.origin || code.origin->exercise != asked[i]->exercise) {
-                error
-                    = u"valeurs.csv : la question %1 de la copie %2 n’a pas de code lisible («\u00a0%3\u00a0»)\u00a0; refaites le "_s
-                      u"projet avec rivulon2-sheet --format amc"_s.arg(asked[i]->question)
-                          .arg(copy.copy)
-                          .arg(asked[i]->code);
+                error = u"valeurs.csv\u00a0: la question %1 de la copie %2 n’a pas de code lisible "_s
+                        u"(«\u00a0%3\u00a0»)\u00a0; refaites le projet avec rivulon2-sheet --format amc"_s
+                            .arg(asked[i]->question)
+                            .arg(copy.copy)
+                            .arg(asked[i]->code);
                 return std::nullopt;
             }
-            JudgeQuestion(DrawCodedQuestion(*code.origin, report.separator), question, copy, verdicts.values);
+            if (!JudgeQuestion(
+                    DrawCodedQuestion(*code.origin, report.separator), question, copy, verdicts.values, error))
+                return std::nullopt;
             i = end;
         }
         for (const AmcValueVerdict& v : verdicts.values) {
