@@ -7,7 +7,10 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 # qt6-translations-l10n: Qt's own texts (a field's menu, the dialogs' buttons) in the user's language.
-packages=(cmake g++ make qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core fonts-dejavu-extra qt6-translations-l10n)
+# qt6-tools-dev and qt6-l10n-tools: our own translations, kept as .ts files and compiled by the build.
+# libboost-dev: Boost.Random's Mersenne Twister, which jumps far ahead in a stream.
+packages=(cmake g++ make qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools libgl-dev libboost-dev fonts-dejavu-core
+          fonts-dejavu-extra qt6-translations-l10n)
 # auto-multiple-choice (with the LaTeX it needs) and Qt's SQLite driver: the AMC export's suite
 # compiles, reads and marks a project with the real AMC and reads its databases. The fonts: the
 # desktops' faces the window is tried with (the suites themselves draw with DejaVu alone).

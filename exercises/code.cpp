@@ -18,10 +18,17 @@ constexpr int GravityChoices = 4;  // the fourth value is kept for a later form 
 constexpr int ExerciseChoices = 32;
 
 // The payload as one whole number: seed + 2^32 × (exercise − 1 + 32 × (g + 4 × position)), at
-// most 32 + 5 + 2 + 28 bits, written with at least 11 digits (so a code has three groups).
+// most 32 + 5 + 2 + 28 bits, written with 11 to 14 digits (so a code has three or four groups).
+// The first digit tells how many there are: 0 to 7 for 11, 8 to 15 for 12, and so on; so a
+// doubled or dropped character is always refused, whatever the check says. Codes of 11 digits
+// read as before that rule, whatever their first digit.
 __extension__ typedef unsigned __int128 Whole;
 constexpr std::size_t ShortestPayload = 11;
 constexpr std::size_t LongestPayload = 14;
+constexpr int LengthSpan = 8;  // first digits per length
+// Added to the check of the longer codes, so that a code of 12 digits or more written before the
+// first digit told the length fails the check rather than reading as another question.
+constexpr int LongCheck = 1;
 
 // Arithmetic in GF(32) (x^5 + x^2 + 1): a check symbol that tells every changed character and
 // every swap of two neighbours.
@@ -81,14 +88,18 @@ QString QuestionCode(const TQuestionOrigin& origin)
     Whole n = Whole(origin.position) * GravityChoices + Whole(gravity);
     n = (n * ExerciseChoices + Whole(origin.exercise - 1)) << 32 | origin.seed;
 
+    // As many digits as the first one leaves room for: it takes 3 bits of the payload.
+    std::size_t count = ShortestPayload;
+    while (n >> (5 * count - 2) != 0)
+        ++count;
     // The digits, the most significant first, then the check.
     int digits[LongestPayload + 1];
-    std::size_t count = 0;
     static_assert(Base == 32);
-    for (Whole rest = n; rest != 0 || count < ShortestPayload; rest >>= 5)
-        digits[count++] = int(rest & (Base - 1));
-    std::reverse(digits, digits + count);
-    digits[count] = Check(digits, count);
+    Whole rest = n;
+    for (std::size_t i = count; i-- > 0; rest >>= 5)
+        digits[i] = int(rest & (Base - 1));
+    digits[0] += LengthSpan * int(count - ShortestPayload);
+    digits[count] = Check(digits, count) ^ (count > ShortestPayload ? LongCheck : 0);
     ++count;
 
     // In groups of four, made in place and copied once: a sheet writes a code for every question.
@@ -102,28 +113,77 @@ QString QuestionCode(const TQuestionOrigin& origin)
     return QString(reinterpret_cast<const QChar*>(code), qsizetype(length));
 }
 
+namespace {
+
+// A character as a message names it: itself between quotes where it shows as it is in a
+// left-to-right sentence, else its number (a right-to-left letter, a mark or a control would
+// reorder or hide the words around it).
+QString Quoted(char32_t c)
+{
+    bool plain = QChar::isPrint(c) && !QChar::isSpace(c);
+    switch (QChar::category(c)) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+    case QChar::Other_Format: plain = false; break;
+    default: break;
+    }
+    switch (QChar::direction(c)) {
+    case QChar::DirL:
+    case QChar::DirEN:
+    case QChar::DirES:
+    case QChar::DirET:
+    case QChar::DirAN:
+    case QChar::DirCS:
+    case QChar::DirON: break;
+    default: plain = false; break;
+    }
+    if (plain)
+        return u"«\u00A0"_s + QString::fromUcs4(&c, 1) + u"\u00A0»"_s;
+    return u"U+"_s + QString::number(quint32(c), 16).toUpper().rightJustified(4, u'0');
+}
+
+// Blanks and dashes of any kind part the groups: spaces, tabs, the dashes a word processor or a
+// web page puts for "-", the minus sign, soft hyphens and zero-width spaces.
+bool Separator(char32_t c)
+{
+    return QChar::isSpace(c) || QChar::category(c) == QChar::Punctuation_Dash || c == U'\u2212' || c == U'\u00AD'
+        || c == U'\u200B' || c == U'\u2060' || c == U'\uFEFF';
+}
+
+}  // namespace
+
 TCodeReading ReadQuestionCode(const QString& text)
 {
     std::vector<int> digits;
-    for (const QChar c : text) {
-        if (c.isSpace() || c == u'-')
+    for (const char32_t c : text.toUcs4()) {
+        if (Separator(c))
             continue;
-        const QChar upper = c.toUpper();
-        if (upper == u'O' || upper == u'0' || upper == u'I' || upper == u'1')
-            return {std::nullopt, u"Un code n’a ni O, ni 0, ni I, ni 1 : relisez le caractère « %1 »."_s.arg(c)};
-        const int value = Value(upper);
+        const char32_t upper = QChar::toUpper(c);
+        if (upper == U'O' || upper == U'0' || upper == U'I' || upper == U'1')
+            return {
+                std::nullopt, u"Un code n’a ni O, ni 0, ni I, ni 1\u00A0: relisez le caractère %1."_s.arg(Quoted(c))};
+        const int value = upper < 0x10000 ? Value(QChar(char16_t(upper))) : -1;
         if (value < 0)
-            return {std::nullopt, u"« %1 » n’est pas un caractère de code (lettres et chiffres 2 à 9)."_s.arg(c)};
+            return {std::nullopt, u"%1 n’est pas un caractère de code (lettres et chiffres 2 à 9)."_s.arg(Quoted(c))};
         digits.push_back(value);
     }
     if (digits.size() < ShortestPayload + 1)
-        return {std::nullopt, u"Ce code est trop court : recopiez-le en entier, avec son dernier groupe."_s};
+        return {std::nullopt, u"Ce code est trop court\u00A0: recopiez-le en entier, avec son dernier groupe."_s};
     if (digits.size() > LongestPayload + 1)
-        return {std::nullopt, u"Ce code est trop long : un code compte au plus quinze caractères."_s};
+        return {std::nullopt, u"Ce code est trop long\u00A0: un code compte au plus quinze caractères."_s};
+    const QString unchecked
+        = u"Ce code ne se vérifie pas\u00A0: un caractère est mal recopié, doublé ou oublié, ou deux sont inversés."_s;
     const int check = digits.back();
     digits.pop_back();
-    if (Check(digits.data(), digits.size()) != check)
-        return {std::nullopt, u"Ce code ne se vérifie pas : un caractère est mal recopié ou deux sont inversés."_s};
+    const std::size_t count = digits.size();
+    const int span = digits[0] / LengthSpan;
+    if (count > ShortestPayload && span != int(count - ShortestPayload))
+        return {std::nullopt, unchecked};
+    if ((Check(digits.data(), count) ^ (count > ShortestPayload ? LongCheck : 0)) != check)
+        return {std::nullopt, unchecked};
+    if (count > ShortestPayload)
+        digits[0] %= LengthSpan;
 
     Whole n = 0;
     for (int d : digits)

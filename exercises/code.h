@@ -21,7 +21,8 @@ struct TCodeReading {
     std::optional<TQuestionOrigin> origin;
     QString error;  // in French, for the learner, when the text is not a code
 };
-// Reads a code as a person may type it: lower case, blanks and dashes anywhere are taken.
+// Reads a code as a person may type it: lower case, blanks and dashes of any kind anywhere (or none)
+// are taken.
 TCodeReading ReadQuestionCode(const QString& text);
 
 // The question a code names, drawn again from its stream.

@@ -196,23 +196,17 @@ void OrificeMistakes(
 const QString& Statement(int variant)
 {
     static const std::array<QString, 3> texts = [] {
-        std::array<QString, 3> made;
-        for (int v = 0; v < 3; ++v) {
-            QString text = u"Un réservoir cylindrique, ouvert à l'air libre, contient un fluide, supposé parfait, "
-                           u"qui s'écoule par un petit orifice, situé à sa base. "_s;
-            if (v == 0 || v == 1)
-                text += u"Comme D est beaucoup plus grand que d, on peut considérer que le niveau dans le "
-                        u"réservoir ne varie que très lentement. "_s;
-            if (v == 1)
-                text += u"Connaissant le débit volumique Q₂ en sortie, on veut déterminer à quelle hauteur de "
-                        u"la surface du fluide se trouve l'orifice."_s;
-            else
-                text += u"On veut déterminer la vitesse d'écoulement V₂ et le débit volumique Q₂ en sortie de "
-                        u"l'orifice, ainsi que "_s
-                        u"(supposant ce débit constant) le temps de vidage du réservoir."_s;
-            made[std::size_t(v)] = text;
-        }
-        return made;
+        const QString opening = u"Un réservoir cylindrique, ouvert à l’air libre, contient un fluide, supposé parfait, "
+                                u"qui s’écoule par un petit orifice, situé à sa base. "_s;
+        const QString slowly = u"Comme D est beaucoup plus grand que d, on peut considérer que le niveau dans le "
+                               u"réservoir ne varie que très lentement. "_s;
+        const QString timed = u"On veut déterminer la vitesse d’écoulement V₂ et le débit volumique Q₂ en sortie de "
+                              u"l’orifice, ainsi que le temps de vidage du réservoir, en supposant ce débit constant."_s;
+        return std::array<QString, 3>{opening + slowly + timed,
+            opening + slowly
+                + u"Connaissant le débit volumique Q₂ en sortie, on veut déterminer la vitesse d’écoulement V₂ et la "
+                  u"hauteur H de la surface libre au-dessus de l’orifice."_s,
+            opening + u"La vitesse V₁ de descente de la surface libre n’est pas négligée. "_s + timed};
     }();
     return texts[std::size_t(variant)];
 }
@@ -254,7 +248,6 @@ TQuestion OrificeQuestion(const TDrawInputs& in)
         H = a.H;
         T = Q < SmallestFlow ? 0 : a.T;
     } while (!(T <= LongestTime && Q >= SmallestFlow));
-    const double R = D * 0.5;
 
     q.Slot(1, Asked, P1 / 100000);
     q.Slot(2, Asked, P2 / 100000);
@@ -273,40 +266,46 @@ TQuestion OrificeQuestion(const TDrawInputs& in)
         q.Slot(9, Asked, u"Temps t"_s, u"hh:mm"_s, time).Show();
 
     TSteps s(in.separator);
-    s.Add(u"Surfaces à l'air libre"_s, {u"P₁ = P₂ = Patm"_s, WithUnit(s.N(Patm / 100000), u"bar"_s)}, {1, 2});
+    s.Text(u"Surface libre et jet à l’air libre\u00A0: P₁ = P₂ = Patm = 1 bar"_s, {1, 2});
+    s.Text(u"Bernoulli entre la surface libre (1) et l’orifice (2), fluide parfait, écoulement permanent\u00A0: "
+           u"P₁ + ½·ρ·V₁² + ρ·g·z₁ = P₂ + ½·ρ·V₂² + ρ·g·z₂, avec z₁ − z₂ = H"_s);
     if (flowGiven) {
-        s.Add(u"Niveau quasi constant"_s, {u"V₁"_s, WithUnit(s.N(0), u"m/s"_s)}, {5});
-        s.Add(u"Continuité"_s,
-            {u"V₂ = Q₂/(π·d²/4)"_s, Fill(u"%1 / (π × (%2)² / 4)"_s, {s.Milli(1000 * Q), s.Milli(d)}),
-                WithUnit(s.N(V2), u"m/s"_s)},
-            {6});
-        s.Add(u"Torricelli"_s,
-            {u"H = V₂²/(2·g)"_s, Fill(u"%1² / (2 × %2)"_s, {s.N(V2), s.N(g)}), WithUnit(s.N(H), u"m"_s)}, {7});
+        s.Text(u"Niveau quasi constant\u00A0: V₁ = 0 m/s"_s, {5});
+        const TTerm speed = Use(s.Line(u"Continuité"_s, u"V₂ = Q₂/(π·d²/4)"_s, u"%1 / (π × (%2)² / 4)"_s,
+            {Known(1000 * Q, -3), Known(d, -3)}, [](const double* x) { return x[0] / (Pi * x[1] * x[1] / 4); },
+            Answer(u"m/s"_s, {6}, V2)));
+        s.Line(u"Torricelli (V₁ = 0)"_s, u"H = V₂²/(2·g)"_s, u"%1² / (2 × %2)"_s, {speed, Known(g)},
+            [](const double* x) { return x[0] * x[0] / (2 * x[1]); }, Answer(u"m"_s, {7}, H));
     } else {
+        TTerm speed;
         if (steadyLevel) {
-            s.Add(u"Niveau quasi constant"_s, {u"V₁"_s, WithUnit(s.N(0), u"m/s"_s)}, {5});
-            s.Add(u"Torricelli"_s,
-                {u"V₂ = √(2·g·H)"_s, Fill(u"√(2 × %1 × %2)"_s, {s.N(g), s.N(H)}), WithUnit(s.N(V2), u"m/s"_s)}, {6});
+            s.Text(u"Niveau quasi constant\u00A0: V₁ = 0 m/s"_s, {5});
+            speed = Use(s.Line(u"Torricelli"_s, u"V₂ = √(2·g·H)"_s, u"√(2 × %1 × %2)"_s, {Known(g), Known(H)},
+                [](const double* x) { return std::sqrt(2 * x[0] * x[1]); }, Answer(u"m/s"_s, {6}, V2)));
         } else {
-            s.Add(u"Bernoulli et continuité"_s,
-                {u"V₂ = √(2·g·H/(1 − (d/D)⁴))"_s,
-                    Fill(u"√(2 × %1 × %2 / (1 − (%3 / %4)⁴))"_s, {s.N(g), s.N(H), s.Milli(d), s.N(D)}),
-                    WithUnit(s.N(V2), u"m/s"_s)},
-                {6});
-            s.Add(u"Continuité"_s,
-                {u"V₁ = (d/D)²·V₂"_s, Fill(u"(%1 / %2)² × %3"_s, {s.Milli(d), s.N(D), s.N(V2)}),
-                    WithUnit(s.N(V1), u"m/s"_s)},
-                {5});
+            s.Text(u"Continuité\u00A0: S₁·V₁ = S₂·V₂, d’où V₁ = (d/D)²·V₂ et V₂² − V₁² = 2·g·H"_s);
+            speed = Use(s.Line(u"Bernoulli et continuité"_s, u"V₂ = √(2·g·H/(1 − (d/D)⁴))"_s,
+                u"√(2 × %1 × %2 / (1 − (%3 / %4)⁴))"_s, {Known(g), Known(H), Known(d, -3), Known(D)},
+                [](const double* x) {
+                    const double q = x[2] / x[3];
+                    return std::sqrt(2 * x[0] * x[1] / (1 - q * q * q * q));
+                },
+                Answer(u"m/s"_s, {6}, V2)));
+            s.Line(u"Continuité"_s, u"V₁ = (d/D)²·V₂"_s, u"(%1 / %2)² × %3"_s, {Known(d, -3), Known(D), speed},
+                [](const double* x) { return (x[0] / x[1]) * (x[0] / x[1]) * x[2]; }, Answer(u"m/s"_s, {5}, V1));
         }
-        s.AddFlow(u"Continuité"_s, u"Q₂ = π·d²/4·V₂"_s, d, V2, 1000 * Q, {8});
-        const double S = (R * R) * Pi;
-        s.Add(QString(), {u"S = π·D²/4"_s, Fill(u"π × %1² / 4"_s, {s.N(D)}), WithUnit(s.N(S), u"m²"_s)});
-        s.Add(QString(),
-            {u"t = S·H/Q₂"_s, Fill(u"%1 × %2 / (%3)"_s, {s.N(S), s.N(H), s.Milli(1000 * Q)}), WithUnit(s.N(T), u"s"_s),
-                WithUnit(s.N(T / 3600), u"h"_s), FormatTime(time)},
-            {9});
+        const TTerm flow = Use(s.Flow(u"Continuité"_s, u"Q₂ = π·d²/4·V₂"_s, d, speed, 1000 * Q, {8}));
+        const TTerm section = Use(s.Line(QString(), u"S = π·D²/4"_s, u"π × %1² / 4"_s, {Known(D)},
+            [](const double* x) { return Pi * x[0] * x[0] / 4; }, Worked(u"m²"_s)));
+        s.Line(u"Vidange à débit constant"_s, u"t = S·H/Q₂"_s, u"%1 × %2 / (%3)"_s, {section, Known(H), flow},
+            [](const double* x) { return x[0] * x[1] / x[2]; }, TimeAnswer({9}, time));
+        s.Text(u"Remarque\u00A0: le temps est calculé à débit constant, comme le suppose l’énoncé. En réalité le "
+               u"niveau baisse et le débit diminue avec lui\u00A0: la vidange complète dure deux fois plus "
+               u"longtemps, t = 2·S·H/Q₂."_s);
     }
-
+    s.Text(u"Remarque\u00A0: la contraction du jet à la sortie de l’orifice est négligée. Pour un orifice en mince "
+           u"paroi, la section du jet se réduit à 60 à 65\u00A0% environ de celle de l’orifice, et le débit réel "
+           u"d’autant."_s);
     return CloseQuestion(q, in, statement, s,
         [&](TMistakeList& mistakes) { OrificeMistakes(mistakes, v, D, d, H, Q, g, in.fluid.Density, in.separator); });
 }

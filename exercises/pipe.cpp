@@ -150,29 +150,32 @@ const QString Opening
 const QString& ExitSpeedStatement()
 {
     static const QString text = Opening
-        + u"La vitesse du fluide est augmenté par la présence d'un convergent avec des section d'entrée et de sortie "
-          u"de rayon connu. Calculez la vitesse du fluide à la sortie de la conduite."_s;
+        + u"La vitesse du fluide est augmentée par la présence d’un convergent dont les sections d’entrée et de "
+          u"sortie ont des rayons connus. Calculer la vitesse du fluide à l’entrée et à la sortie du convergent."_s;
     return text;
 }
 
-// The statement of the length question, its factor k (2 to 5) written in: the factor 4 of the
-// sentence is replaced, "par 2" to "par 5" in turn, by "par k". Each is made once.
-const QString& LengthStatement(int k)
+// The statement of the length question, its factor k (2 to 5) written in, asking the exit
+// radius or the exit section. Each is made once.
+const QString& LengthStatement(int k, bool radii)
 {
-    static const std::array<QString, 4> texts = [] {
-        const QString sentence = Opening
-            + u"On veut accélérer le fluide de sorte que sa vitesse soit multipliée par 4. Pour cela, la conduite "
-              u"comporte un convergent caractérisé par l’angle α. Calculer la longueur du convergent."_s;
-        std::array<QString, 4> made;
-        for (int factor = 2; factor <= 5; ++factor) {
-            QString text = sentence;
-            for (int i = 2; i <= 5; ++i)
-                text = ReplaceFirst(text, u"par "_s + QString::number(i), u"par "_s + QString::number(factor));
-            made[std::size_t(factor - 2)] = text;
-        }
+    static const std::array<QString, 8> texts = [] {
+        // No pressure is given here: the opening says none.
+        const QString sentence
+            = u"Un fluide, supposé parfait, est acheminé dans une conduite en position horizontale. "_s
+            + u"On veut accélérer le fluide de sorte que sa vitesse soit multipliée par %1. Pour cela, la conduite "
+              u"comporte un convergent dont la paroi fait l’angle α avec l’axe. "_s;
+        const QString asked[] = {
+            u"Calculer la section S₂ de sortie, la vitesse V₂ à la sortie et la longueur l du convergent."_s,
+            u"Calculer le rayon R₂ de sortie, la vitesse V₂ à la sortie et la longueur l du convergent."_s,
+        };
+        std::array<QString, 8> made;
+        for (int factor = 2; factor <= 5; ++factor)
+            for (int form = 0; form < 2; ++form)
+                made[std::size_t((factor - 2) * 2 + form)] = Fill(sentence + asked[form], {QString::number(factor)});
         return made;
     }();
-    return texts[std::size_t(k - 2)];
+    return texts[std::size_t((k - 2) * 2 + (radii ? 1 : 0))];
 }
 
 }  // namespace
@@ -188,8 +191,6 @@ TQuestion PipeQuestion(const TDrawInputs& in)
     const bool lengthQuestion = v == 0;
     q.variant = v;
 
-    QString statement = lengthQuestion ? LengthStatement(4) : ExitSpeedStatement();
-
     const double p1 = (double(draws.Draw(101) + 200) / 100) * 100000;
     const double p2 = 100000;
     double v1 = double(draws.Draw(31) + 20) / 10;
@@ -204,35 +205,38 @@ TQuestion PipeQuestion(const TDrawInputs& in)
     if (lengthQuestion) {
         k = draws.Draw(4) + 2;
         v2 = k * v1;
-        statement = LengthStatement(k);
-        s.Add(QString(),
-            {u"V₂ = k·V₁"_s, Fill(u"%1 × %2"_s, {QString::number(k), s.N(v1)}), WithUnit(s.N(v2), u"m/s"_s)}, {6});
+        s.Text(u"Continuité (fluide incompressible, écoulement permanent)\u00A0: S₁·V₁ = S₂·V₂, la vitesse multipliée "
+               u"par k divise la section par k"_s);
+        const TTerm exitSpeed = Use(s.Line(
+            QString(), u"V₂ = k·V₁"_s, u"%1 × %2"_s, {Known(k), Known(v1)}, [](const double* x) { return x[0] * x[1]; },
+            Answer(u"m/s"_s, {6}, v2)));
         radii = draws.Draw(3) != 0;
+        TTerm inner, outer;
         if (radii) {
             r1 = draws.Draw(11) + 10;
             r2 = r1 / std::sqrt(v2 / v1);
-            s.Add(u"Continuité"_s,
-                {u"R₂ = R₁/√(V₂/V₁)"_s, Fill(u"%1 / √(%2 / %3)"_s, {s.N(r1), s.N(v2), s.N(v1)}),
-                    WithUnit(s.N(r2), u"mm"_s)},
-                {4});
+            inner = Known(r1);
+            outer = Use(s.Line(
+                u"Continuité"_s, u"R₂ = R₁/√(V₂/V₁)"_s, u"%1 / √(%2 / %3)"_s, {inner, exitSpeed, Known(v1)},
+                [](const double* x) { return x[0] / std::sqrt(x[1] / x[2]); }, Answer(u"mm"_s, {4}, r2)));
         } else {
             s1 = (draws.Draw(91) + 30) * 10;
             s2 = s1 / (v2 / v1);
             r1 = std::sqrt(s1 / Pi);
             r2 = std::sqrt(s2 / Pi);
-            s.Add(u"Continuité"_s,
-                {u"S₂ = S₁/(V₂/V₁)"_s, Fill(u"%1 / (%2 / %3)"_s, {s.N(s1), s.N(v2), s.N(v1)}),
-                    WithUnit(s.N(s2), u"mm²"_s)},
-                {4});
-            s.Add(QString(), {u"R₁ = √(S₁/π)"_s, Fill(u"√(%1 / π)"_s, {s.N(s1)}), WithUnit(s.N(r1), u"mm"_s)});
-            s.Add(QString(), {u"R₂ = √(S₂/π)"_s, Fill(u"√(%1 / π)"_s, {s.N(s2)}), WithUnit(s.N(r2), u"mm"_s)});
+            const TTerm exitSection = Use(s.Line(
+                u"Continuité"_s, u"S₂ = S₁/(V₂/V₁)"_s, u"%1 / (%2 / %3)"_s, {Known(s1), exitSpeed, Known(v1)},
+                [](const double* x) { return x[0] / (x[1] / x[2]); }, Answer(u"mm²"_s, {4}, s2)));
+            const TWork radius = [](const double* x) { return std::sqrt(x[0] / Pi); };
+            inner = Use(s.Line(QString(), u"R₁ = √(S₁/π)"_s, u"√(%1 / π)"_s, {Known(s1)}, radius, Worked(u"mm"_s)));
+            outer = Use(s.Line(QString(), u"R₂ = √(S₂/π)"_s, u"√(%1 / π)"_s, {exitSection}, radius, Worked(u"mm"_s)));
         }
         alpha = draws.Draw(21) + 5;
         l = ConvergentLength(r1, r2, alpha);
-        s.Add(QString(),
-            {u"l = (R₁ − R₂)/tan α"_s, Fill(u"(%1 − %2) / tan %3°"_s, {s.N(r1), s.N(r2), s.N(alpha)}),
-                WithUnit(s.N(l), u"mm"_s)},
-            {8});
+        s.Line(
+            u"Tronc de cône dont la paroi fait l’angle α avec l’axe"_s, u"l = (R₁ − R₂)/tan α"_s,
+            u"(%1 − %2) / tan %3°"_s, {inner, outer, Known(alpha)},
+            [](const double* x) { return (x[0] - x[1]) / std::tan(x[2] * DegToRad); }, Answer(u"mm"_s, {8}, l));
     } else {
         // Narrow convergents (less than 2 mm between the radii) are drawn again.
         do {
@@ -243,20 +247,28 @@ TQuestion PipeQuestion(const TDrawInputs& in)
         const double r = ratio * ratio;  // ratio of the sections
         v2 = ExitSpeed(p1, p2, r, rho);
         v1 = v2 / r;
-        s.Add(
-            u"Rapport des sections"_s, {u"r = S₁/S₂ = (R₁/R₂)²"_s, Fill(u"(%1 / %2)²"_s, {s.N(r1), s.N(r2)}), s.N(r)});
-        s.Add(u"Bernoulli et continuité"_s,
-            {u"V₂ = √((P₁ − P₂)·2·r²/((r² − 1)·ρ))"_s,
-                Fill(u"√((%1 − %2) × 10⁵ × 2 × %3² / ((%3² − 1) × %4))"_s,
-                    {s.N(p1 / 100000), s.N(p2 / 100000), s.N(r), s.N(rho)}),
-                WithUnit(s.N(v2), u"m/s"_s)},
-            {6});
-        s.Add(
-            u"Continuité"_s, {u"V₁ = V₂/r"_s, Fill(u"%1 / %2"_s, {s.N(v2), s.N(r)}), WithUnit(s.N(v1), u"m/s"_s)}, {5});
+        s.Text(u"Bernoulli (fluide parfait, écoulement permanent, conduite horizontale)\u00A0: "
+               u"P₁ + ½·ρ·V₁² = P₂ + ½·ρ·V₂²"_s);
+        s.Text(u"Continuité\u00A0: S₁·V₁ = S₂·V₂, d’où V₁ = V₂/r"_s);
+        const TTerm sections = Use(s.Line(u"Rapport des sections"_s, u"r = S₁/S₂ = (R₁/R₂)²"_s, u"(%1 / %2)²"_s,
+            {Known(r1), Known(r2)}, [](const double* x) { return (x[0] / x[1]) * (x[0] / x[1]); }));
+        const TTerm exitSpeed = Use(s.Line(
+            u"Bernoulli et continuité"_s, u"V₂ = √((P₁ − P₂)·2·r²/((r² − 1)·ρ))"_s,
+            u"√((%1 − %2) × 10⁵ × 2 × %3² / ((%3² − 1) × %4))"_s,
+            {Known(p1 / 100000), Known(p2 / 100000), sections, Known(rho)},
+            [](const double* x) {
+                return std::sqrt((x[0] - x[1]) * 100000 * 2 * x[2] * x[2] / ((x[2] * x[2] - 1) * x[3]));
+            },
+            Answer(u"m/s"_s, {6}, v2)));
+        s.Line(
+            u"Continuité"_s, u"V₁ = V₂/r"_s, u"%1 / %2"_s, {exitSpeed, sections},
+            [](const double* x) { return x[0] / x[1]; }, Answer(u"m/s"_s, {5}, v1));
     }
 
-    q.Slot(1, Given, p1 / 100000);
-    q.Slot(2, Given, p2 / 100000);
+    // The length question takes no pressure: its drawn pressures would contradict Bernoulli's
+    // equation with its speeds, so they are not shown.
+    q.Slot(1, Given, p1 / 100000).Show(!lengthQuestion);
+    q.Slot(2, Given, p2 / 100000).Show(!lengthQuestion);
     if (radii) {
         q.Slot(3, Given, u"Rayon R₁"_s, u"mm"_s, r1);
         q.Slot(4, lengthQuestion ? Asked : Given, u"Rayon R₂"_s, u"mm"_s, r2);
@@ -274,7 +286,8 @@ TQuestion PipeQuestion(const TDrawInputs& in)
         q.Hide(8);
     }
 
-    return CloseQuestion(q, in, std::move(statement), s, [&](TMistakeList& mistakes) {
+    const QString statement = lengthQuestion ? LengthStatement(k, radii) : ExitSpeedStatement();
+    return CloseQuestion(q, in, statement, s, [&](TMistakeList& mistakes) {
         if (lengthQuestion)
             LengthMistakes(mistakes, radii, k, v1, v2, radii ? r1 : s1, alpha);
         else

@@ -42,12 +42,10 @@ void PitotMistakes(TMistakeList& list, double h, double d, const PitotWork& righ
         change(w);
         return Pitot(h, d, w);
     };
-    // slots: 5 and 6 the speed, 8 the volume flow, 9 the mass flow
+    // slots: 5 the speed, 8 the volume flow, 9 the mass flow
     const auto chain = [&](const char* kind, const TSays& says, const PitotResults& m, bool speed) {
-        if (speed) {
+        if (speed)
             list.Add(5, kind, says, m.v);
-            list.Add(6, kind, says, m.v);
-        }
         list.Add(8, kind, says, m.qv * 1000);
         list.Add(9, kind, says, m.qm);
     };
@@ -114,24 +112,36 @@ TQuestion PitotQuestion(const TDrawInputs& in)
     q.Slot(2, Given, p2 / 100000);
     q.Slot(3, Given, u"Diamètre d"_s, u"mm"_s, d);
     q.Hide(4);
-    q.Slot(5, Asked, u"Vitesse en A"_s, v);
-    q.Slot(6, Asked, u"Vitesse en B"_s, v);
+    // A faces the current: the liquid is at rest there. The speed asked is the flow's, where the
+    // tubes are, and one field asks it.
+    q.Slot(5, Asked, u"Vitesse V"_s, v);
+    q.Hide(6, v);
     q.Slot(7, Given, u"Hauteur h"_s, u"mm"_s, h).Show();
     q.Slot(8, Asked, u"Débit Qv"_s, u"L/s"_s, qv * 1000).Show();
     q.Slot(9, Asked, u"Débit Qm"_s, u"kg/s"_s, qm).Show();
 
     TSteps s(in.separator);
-    s.Add(u"Pitot"_s,
-        {u"VA = VB = √(2·g·h)"_s, Fill(u"√(2 × %1 × %2)"_s, {s.N(g), s.Milli(h)}), WithUnit(s.N(v), u"m/s"_s)}, {5, 6});
-    s.AddFlow(u"Débit volumique"_s, u"Qv = π·d²/4·VA"_s, d, v, qv * 1000, {8});
-    s.Add(u"Débit massique"_s,
-        {u"Qm = ρ·Qv"_s, Fill(u"%1 × %2"_s, {s.N(rho), s.Milli(qv * 1000)}), WithUnit(s.N(qm), u"kg/s"_s)}, {9});
+    s.Text(u"Fluide parfait, écoulement permanent\u00A0; liquide au repos dans les tubes, ouverts à l’air "
+           u"libre\u00A0: P₁ = P₂ = Patm aux surfaces libres 1 et 2"_s);
+    s.Text(u"Bernoulli le long de la ligne de courant qui aboutit au point d’arrêt A (VA = 0)\u00A0: "
+           u"P + ½·ρ·V² = PA, où P est la pression de l’écoulement, celle que mesure le tube B"_s);
+    s.Text(u"Hydrostatique dans les tubes (liquide au repos) et dans la section droite de la conduite\u00A0: "
+           u"PA − P = ρ·g·h"_s);
+    const TTerm speed = Use(s.Line(
+        u"Pitot"_s, u"V = √(2·g·h)"_s, u"√(2 × %1 × %2)"_s, {Known(g), Known(h, -3)},
+        [](const double* x) { return std::sqrt(2 * x[0] * x[1]); }, Answer(u"m/s"_s, {5}, v)));
+    const TTerm flow = Use(
+        s.Flow(u"Débit volumique dans la conduite de diamètre d"_s, u"Qv = π·d²/4·V"_s, d, speed, qv * 1000, {8}));
+    s.Line(
+        u"Débit massique"_s, u"Qm = ρ·Qv"_s, u"%1 × %2"_s, {Known(rho), flow},
+        [](const double* x) { return x[0] * x[1]; }, Answer(u"kg/s"_s, {9}, qm));
 
     static const QString statement
-        = u"Mesure de la vitesse d'écoulement d'un fluide, supposé parfait, dans une conduite à l'aide de deux tubes de diamètre d "_s
-        + u"plongeant dans le liquide. Le tube débouchant en A est orienté face au courant, celui débouchant en B le long des lignes de courant. "_s
-        + u"C'est d'après ce principe que fonctionne le tube de Pitot. En supposant que l'écoulement est permanent, "_s
-        + u"calculer la vitesse d'écoulement en A et en B, ainsi que le débit volumique et massique du fluide"_s;
+        = u"Mesure de la vitesse d’écoulement d’un fluide, supposé parfait, dans une conduite de diamètre d à l’aide "
+          u"de deux tubes ouverts à l’air libre (surfaces libres 1 et 2 du liquide à Patm). Le tube débouchant en A "
+          u"est orienté face au courant, celui débouchant en B le long des lignes de courant\u00A0: c’est le principe "
+          u"du tube de Pitot. En supposant l’écoulement permanent, calculer la vitesse V du fluide dans la conduite, "
+          u"au niveau des tubes, et ses débits volumique et massique."_s;
     return CloseQuestion(
         q, in, statement, s, [&](TMistakeList& mistakes) { PitotMistakes(mistakes, h, d, right, in.separator); });
 }

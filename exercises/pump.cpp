@@ -18,13 +18,15 @@ const QString& Statement(int variant)
 {
     static const std::array<QString, 2> texts = [] {
         const QString opening
-            = u"Un bassin est rempli en pompant de l'eau (supposé fluide parfait) à travers une conduite de diamètre d à partir d'un lac. "_s
-            + u"On suppose que la vitesse d’aspiration est égale à la vitesse de refoulement. "_s;
+            = u"Un bassin est rempli en pompant de l’eau (fluide supposé parfait) d’un lac à travers une conduite de "
+              u"diamètre d, qui va de son entrée 1, au niveau de la surface du lac, à sa sortie 2, à l’air libre "
+              u"au-dessus du bassin. On suppose que la vitesse d’aspiration est égale à la vitesse de refoulement. "_s;
         return std::array<QString, 2>{opening
-                + u"On veut déterminer la vitesse d'écoulement V₂ et, en négligeant toutes les pertes de charge, la puissance "_s
-                + u"électrique de la pompe."_s,
+                + u"On veut déterminer la vitesse d’écoulement V₂ et, en négligeant toutes les pertes de charge, la "
+                  u"puissance électrique de la pompe."_s,
             opening
-                + u"On veut déterminer le débit volumique Q₂  et, en négligeant toutes les pertes de charge, la puissance utile de la pompe."_s};
+                + u"On veut déterminer le débit volumique Q₂ et, en négligeant toutes les pertes de charge, la "
+                  u"puissance utile de la pompe."_s};
     }();
     return texts[std::size_t(variant)];
 }
@@ -194,29 +196,33 @@ TQuestion PumpQuestion(const TDrawInputs& in)
         .InRowOf(5, flowGiven ? RowHeight : 0);
 
     TSteps s(in.separator);
-    const auto headLine = [&] {
-        s.Add(u"Bernoulli avec la pompe"_s,
-            {u"H = Z₂ − Z₁"_s, Fill(u"%1 − (%2)"_s, {s.N(Z2), s.N(Z1)}), WithUnit(s.N(head), u"m"_s)});
+    s.Text(u"Points 1 et 2 à l’air libre\u00A0: P₁ = P₂ = Patm\u00A0; vitesse d’aspiration égale à la vitesse de "
+           u"refoulement\u00A0: V₁ = V₂ = V"_s);
+    const auto headLines = [&] {
+        s.Text(u"Bernoulli avec la hauteur manométrique H de la pompe, fluide parfait, pertes de charge "
+               u"négligées\u00A0: P₁/(ρ·g) + V₁²/(2·g) + Z₁ + H = P₂/(ρ·g) + V₂²/(2·g) + Z₂"_s);
+        return Use(s.Line(
+            u"P₁ = P₂ et V₁ = V₂"_s, u"H = Z₂ − Z₁"_s, u"%1 − (%2)"_s, {Known(Z2), Known(Z1)},
+            [](const double* x) { return x[0] - x[1]; }, Worked(u"m"_s)));
     };
     if (flowGiven) {
-        s.Add(u"Continuité"_s,
-            {u"V₁ = V₂ = 4·Q₂/(π·d²)"_s, Fill(u"4 × %1 / (π × (%2)²)"_s, {s.Milli(Q * 1000), s.Milli(d)}),
-                WithUnit(s.N(V), u"m/s"_s)},
-            {5, 6});
-        headLine();
-        s.Add(u"Puissance électrique"_s,
-            {u"Pe = ρ·g·Q₂·H/η"_s,
-                Fill(u"%1 × %2 × %3 × %4 / %5"_s, {s.N(rho), s.N(g), s.Milli(Q * 1000), s.N(head), s.N(eta)}),
-                WithUnit(s.N(P * 0.001) + u"·10³"_s, u"W"_s), WithUnit(s.N(P * 0.001), u"kW"_s)},
-            {11});
+        s.Line(
+            u"Continuité"_s, u"V₁ = V₂ = 4·Q₂/(π·d²)"_s, u"4 × %1 / (π × (%2)²)"_s, {Known(Q * 1000, -3), Known(d, -3)},
+            [](const double* x) { return 4 * x[0] / (Pi * x[1] * x[1]); }, Answer(u"m/s"_s, {5, 6}, V));
+        const TTerm lift = headLines();
+        s.Line(
+            u"Puissance électrique"_s, u"Pe = ρ·g·Q₂·H/η"_s, u"%1 × %2 × %3 × %4 / %5"_s,
+            {Known(rho), Known(g), Known(Q * 1000, -3), lift, Known(eta)},
+            [](const double* x) { return x[0] * x[1] * x[2] * x[3] / x[4]; },
+            Answer(u"W"_s, 3, {11}, P * 0.001, u"kW"_s, 0.001));
     } else {
-        s.Add(u"Vitesses égales"_s, {u"V₂ = V₁"_s, WithUnit(s.N(V), u"m/s"_s)}, {6});
-        s.AddFlow(u"Continuité"_s, u"Q₂ = π·d²/4·V₁"_s, d, V, Q * 1000, {9});
-        headLine();
-        s.Add(u"Puissance utile"_s,
-            {u"Pu = ρ·g·Q₂·H"_s, Fill(u"%1 × %2 × %3 × %4"_s, {s.N(rho), s.N(g), s.Milli(Q * 1000), s.N(head)}),
-                WithUnit(s.N(P * 0.001) + u"·10³"_s, u"W"_s), WithUnit(s.N(P * 0.001), u"kW"_s)},
-            {11});
+        s.Text(Fill(u"Vitesses égales\u00A0: V₂ = V₁ = %1 m/s"_s, {s.N(V)}), {6});
+        const TTerm flow = Use(s.Flow(u"Continuité"_s, u"Q₂ = π·d²/4·V₁"_s, d, Known(V), Q * 1000, {9}));
+        const TTerm lift = headLines();
+        s.Line(
+            u"Puissance utile"_s, u"Pu = ρ·g·Q₂·H"_s, u"%1 × %2 × %3 × %4"_s, {Known(rho), Known(g), flow, lift},
+            [](const double* x) { return x[0] * x[1] * x[2] * x[3]; },
+            Answer(u"W"_s, 3, {11}, P * 0.001, u"kW"_s, 0.001));
     }
 
     return CloseQuestion(q, in, Statement(variant), s,

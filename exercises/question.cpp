@@ -56,6 +56,17 @@ QString TQuestion::Code() const
     return origin ? QuestionCode(*origin) : QString();
 }
 
+QString ConstantsText(double g, QChar separator)
+{
+    QString text = u"On prendra g = %1 m/s² et Patm = 1 bar = 10⁵ Pa."_s;
+    return text.replace(u"%1"_s, FloatToStrFixed(g, 2, separator));
+}
+
+QString TQuestion::Constants() const
+{
+    return ConstantsText(g, separator);
+}
+
 void ApplyLayout(const TQuestion& question, TSlotLayout& layout)
 {
     for (int k = 1; k <= SlotCount; ++k)

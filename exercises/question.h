@@ -151,6 +151,8 @@ struct TQuestion {
     QString MistakeText(const TMistake& mistake) const;
     // The code that draws it again; empty when it has no origin.
     QString Code() const;
+    // The constants its values take, said to the learner: g and the atmosphere's pressure.
+    QString Constants() const;
 };
 
 // What a question does to the slots as the window shows them, in slot order.
@@ -158,6 +160,9 @@ void ApplyLayout(const TQuestion& question, TSlotLayout& layout);
 // The question's slots as the window presents them with the slots as they are shown (`slots`,
 // the question's own changes already applied).
 TPresentedRows PresentedRows(const TQuestion& question, const TSlotLayout& slots);
+
+// "On prendra g = 9,81 m/s² et Patm = 1 bar = 10⁵ Pa." for g written with two decimals.
+QString ConstantsText(double g, QChar separator);
 
 // What a model draws from and computes with.
 struct TDrawInputs {

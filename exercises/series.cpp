@@ -15,6 +15,7 @@ void TQuestionSeries::Choose(int exercise)
     fExercise = exercise;
     fIndex = 0;
     ApplyLayout(ExerciseStartLayout(), fLayout);
+    ApplyLayout(StartLayout(exercise), fLayout);
 }
 
 void TQuestionSeries::Skip(std::uint64_t outputs)

@@ -178,14 +178,16 @@ const QString& Statement(int variant)
 {
     static const std::array<QString, 2> texts = [] {
         const QString opening
-            = u"Un siphon de diamètre d est alimenté par un réservoir de grandes dimensions par rapport à d (le niveau du fluide dans le réservoir "_s
-            + u"variant très lentement) et contenant un fluide, supposé parfait. Le réservoir et le siphon sont supposés ouverts à l’atmosphère. "_s;
+            = u"Un siphon de diamètre d est alimenté par un réservoir de grandes dimensions par rapport à d (le niveau "
+              u"du fluide dans le réservoir variant très lentement) et contenant un fluide, supposé parfait. Le "
+              u"réservoir et le siphon sont supposés ouverts à l’atmosphère. "_s;
         return std::array<QString, 2>{opening
-                + u"On veut déterminer la vitesse d'écoulement V₂ et le débit volumique Q₂ en sortie du siphon. Quelle est "_s
-                + u"la pression P₃ au point B?"_s,
+                + u"On veut déterminer la vitesse d’écoulement V₂ et le débit volumique Q₂ en sortie du siphon. "
+                  u"Quelle est la pression P₃ au point B\u00A0?"_s,
             opening
-                + u"Connaissant le débit volumique Q₂ en sortie, on veut déterminer à quelle hauteur H de la surface du fluide se trouve "_s
-                + u"la sortie du siphon. Quelle est la valeur maximale que peut prendre la hauteur h?"_s};
+                + u"Connaissant le débit volumique Q₂ en sortie, on veut déterminer la profondeur H de la sortie "
+                  u"sous la surface libre. Quelle est la hauteur maximale h du point B au-dessus de cette "
+                  u"surface\u00A0?"_s};
     }();
     return texts[std::size_t(variant)];
 }
@@ -250,34 +252,51 @@ TQuestion SiphonQuestion(const TDrawInputs& in)
     if (!flowGiven)
         q.Slot(8, Given, u"Hauteur h"_s, u"m"_s, h).Show();
     else
-        q.Slot(8, Asked, u"h maximal"_s, u"m"_s, hMax).Show();
+        q.Slot(8, Asked, u"h maximale"_s, u"m"_s, hMax).Show();
     q.Slot(9, flowGiven ? Given : Asked, u"Débit Q₂"_s, u"L/s"_s, 1000 * Q).Show();
 
     TSteps s(in.separator);
+    const QString bernoulli = u"Bernoulli entre la surface libre (1) et la sortie (2), fluide parfait, écoulement "
+                              u"permanent\u00A0: P₁ + ½·ρ·V₁² + ρ·g·z₁ = P₂ + ½·ρ·V₂² + ρ·g·z₂, avec z₁ − z₂ = H"_s;
     if (!flowGiven) {
-        s.Add(u"Sortie à l'air libre"_s, {u"P₂ = Patm"_s, WithUnit(s.N(Patm / 100000), u"bar"_s)}, {1});
-        s.Add(u"Niveau quasi constant"_s, {u"V₁"_s, WithUnit(s.N(0), u"m/s"_s)}, {5});
-        s.Add(u"Torricelli"_s,
-            {u"V₂ = √(2·g·H)"_s, Fill(u"√(2 × %1 × %2)"_s, {s.N(g), s.N(H)}), WithUnit(s.N(V2), u"m/s"_s)}, {6});
-        s.AddFlow(u"Continuité"_s, u"Q₂ = π·d²/4·V₂"_s, d, V2, 1000 * Q, {9});
-        s.Add(u"Bernoulli entre la surface et B"_s,
-            {u"P₃ = Patm − ρ·g·(H + h)"_s, Fill(u"10⁵ − %1 × %2 × (%3 + %4)"_s, {s.N(rho), s.N(g), s.N(H), s.N(h)}),
-                WithUnit(s.N(P3 / 100000) + u"·10⁵"_s, u"Pa"_s), WithUnit(s.N(P3 / 100000), u"bar"_s)},
-            {2});
+        s.Text(u"Sortie à l’air libre\u00A0: P₂ = Patm = 1 bar"_s, {1});
+        s.Text(bernoulli);
+        s.Text(u"Niveau quasi constant\u00A0: V₁ = 0 m/s"_s, {5});
+        const TTerm speed = Use(s.Line(
+            u"Torricelli"_s, u"V₂ = √(2·g·H)"_s, u"√(2 × %1 × %2)"_s, {Known(g), Known(H)},
+            [](const double* x) { return std::sqrt(2 * x[0] * x[1]); }, Answer(u"m/s"_s, {6}, V2)));
+        s.Flow(u"Continuité"_s, u"Q₂ = π·d²/4·V₂"_s, d, speed, 1000 * Q, {9});
+        s.Text(u"Bernoulli entre la surface libre et le point B, à la hauteur h au-dessus d’elle, où la vitesse est "
+               u"V₂\u00A0: Patm = P₃ + ½·ρ·V₂² + ρ·g·h, avec ½·ρ·V₂² = ρ·g·H"_s);
+        s.Line(
+            QString(), u"P₃ = Patm − ρ·g·(H + h)"_s, u"10⁵ − %1 × %2 × (%3 + %4)"_s,
+            {Known(rho), Known(g), Known(H), Known(h)},
+            [](const double* x) { return 100000 - x[0] * x[1] * (x[2] + x[3]); },
+            Answer(u"Pa"_s, 0, {2}, P3 / 100000, u"bar"_s, 1e-5));
     } else {
-        s.Add(u"Surface et sortie à l'air libre"_s, {u"P₁ = P₂ = Patm"_s, WithUnit(s.N(Patm / 100000), u"bar"_s)},
-            {1, 2});
-        s.Add(u"Continuité"_s,
-            {u"V₂ = Q₂/(π·d²/4)"_s, Fill(u"%1 / (π × (%2)² / 4)"_s, {s.Milli(1000 * Q), s.Milli(d)}),
-                WithUnit(s.N(V2), u"m/s"_s)});
-        s.Add(u"Torricelli"_s,
-            {u"H = V₂²/(2·g)"_s, Fill(u"%1² / (2 × %2)"_s, {s.N(V2), s.N(g)}), WithUnit(s.N(H), u"m"_s)}, {7});
-        s.Add(u"Pression nulle en B"_s,
-            {u"h max = Patm/(ρ·g) − H"_s, Fill(u"10⁵ / (%1 × %2) − %3"_s, {s.N(rho), s.N(g), s.N(H)}),
-                WithUnit(s.N(hMax), u"m"_s)},
-            {8});
+        s.Text(u"Surface libre et sortie à l’air libre\u00A0: P₁ = P₂ = Patm = 1 bar"_s, {1, 2});
+        s.Text(bernoulli);
+        const TTerm speed = Use(s.Line(
+            u"Continuité"_s, u"V₂ = Q₂/(π·d²/4)"_s, u"%1 / (π × (%2)² / 4)"_s, {Known(1000 * Q, -3), Known(d, -3)},
+            [](const double* x) { return x[0] / (Pi * x[1] * x[1] / 4); }, Worked(u"m/s"_s)));
+        const TTerm depth = Use(s.Line(
+            u"Torricelli (V₁ = 0)"_s, u"H = V₂²/(2·g)"_s, u"%1² / (2 × %2)"_s, {speed, Known(g)},
+            [](const double* x) { return x[0] * x[0] / (2 * x[1]); }, Answer(u"m"_s, {7}, H)));
+        s.Text(u"Bernoulli entre la surface libre et le point B\u00A0: P₃ = Patm − ρ·g·(H + h), qui diminue quand h "
+               u"augmente\u00A0; la pression absolue ne peut pas descendre sous zéro\u00A0: P₃ ≥ 0"_s);
+        s.Line(
+            u"Pression nulle en B"_s, u"h max = Patm/(ρ·g) − H"_s, u"10⁵ / (%1 × %2) − %3"_s,
+            {Known(rho), Known(g), depth}, [](const double* x) { return 100000 / (x[0] * x[1]) - x[2]; },
+            Answer(u"m"_s, {8}, hMax));
+        s.Text(rho < 1000
+                ? u"Remarque\u00A0: bien avant que la pression en B ne s’annule, le liquide s’y vaporise "
+                  u"dès qu’elle atteint sa pression de vapeur saturante, plusieurs dizaines de kPa pour "
+                  u"l’essence, très volatile\u00A0: le siphon se désamorce, et la hauteur h réellement "
+                  u"possible est nettement plus faible."_s
+                : u"Remarque\u00A0: le liquide se vaporise en B dès que la pression y atteint sa pression "
+                  u"de vapeur saturante (2,3 kPa pour l’eau à 20\u00A0°C), un peu avant de s’annuler\u00A0: la "
+                  u"hauteur h réellement possible est un peu plus faible."_s);
     }
-
     return CloseQuestion(q, in, statement, s,
         [&](TMistakeList& mistakes) { SiphonMistakes(mistakes, flowGiven, d, H, h, Q, right, in.separator); });
 }

@@ -4,6 +4,7 @@
 
 #include "exercises/models.h"
 
+#include <algorithm>
 #include <deque>
 #include <stdexcept>
 #include <string>
@@ -21,32 +22,56 @@ std::deque<TExercise>& Table()
     // A deque: a row added by a test leaves the references to the others valid.
     static std::deque<TExercise> table = {
         {u"pipe"_s, u"Circulation d’un fluide dans une conduite"_s,
-            u"Un fluide, supposé parfait et à une pression donnée, est acheminé dans une conduite en position horizontale. "_s,
+            u"Un fluide, supposé parfait et à une pression donnée, est acheminé dans une conduite en position "
+            u"horizontale."_s,
             TFluidChoice::WaterOrPetrol, 0, PipeQuestion},
-        {u"orifice"_s, u"Vidange d'un réservoir par un orifice"_s,
-            u"Un réservoir cylindrique contient un fluide, supposé parfait, qui s'écoule par un petit orifice, situé à sa base. "_s,
+        {u"orifice"_s, u"Vidange d’un réservoir par un orifice"_s,
+            u"Un réservoir cylindrique contient un fluide, supposé parfait, qui s’écoule par un petit orifice, situé à "
+            u"sa base."_s,
             TFluidChoice::WaterOrPetrol, 9, OrificeQuestion},
-        {u"siphon"_s, u"Vidange d'un réservoir par un siphon"_s,
-            u"Un siphon de diamètre d est alimenté par un réservoir de grandes dimensions par rapport à d (le niveau du fluide dans le réservoir "_s
-            u"variant très lentement) et contenant un fluide, supposé parfait."_s,
+        {u"siphon"_s, u"Vidange d’un réservoir par un siphon"_s,
+            u"Un siphon de diamètre d est alimenté par un réservoir de grandes dimensions par rapport à d (le niveau du "
+            u"fluide dans le réservoir variant très lentement) et contenant un fluide, supposé parfait."_s,
             TFluidChoice::WaterOrPetrol, 0, SiphonQuestion},
-        {u"pump"_s, u"Remplissage d'un bassin à l'aide d'une pompe"_s,
-            u"Un bassin est rempli en pompant de d'eau (supposé fluide parfait) à travers une conduite de diamètre d à partir d'un lac."_s,
+        {u"pump"_s, u"Remplissage d’un bassin à l’aide d’une pompe"_s,
+            u"Un bassin est rempli en pompant de l’eau (fluide supposé parfait) à travers une conduite de diamètre d à "
+            u"partir d’un lac."_s,
             TFluidChoice::Water, 0, PumpQuestion},
-        {u"pitot"_s, u"Mesure de la vitesse d'écoulement d'un fluide (Pitot)"_s,
-            u"Mesure de la vitesse d'écoulement d'un fluide, supposé parfait, dans une conduite à l'aide de deux tubes plongeant dans le liquide."_s,
+        {u"pitot"_s, u"Mesure de la vitesse d’écoulement d’un fluide (Pitot)"_s,
+            u"Mesure de la vitesse d’écoulement d’un fluide, supposé parfait, dans une conduite à l’aide de deux tubes "
+            u"plongeant dans le liquide."_s,
             TFluidChoice::WaterOrPetrol, 0, PitotQuestion},
-        {u"venturi"_s, u"Mesure du débit d'un fluide: Tube de Venturi"_s,
-            u"Mesure de la vitesse d'écoulement d'un fluide, supposé parfait, dans un tube de Venturi, constitué d' une conduite principale A de "_s
-            u"diamètre D et subissant un étranglement de diamètre d en B."_s,
+        {u"venturi"_s, u"Mesure du débit d’un fluide\u00A0: tube de Venturi"_s,
+            u"Mesure de la vitesse d’écoulement d’un fluide, supposé parfait, dans un tube de Venturi constitué d’une "
+            u"conduite principale A de diamètre D et subissant un étranglement de diamètre d en B."_s,
             TFluidChoice::Water, 0, VenturiQuestion},
-        {u"venturi_vertical"_s, u"Mesure du débit d'un fluide: Tube de Venturi vertical"_s,
-            u"Mesure de la vitesse d'écoulement d'un fluide, supposé parfait, dans un tube de Venturi vertical, constitué d' une conduite "_s
-            u"principale A de diamètre D et subissant un étranglement de diamètre d en B."_s,
+        {u"venturi_vertical"_s, u"Mesure du débit d’un fluide\u00A0: tube de Venturi vertical"_s,
+            u"Mesure de la vitesse d’écoulement d’un fluide, supposé parfait, dans un tube de Venturi vertical "
+            u"constitué d’une conduite principale A de diamètre D et subissant un étranglement de diamètre d en B."_s,
             TFluidChoice::Water, 0, VenturiVerticalQuestion},
     };
     return table;
 }
+
+// Draws as a fixed stream does, but gives its first draw: the kind of question, in every model
+// that has kinds.
+class KindDraws : public TDraws {
+public:
+    explicit KindDraws(int kind) : fKind(kind) { }
+    int Draw(int n) override
+    {
+        if (fFirst) {
+            fFirst = false;
+            return std::min(fKind, n - 1);
+        }
+        return fRandom.Draw(n);
+    }
+
+private:
+    int fKind;
+    bool fFirst = true;
+    TRandom fRandom{1};
+};
 
 }  // namespace
 
@@ -90,6 +115,18 @@ QString IntroText(int n)
 QString ExercisePictureName(int n)
 {
     return u"fluides"_s + QString::number(n) + u".jpg"_s;
+}
+
+TLayoutChange StartLayout(int n)
+{
+    // Kind 1: for exercise 1 the exit speed, the layout the window opens with. Drawn at each start
+    // (one question, no mistakes), so that a row added to the table has its own.
+    KindDraws draws(1);
+    const TQuestion q = Exercise(n).model({draws, 9.8, aFluids[0], u',', false});
+    TLayoutChange change;
+    for (int k = 1; k <= SlotCount; ++k)
+        change[std::size_t(k)] = q.Layout(k);
+    return change;
 }
 
 int ChooseFluid(int n, TDraws& draws)

@@ -45,6 +45,11 @@ QString ExerciseCaption(int n);
 QString IntroText(int n);
 QString ExercisePictureName(int n);
 
+// What the start of exercise n does to the slots, after the default start: the captions, units
+// and visibility of one of its own kinds of question, so that no caption of another exercise
+// shows under its introduction.
+TLayoutChange StartLayout(int n);
+
 // The row of aFluids of a new question of exercise n, drawn or not as the table says.
 int ChooseFluid(int n, TDraws& draws);
 // Runs exercise n's model with a liquid already chosen, and fills in what every question carries.

@@ -113,23 +113,25 @@ void VenturiMistakes(TMistakeList& list, bool ratioStated, double h, double bigD
 }
 
 const QString Opening
-    = u"Mesure de la vitesse d'écoulement d'un fluide, supposé parfait, dans un tube de Venturi, constitué d' une conduite principale A de "_s
-    + u"diamètre D et subissant un étranglement de diamètre d en B. Deux tubes plongent dans la conduite ayant leur extrémité dans A resp. dans B. "_s;
-const QString Closing
-    = u"calculer la vitesse du fluide dans les parties A et B du tube et le débit volumique du fluide."_s;
+    = u"Mesure de la vitesse d’écoulement d’un fluide, supposé parfait, dans un tube de Venturi\u00A0: conduite "
+      u"principale A de diamètre D, étranglement de diamètre d en B. Deux tubes ouverts à l’air libre débouchent "
+      u"l’un en A, l’autre en B (surfaces libres 1 et 2 du liquide à Patm). "_s;
 
 const QString& Statement()
 {
-    static const QString text = Opening + u"Lisant le dénivellation h, "_s + Closing;
+    static const QString text = Opening
+        + u"À partir de la dénivellation h entre les deux tubes, calculer la vitesse du fluide en A et en B et son "
+          u"débit volumique."_s;
     return text;
 }
 
-// Still holds the place of the ratio, "#alpha#".
+// The ratio of the sections, %1, to be written in.
 const QString& RatioStatement()
 {
     static const QString text = Opening
-        + u"Sachant que la section de la conduite A vaut #alpha# fois celle de l'étranglement B et lisant le dénivellation h, "_s
-        + Closing;
+        + u"Sachant que la section de A vaut %1 fois celle de B, et à partir de la dénivellation h entre les deux "
+          u"tubes, calculer le diamètre d de l’étranglement, la vitesse du fluide en A et en B et son débit "
+          u"volumique."_s;
     return text;
 }
 
@@ -164,18 +166,22 @@ TQuestion VenturiQuestion(const TDrawInputs& in)
     const double sA = Section(bigD);
     double sB = Section(smallD);
     double alpha = sA / sB;
-
+    s.Text(u"Fluide parfait, écoulement permanent, tube horizontal\u00A0; liquide au repos dans les tubes, ouverts à "
+           u"l’air libre\u00A0: P₁ = P₂ = Patm aux surfaces libres 1 et 2"_s);
+    TTerm ratio;
     if (ratioStated) {
         // The stated ratio is truncated, not rounded; the throat is then the one that matches it.
         alpha = std::trunc(alpha * 10) / 10;
         sB = sA / alpha;
         smallD = std::sqrt((4 * sB) / Pi) * 1000;
-        statement = ReplaceFirst(statement, u"#alpha#"_s, FormatValue(alpha, in.separator));
-        s.Add(u"Rapport des sections"_s,
-            {u"d = D/√α"_s, Fill(u"%1 / √%2"_s, {s.N(bigD), s.N(alpha)}), WithUnit(s.N(smallD), u"mm"_s)}, {4});
+        statement = Fill(RatioStatement(), {FormatValue(alpha, in.separator)});
+        ratio = Known(alpha);
+        s.Line(
+            u"Rapport des sections, α = SA/SB = (D/d)²"_s, u"d = D/√α"_s, u"%1 / √%2"_s, {Known(bigD), ratio},
+            [](const double* x) { return x[0] / std::sqrt(x[1]); }, Answer(u"mm"_s, {4}, smallD));
     } else {
-        s.Add(u"Rapport des sections"_s,
-            {u"α = SA/SB = (D/d)²"_s, Fill(u"(%1 / %2)²"_s, {s.N(bigD), s.N(smallD)}), s.N(alpha)});
+        ratio = Use(s.Line(u"Rapport des sections"_s, u"α = SA/SB = (D/d)²"_s, u"(%1 / %2)²"_s,
+            {Known(bigD), Known(smallD)}, [](const double* x) { return (x[0] / x[1]) * (x[0] / x[1]); }));
     }
 
     const VenturiResults a = Venturi(h, alpha, sA / sB, bigD, VenturiWork{g});
@@ -192,13 +198,16 @@ TQuestion VenturiQuestion(const TDrawInputs& in)
     q.Slot(7, Given, u"Hauteur h"_s, u"mm"_s, h).Show();
     q.Slot(8, Asked, u"Débit Q"_s, u"L/s"_s, flow * 1000).Show();
 
-    s.Add(u"Bernoulli et continuité"_s,
-        {u"VA = √(2·g·h/(α² − 1))"_s, Fill(u"√(2 × %1 × %2 / (%3² − 1))"_s, {s.N(g), s.Milli(h), s.N(alpha)}),
-            WithUnit(s.N(vA), u"m/s"_s)},
-        {5});
-    s.Add(
-        u"Continuité"_s, {u"VB = α·VA"_s, Fill(u"%1 × %2"_s, {s.N(alpha), s.N(vA)}), WithUnit(s.N(vB), u"m/s"_s)}, {6});
-    s.AddFlow(u"Débit volumique"_s, u"Q = π·D²/4·VA"_s, bigD, vA, flow * 1000, {8});
+    s.Text(u"Bernoulli entre A et B\u00A0: PA + ½·ρ·VA² = PB + ½·ρ·VB²\u00A0; hydrostatique dans les "
+           u"tubes\u00A0: PA − PB = ρ·g·h\u00A0; continuité\u00A0: SA·VA = SB·VB, VB = α·VA"_s);
+    const TTerm speedA = Use(s.Line(
+        u"Bernoulli et continuité"_s, u"VA = √(2·g·h/(α² − 1))"_s, u"√(2 × %1 × %2 / (%3² − 1))"_s,
+        {Known(g), Known(h, -3), ratio}, [](const double* x) { return std::sqrt(2 * x[0] * x[1] / (x[2] * x[2] - 1)); },
+        Answer(u"m/s"_s, {5}, vA)));
+    s.Line(
+        u"Continuité"_s, u"VB = α·VA"_s, u"%1 × %2"_s, {ratio, speedA}, [](const double* x) { return x[0] * x[1]; },
+        Answer(u"m/s"_s, {6}, vB));
+    s.Flow(u"Débit volumique"_s, u"Q = π·D²/4·VA"_s, bigD, speedA, flow * 1000, {8});
 
     return CloseQuestion(q, in, std::move(statement), s, [&](TMistakeList& mistakes) {
         VenturiMistakes(mistakes, ratioStated, h, bigD, smallD, alpha, sA / sB, g, in.separator);

@@ -165,8 +165,6 @@ TQuestion VenturiVerticalQuestion(const TDrawInputs& in)
     const double rAlpha = rRatio * rRatio;
 
     const VerticalWork right{g, rho};
-    // Bernoulli between A and B with continuity V_B = alpha * V_A: V_B^2 - V_A^2 = 2 * rDelta.
-    const double rDelta = ((rZA - rZB) * g) + ((rPA - rPB) / rho);
     const VerticalResults a = Vertical(rZA, rZB, rZA2, rZB2, rAlpha, right);
     const double rVB = a.VB;
     const double rVA = a.VA;
@@ -183,36 +181,37 @@ TQuestion VenturiVerticalQuestion(const TDrawInputs& in)
     q.Slot(10, Given, u"Niveau ZB'"_s, u"m"_s, rZB2).Show();
 
     TSteps s(in.separator);
-    s.Add(u"Hydrostatique"_s,
-        {u"PA = Patm + ρ·g·(ZA' − ZA)"_s, Fill(u"10⁵ + %1 × %2 × (%3 − %4)"_s, {s.N(rho), s.N(g), s.N(rZA2), s.N(rZA)}),
-            WithUnit(s.N(rPA / 100000) + u"·10⁵"_s, u"Pa"_s), WithUnit(s.N(rPA / 100000), u"bar"_s)},
-        {1});
-    s.Add(u"Hydrostatique"_s,
-        {u"PB = Patm + ρ·g·(ZB' − ZB)"_s, Fill(u"10⁵ + %1 × %2 × (%3 − %4)"_s, {s.N(rho), s.N(g), s.N(rZB2), s.N(rZB)}),
-            WithUnit(s.N(rPB / 100000) + u"·10⁵"_s, u"Pa"_s), WithUnit(s.N(rPB / 100000), u"bar"_s)},
-        {2});
-    s.Add(u"Rapport des sections"_s, {u"α = (D/d)²"_s, Fill(u"(%1 / %2)²"_s, {s.N(rD), s.N(rd)}), s.N(rAlpha)});
+    const TWork column = [](const double* x) { return 100000 + x[0] * x[1] * (x[2] - x[3]); };
+    s.Line(u"Hydrostatique dans le tube au-dessus de A (liquide au repos, surface libre à Patm)"_s,
+        u"PA = Patm + ρ·g·(ZA' − ZA)"_s, u"10⁵ + %1 × %2 × (%3 − %4)"_s,
+        {Known(rho), Known(g), Known(rZA2), Known(rZA)}, column, Answer(u"Pa"_s, 0, {1}, rPA / 100000, u"bar"_s, 1e-5));
+    s.Line(u"Hydrostatique dans le tube au-dessus de B"_s, u"PB = Patm + ρ·g·(ZB' − ZB)"_s,
+        u"10⁵ + %1 × %2 × (%3 − %4)"_s, {Known(rho), Known(g), Known(rZB2), Known(rZB)}, column,
+        Answer(u"Pa"_s, 0, {2}, rPB / 100000, u"bar"_s, 1e-5));
+    const TTerm ratio = Use(s.Line(u"Rapport des sections"_s, u"α = SA/SB = (D/d)²"_s, u"(%1 / %2)²"_s,
+        {Known(rD), Known(rd)}, [](const double* x) { return (x[0] / x[1]) * (x[0] / x[1]); }));
+    s.Text(u"Bernoulli entre A et B, fluide parfait, écoulement permanent\u00A0: "
+           u"PA + ½·ρ·VA² + ρ·g·ZA = PB + ½·ρ·VB² + ρ·g·ZB"_s);
     // The pressure terms reduce to the difference of the levels in the tubes.
-    s.Add(u"Bernoulli"_s,
-        {u"Δ = (VB² − VA²)/2"_s, u"g·(ZA − ZB) + (PA − PB)/ρ"_s, u"g·(ZA' − ZB')"_s,
-            Fill(u"%1 × (%2 − %3)"_s, {s.N(g), s.N(rZA2), s.N(rZB2)}), WithUnit(s.N(rDelta), u"m²/s²"_s)});
-    s.Add(u"Bernoulli et continuité"_s,
-        {u"VB = √(2·Δ·α²/(α² − 1))"_s, Fill(u"√(2 × %1 × %2² / (%2² − 1))"_s, {s.N(rDelta), s.N(rAlpha)}),
-            WithUnit(s.N(rVB), u"m/s"_s)},
-        {6});
-    s.Add(u"Continuité"_s, {u"VA = VB/α"_s, Fill(u"%1 / %2"_s, {s.N(rVB), s.N(rAlpha)}), WithUnit(s.N(rVA), u"m/s"_s)},
-        {5});
+    const TTerm delta = Use(s.Line(
+        u"Bernoulli"_s, u"Δ = (VB² − VA²)/2 = g·(ZA − ZB) + (PA − PB)/ρ = g·(ZA' − ZB')"_s, u"%1 × (%2 − %3)"_s,
+        {Known(g), Known(rZA2), Known(rZB2)}, [](const double* x) { return x[0] * (x[1] - x[2]); },
+        Worked(u"m²/s²"_s)));
+    s.Text(u"Continuité\u00A0: SA·VA = SB·VB, VB = α·VA"_s);
+    const TTerm speedB = Use(s.Line(
+        u"Bernoulli et continuité"_s, u"VB = √(2·Δ·α²/(α² − 1))"_s, u"√(2 × %1 × %2² / (%2² − 1))"_s, {delta, ratio},
+        [](const double* x) { return std::sqrt(2 * x[0] * x[1] * x[1] / (x[1] * x[1] - 1)); },
+        Answer(u"m/s"_s, {6}, rVB)));
+    s.Line(
+        u"Continuité"_s, u"VA = VB/α"_s, u"%1 / %2"_s, {speedB, ratio}, [](const double* x) { return x[0] / x[1]; },
+        Answer(u"m/s"_s, {5}, rVA));
 
     static const QString statement
-        = u"Mesure de la vitesse d'écoulement d'un fluide, supposé parfait, dans un tube de Venturi vertical, "
-          u"constitué d' une conduite "_s
-          u"principale A de diamètre D et subissant un étranglement de diamètre d en B. Deux tubes plongent dans "
-          u"la conduite ayant leur extrémité "_s
-          u"dans A resp. dans B. Supposant que le fluide circule de bas en haut et que la pression au niveau des "
-          u"surfaces libres est égale à Patm. "_s
-          u"Mesurant les niveaux Z dans les tubes piézimétriques gradués, calculer la pression aux points A et B, "
-          u"ainsi que la vitesse "_s
-          u"d'écoulement dans les partie A et B du tube."_s;
+        = u"Mesure de la vitesse d’écoulement d’un fluide, supposé parfait, dans un tube de Venturi vertical\u00A0: "
+          u"conduite principale A de diamètre D, étranglement de diamètre d en B. Deux tubes piézométriques gradués "
+          u"débouchent l’un en A, l’autre en B\u00A0; la pression à leurs surfaces libres est égale à Patm. Le fluide "
+          u"circule de bas en haut. À partir des niveaux Z lus dans les tubes, calculer la pression aux points A et "
+          u"B, ainsi que la vitesse d’écoulement en A et en B."_s;
     return CloseQuestion(q, in, statement, s, [&](TMistakeList& mistakes) {
         VerticalMistakes(mistakes, rZA, rZB, rZA2, rZB2, rD, rd, rAlpha, right, in.separator);
     });

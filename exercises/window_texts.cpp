@@ -8,10 +8,13 @@ const TWindowTexts& WindowTexts()
 {
     static const TWindowTexts texts = [] {
         TWindowTexts t;
-        t.title = u"Physique: Exercices de dynamique des fluides parfaits."_s;
-        t.roundingLines = {u"Résultats  arrondis à  3 positions  décimales"_s,
-            u"(sauf pour les \"toutes petites\" valeurs). Dans"_s, u"les calculs, utiliser les \"vraies\" valeurs."_s};
-        t.roundingNote = t.roundingLines[0] + u' ' + t.roundingLines[1] + u' ' + t.roundingLines[2];
+        t.title = u"Physique\u00A0: exercices de dynamique des fluides parfaits"_s;
+        // One text, over the three lines of its labels.
+        const QString note = u"Résultats arrondis à 3 décimales (sauf pour les\n«\u00A0toutes petites\u00A0» "
+                             u"valeurs). Dans les calculs,\nutiliser les «\u00A0vraies\u00A0» valeurs."_s;
+        for (int n = 0; n < 3; ++n)
+            t.roundingLines[std::size_t(n)] = note.section(u'\n', n, n);
+        t.roundingNote = QString(note).replace(u'\n', u' ');
         t.fluidCaption = u"Liquide"_s;
         t.densityCaption = u"Masse vol."_s;
         t.densityUnit = u"kg/m³"_s;

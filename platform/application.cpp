@@ -100,3 +100,8 @@ bool TApplication::InputQuery(const QString& title, const QString& prompt, QStri
 {
     return OnInputQuery && OnInputQuery(title, prompt, value);
 }
+
+bool TApplication::Confirm(const QString& title, const QString& text, const QString& accept)
+{
+    return OnConfirm && OnConfirm(title, text, accept);
+}

@@ -31,6 +31,9 @@ public:
     std::function<void(const QString& title, const QString& text)> OnInformation;
     // Asks for one line of text in a modal box with OK and Cancel: false when cancelled.
     std::function<bool(const QString& title, const QString& prompt, QString& value)> OnInputQuery;
+    // Asks whether to go on with an action that `text` describes, in a modal box with a button
+    // `accept` and a button to cancel: true to go on.
+    std::function<bool(const QString& title, const QString& text, const QString& accept)> OnConfirm;
 
     // Runs an event handler; an exception escaping it is reported and goes no further.
     void Dispatch(const std::function<void()>& handler);
@@ -38,6 +41,8 @@ public:
     void MessageBoxInformation(const QString& title, const QString& text);
     // Asks for a line of text; false when the user cancels, or when nobody can be asked.
     bool InputQuery(const QString& title, const QString& prompt, QString& value);
+    // True when the user chooses to go on; false when they cancel, or when nobody can be asked.
+    bool Confirm(const QString& title, const QString& text, const QString& accept);
 
     // How many errors have been reported since the start.
     int ErrorCount() const { return fErrorCount; }

@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Runtime pieces the program's code relies on: the shared random generator and its draws,
 // the regional number format, number texts, text-to-double conversion, string helpers, the
-// reading of picture files and the program's exceptions. No control: the exercises' library
-// and the sheet command stand on this alone.
+// reading of picture files, the program's exceptions, and its texts in the user's language
+// (translation.h). No control: the exercises' library and the sheet command stand on this alone.
 #pragma once
+
+#include "platform/translation.h"
 
 #include <QImage>
 #include <QString>
 #include <QStringView>
 
+#include <boost/random/mersenne_twister.hpp>
 #include <cstdint>
 #include <exception>
-#include <random>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -58,6 +60,8 @@ inline int DrawFromOutput(std::uint32_t u, int n)
 
 // A Mersenne Twister (MT19937) of its own, drawing as the shared one does; it counts the outputs
 // taken since it was seeded, so that a question's place in the stream can be told and found again.
+// Boost's engine gives the same outputs as the standard one, and it jumps far ahead in a few
+// milliseconds where the standard one steps through every output (over a second for 2^28).
 class TRandom : public TDraws {
 public:
     explicit TRandom(std::uint32_t seed = 5489u) : fGenerator(seed) { }
@@ -76,7 +80,7 @@ public:
     }
 
 private:
-    std::mt19937 fGenerator;
+    boost::random::mt19937 fGenerator;
     std::uint64_t fTaken = 0;
 };
 

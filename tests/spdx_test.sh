@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Every tracked file names its licence in an SPDX line near its top, so that a file added later
 # does too. Left out: the files that cannot hold a comment (JSON, pictures, the Debian changelog
-# and source format) or whose bytes are data (the licence text, test inputs and digests).
+# and source format), whose bytes are data (the licence text, test inputs and digests), or that a
+# tool writes anew without the comments they would hold (the translations, by lupdate).
 #   spdx_test.sh SOURCE_DIR
 set -euo pipefail
 cd "$1"
@@ -11,7 +12,7 @@ status=0
 while IFS= read -r -d '' file; do
     case $file in
     COPYING | *.json | *.png | *.jpg | fuzz/corpus/* | tests/data/* | tests/golden/corpus.sha256 \
-        | debian/changelog | debian/copyright | debian/source/format) continue ;;
+        | debian/changelog | debian/copyright | debian/source/format | i18n/*.ts) continue ;;
     esac
     [ -f "$file" ] || continue  # deleted in the work tree, not yet committed
     line=$(head -n 5 "$file" | grep -o 'SPDX-License-Identifier: [A-Za-z0-9.+-]*' | head -n 1 || true)

@@ -186,7 +186,7 @@ private Q_SLOTS:
         TfRivulon2& f = g.f();
         QCOMPARE(g.read(f.edDetails)->text(QAccessible::Name), u"Énoncé"_s);
         QCOMPARE(g.read(f.sgEval)->text(QAccessible::Name), u"Évaluation"_s);
-        QCOMPARE(g.read(f.imExercise)->text(QAccessible::Name), u"Schéma de l'exercice"_s);
+        QCOMPARE(g.read(f.imExercise)->text(QAccessible::Name), u"Schéma de l’exercice"_s);
         QCOMPARE(g.read(f.edPressure1)->text(QAccessible::Name), u"Pression P₁ (bar)"_s);
         for (std::uint32_t seed = 1;; ++seed) {
             g.ask(4, seed);

@@ -12,6 +12,8 @@
 #include <QInputDialog>
 #include <QJsonArray>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
@@ -101,6 +103,8 @@ private Q_SLOTS:
             for (int i = 0; i < 60; ++i) {
                 if (i == 30)
                     series.Skip(99991);  // far into the stream, a code of more groups
+                if (i == 59)
+                    series.Skip(LongestCodePosition - series.DrawsTaken());  // the farthest a code names
                 const TQuestion& q = series.Next();
                 const QString where = u"seed %1, question %2, code %3"_s.arg(seed).arg(i).arg(q.Code());
                 QVERIFY2(q.Code().size() >= 14 && q.Code().size() <= 18, qPrintable(where));
@@ -114,30 +118,83 @@ private Q_SLOTS:
             QCOMPARE(int(kinds.size()), Kinds(exercise));
     }
 
+    // Typed as a person may type or paste it: lower case, blanks, no dashes, or the dashes a word
+    // processor or a web page puts instead of "-".
+    void codesAreMadeToBeCopied_data()
+    {
+        QTest::addColumn<QString>("typed");
+        const QString code = QuestionCode({4, 9.81, 3141592653u, 4242});
+        QTest::newRow("as printed") << code;
+        QTest::newRow("lower case") << code.toLower();
+        QTest::newRow("no dashes") << QString(code).remove(u'-');
+        QTest::newRow("blanks") << u' ' + QString(code).replace(u'-', u"  "_s).toLower() + u'\t';
+        QTest::newRow("no-break spaces") << QString(code).replace(u'-', QChar(0x202F));
+        QTest::newRow("non-breaking hyphens") << QString(code).replace(u'-', QChar(0x2011));
+        QTest::newRow("en dashes") << QString(code).replace(u'-', QChar(0x2013));
+        QTest::newRow("minus signs") << QString(code).replace(u'-', QChar(0x2212));
+        QTest::newRow("a soft hyphen") << QString(code).insert(2, QChar(0x00AD));
+    }
     void codesAreMadeToBeCopied()
     {
+        QFETCH(QString, typed);
         const QString code = QuestionCode({4, 9.81, 3141592653u, 4242});
         QVERIFY(QRegularExpression(u"^[2-9A-HJ-NP-Z]{4}(-[2-9A-HJ-NP-Z]{1,4})+$"_s).match(code).hasMatch());
-        // Typed loosely: lower case, blanks, no dashes.
-        QString loose = code.toLower();
-        loose.replace(u'-', u"  "_s);
-        const TCodeReading reading = ReadQuestionCode(u' ' + loose + u'\t');
-        QVERIFY(reading.origin);
+        const TCodeReading reading = ReadQuestionCode(typed);
+        QVERIFY2(reading.origin, qPrintable(reading.error));
         QCOMPARE(*reading.origin, (TQuestionOrigin{4, 9.81, 3141592653u, 4242}));
-        // An origin no code can name.
+    }
+
+    void originsNoCodeNames()
+    {
         QCOMPARE(QuestionCode({4, 9.7, 1, 0}), QString());
         QCOMPARE(QuestionCode({ExerciseCount() + 1, 9.8, 1, 0}), QString());
         QCOMPARE(QuestionCode({1, 9.8, 1, LongestCodePosition + 1}), QString());
     }
 
-    // Every changed character and every swap of two different neighbours is refused.
+    // Codes that sheets and the window wrote before a code's first character told its length: those
+    // of twelve characters (every sheet's, and the window's first 65 536 draws) still read; a longer
+    // one is refused rather than read as another question.
+    void earlierCodes_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("reads");
+        QTest::addColumn<TQuestionOrigin>("origin");
+        QTest::newRow("the start of a stream") << u"2222-6222-24FP"_s << true << TQuestionOrigin{2, 9.8, 77, 0};
+        QTest::newRow("far into a stream") << u"MK26-A222-227K"_s << true << TQuestionOrigin{3, 9.81, 5, 40000};
+        QTest::newRow("the last of twelve characters")
+            << u"ZZZJ-N222-YMBX"_s << true << TQuestionOrigin{6, 9.8, 31337, 65535};
+        QTest::newRow("thirteen characters") << u"3WB2-AVZZ-ZZZZ-8"_s << false << TQuestionOrigin{};
+    }
+    void earlierCodes()
+    {
+        QFETCH(QString, code);
+        QFETCH(bool, reads);
+        QFETCH(TQuestionOrigin, origin);
+        const TCodeReading reading = ReadQuestionCode(code);
+        QCOMPARE(bool(reading.origin), reads);
+        if (reads) {
+            QCOMPARE(*reading.origin, origin);
+            // Where the code is written the same way today, it is the same code.
+            if (origin.position < (1 << 14))
+                QCOMPARE(QuestionCode(origin), code);
+        } else {
+            QVERIFY2(reading.error.contains(u"ne se vérifie pas"_s), qPrintable(reading.error));
+        }
+    }
+
+    // Every changed character, every doubled one and every swap of two different neighbours is
+    // refused, in codes of every length.
     void mistypedCodesAreRefused()
     {
-        for (const TQuestionOrigin& origin :
-            {TQuestionOrigin{2, 9.8, 77, 0}, TQuestionOrigin{7, 10.0, 4294967295u, 123456}}) {
+        for (const TQuestionOrigin& origin : {TQuestionOrigin{2, 9.8, 77, 0}, TQuestionOrigin{3, 9.81, 5, 40000},
+                 TQuestionOrigin{7, 10.0, 4294967295u, 123456}, TQuestionOrigin{5, 9.81, 1, 1 << 20},
+                 TQuestionOrigin{7, 10.0, 4294967295u, LongestCodePosition}}) {
             QString code = QuestionCode(origin);
             code.remove(u'-');
+            QVERIFY(ReadQuestionCode(code).origin);
             for (qsizetype i = 0; i < code.size(); ++i) {
+                const QString doubled = QString(code).insert(i, code.at(i));
+                QVERIFY2(!ReadQuestionCode(doubled).origin, qPrintable(doubled));
                 for (QChar c : Alphabet) {
                     if (c == code.at(i))
                         continue;
@@ -162,10 +219,10 @@ private Q_SLOTS:
         QTest::newRow("empty") << QString() << u"trop court"_s;
         QTest::newRow("a group missing") << code.left(code.lastIndexOf(u'-')) << u"trop court"_s;
         QTest::newRow("too long") << code + u"-2345-6789"_s << u"trop long"_s;
-        QTest::newRow("letter O") << QString(code).replace(1, 1, u'O') << u"« O »"_s;
-        QTest::newRow("digit 0") << QString(code).replace(1, 1, u'0') << u"« 0 »"_s;
-        QTest::newRow("letter i") << QString(code).replace(1, 1, u'i') << u"« i »"_s;
-        QTest::newRow("other sign") << QString(code).replace(1, 1, u'+') << u"« + »"_s;
+        QTest::newRow("letter O") << QString(code).replace(1, 1, u'O') << u"«\u00A0O\u00A0»"_s;
+        QTest::newRow("digit 0") << QString(code).replace(1, 1, u'0') << u"«\u00A00\u00A0»"_s;
+        QTest::newRow("letter i") << QString(code).replace(1, 1, u'i') << u"«\u00A0i\u00A0»"_s;
+        QTest::newRow("other sign") << QString(code).replace(1, 1, u'+') << u"«\u00A0+\u00A0»"_s;
         QString swapped = code;
         for (qsizetype i = 0; i + 1 < swapped.size(); ++i)
             if (swapped[i] != swapped[i + 1] && swapped[i] != u'-' && swapped[i + 1] != u'-') {
@@ -173,6 +230,12 @@ private Q_SLOTS:
                 break;
             }
         QTest::newRow("swapped") << swapped << u"ne se vérifie pas"_s;
+        QTest::newRow("doubled") << QString(code).insert(6, code.at(6)) << u"ne se vérifie pas"_s;
+        // A character that would reorder or hide the sentence is named by its number.
+        QTest::newRow("right-to-left mark") << QString(code).insert(3, QChar(0x200F)) << u"U+200F"_s;
+        QTest::newRow("hebrew letter") << QString(code).replace(3, 1, QChar(0x05D0)) << u"U+05D0"_s;
+        QTest::newRow("combining accent") << QString(code).insert(3, QChar(0x0301)) << u"U+0301"_s;
+        QTest::newRow("emoji") << QString(code).insert(3, u"😀"_s) << u"«\u00A0😀\u00A0»"_s;
     }
     void refusalsSayWhy()
     {
@@ -181,6 +244,12 @@ private Q_SLOTS:
         const TCodeReading reading = ReadQuestionCode(text);
         QVERIFY(!reading.origin);
         QVERIFY2(reading.error.contains(says), qPrintable(reading.error));
+        // Whole characters only, and none that changes the direction of the words around it.
+        QVERIFY(reading.error.isValidUtf16());
+        for (const char32_t c : reading.error.toUcs4())
+            QVERIFY2(QChar::direction(c) != QChar::DirR && QChar::direction(c) != QChar::DirAL
+                    && QChar::category(c) != QChar::Other_Format && QChar::category(c) != QChar::Mark_NonSpacing,
+                qPrintable(reading.error));
     }
 
     // The window's own questions carry the code of the stream they come from; opening it shows
@@ -199,7 +268,7 @@ private Q_SLOTS:
             shown = Shown(f);
             f.btQuestion.Click();
         }
-        QCOMPARE(f.edDetails.Hint(), u"Code de la question : "_s + code);
+        QCOMPARE(f.edDetails.Hint(), u"Code de la question\u00A0: "_s + code);
         const std::uint64_t position = SharedDrawsTaken();
 
         w.reports.inputs << code;
@@ -262,6 +331,74 @@ private Q_SLOTS:
         QCOMPARE(Shown(f), before);
     }
 
+    // Opening a code never changes the score unseen: where it would, the window says how first and
+    // goes on only if the learner agrees; a question left waiting is withdrawn, never counted wrong.
+    void scoreChangesOnlyOnceAgreed_data()
+    {
+        QTest::addColumn<int>("codeExercise");
+        QTest::addColumn<bool>("waiting");  // a question is asked and not graded
+        QTest::addColumn<bool>("agreed");
+        QTest::addColumn<QString>("told");   // in the question asked, or nothing asked
+        QTest::addColumn<int>("questions");  // the score once the code's question is answered right
+        QTest::addColumn<int>("correct");
+        const QString reset = u"remet le score à zéro (jusqu’ici\u00A0: 2\u00A0questions, 1\u00A0juste)"_s;
+        const QString withdrawn = u"La question en cours n’est pas corrigée"_s;
+        QTest::newRow("same exercise, graded") << 3 << false << false << QString() << 3 << 2;
+        QTest::newRow("same exercise, waiting, agreed") << 3 << true << true << withdrawn << 3 << 2;
+        QTest::newRow("same exercise, waiting, cancelled") << 3 << true << false << withdrawn << 0 << 0;
+        QTest::newRow("other exercise, agreed") << 5 << false << true << reset << 1 << 1;
+        QTest::newRow("other exercise, cancelled") << 5 << false << false << reset << 0 << 0;
+        QTest::newRow("other exercise, waiting, agreed")
+            << 5 << true << true << QString(reset).replace(u"2\u00A0q"_s, u"3\u00A0q"_s) << 1 << 1;
+    }
+    void scoreChangesOnlyOnceAgreed()
+    {
+        QFETCH(int, codeExercise);
+        QFETCH(bool, waiting);
+        QFETCH(bool, agreed);
+        QFETCH(QString, told);
+        QFETCH(int, questions);
+        QFETCH(int, correct);
+        WindowFixture w;
+        TfRivulon2& f = w.f();
+        w.Choose(3);
+        // One right, one wrong, and maybe one waiting.
+        w.Ask(11);
+        w.AnswerRight();
+        w.Ask(12);
+        f.btQuestion.Click();
+        QCOMPARE(f.iQuestions, 2);
+        QCOMPARE(f.iCorrect, 1);
+        if (waiting)
+            w.Ask(13);
+        const int asked = f.iQuestions;
+        const QStringList before = Shown(f);
+
+        const QString code = QuestionCode({codeExercise, 9.8, 4242, 0});
+        w.reports.inputs << code;
+        w.reports.confirmations << agreed;
+        f.mExerciseCode.Click();
+        QCOMPARE(w.reports.questions.size(), told.isEmpty() ? 0 : 1);
+        if (!told.isEmpty())
+            QVERIFY2(w.reports.questions[0].contains(told), qPrintable(w.reports.questions[0]));
+        if (!told.isEmpty() && !agreed) {
+            // Nothing moved: the exercise, the question on screen, the score.
+            QCOMPARE(f.iExercise, 3);
+            QCOMPARE(Shown(f), before);
+            QCOMPARE(f.iQuestions, asked);
+            QCOMPARE(f.iCorrect, 1);
+            QCOMPARE(questions, 0);
+            return;
+        }
+        QCOMPARE(f.iExercise, codeExercise);
+        QCOMPARE(f.Question().Code(), code);
+        w.AnswerRight();
+        QCOMPARE(f.iQuestions, questions);
+        QCOMPARE(f.iCorrect, correct);
+        QCOMPARE(f.sgEval.Cell(1, 0).trimmed(), QString::number(questions));
+        QCOMPARE(f.sgEval.Cell(1, 2).trimmed(), QString::number(questions - correct));
+    }
+
     // Through the real widgets: the menu item, the real box typed into, the question shown.
     void realBoxTypedInto()
     {
@@ -281,6 +418,67 @@ private Q_SLOTS:
         QCOMPARE(f.iExercise, 4);
         QCOMPARE(f.Question().Code(), code);
         QCOMPARE(f.edDetails.Text(), DrawCodedQuestion({4, 9.8, 99, 0}, u',').statement);
+    }
+
+    // The same through the real boxes: the code typed into the input box, then the box that says
+    // what will happen to the score, cancelled with Escape, then agreed to with its button.
+    void realBoxesTellTheScoreFirst()
+    {
+        WindowFixture w;
+        TfRivulon2& f = w.f();
+        WidgetSet set(f);
+        InstallDialogs(set.Window());
+        set.Window()->show();
+        w.Choose(3);
+        w.Ask(11);
+        w.AnswerRight();
+        w.Ask(12);  // waiting
+        const QString code = QuestionCode({5, 9.8, 99, 0});
+        const QStringList before = Shown(f);
+
+        // Answers each box as it opens: the code into the input box, then `agree` in the other.
+        QString told, accept;
+        auto open = [&](bool agree) {
+            told.clear();
+            QTimer timer;
+            timer.setInterval(10);
+            timer.callOnTimeout(set.Window(), [&] {
+                QWidget* modal = QApplication::activeModalWidget();
+                if (auto* input = qobject_cast<QInputDialog*>(modal)) {
+                    QTest::keyClicks(input->findChild<QLineEdit*>(), code);
+                    input->accept();
+                } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                    told = box->text();
+                    for (QAbstractButton* button : box->buttons())
+                        if (box->buttonRole(button) == QMessageBox::AcceptRole)
+                            accept = button->text();
+                    if (agree) {
+                        for (QAbstractButton* button : box->buttons())
+                            if (box->buttonRole(button) == QMessageBox::AcceptRole)
+                                QTest::mouseClick(button, Qt::LeftButton);
+                    } else {
+                        QTest::keyClick(box, Qt::Key_Escape);
+                    }
+                }
+            });
+            timer.start();
+            set.Action(f.mExerciseCode)->trigger();
+        };
+        open(false);
+        QVERIFY2(told.contains(u"remet le score à zéro (jusqu’ici\u00A0: 2\u00A0questions, 1\u00A0juste)"_s),
+            qPrintable(told));
+        QCOMPARE(accept, u"Ouvrir la question"_s);
+        QCOMPARE(f.iExercise, 3);
+        QCOMPARE(Shown(f), before);
+        QCOMPARE(f.iQuestions, 2);
+        QCOMPARE(f.iCorrect, 1);
+
+        open(true);
+        QVERIFY(!told.isEmpty());
+        QCOMPARE(f.iExercise, 5);
+        QCOMPARE(f.Question().Code(), code);
+        QCOMPARE(f.iQuestions, 1);
+        QCOMPARE(f.iCorrect, 0);
     }
 
     void sheetPrintsTheQuestionOfACode()

@@ -322,7 +322,7 @@ struct Gui {
     void trigger(const TMenuItem& item) { set->Action(item)->trigger(); }
     QImage picture(const TImage& image) { return widget<QLabel>(image)->pixmap().toImage(); }
     QString cell(int row) { return widget<QTableWidget>(f().sgEval)->item(row, 1)->text(); }
-    QString memo() { return widget<QPlainTextEdit>(f().edDetails)->toPlainText(); }
+    QString memo() { return widget<QPlainTextEdit>(f().edDetails)->document()->toRawText(); }
     void type(int k, const QString& text)
     {
         QLineEdit* e = edit(k);

@@ -48,10 +48,9 @@ TQuestion TowerQuestion(const TDrawInputs& in)
         q.Hide(k);
     q.Slot(7, Given, u"Hauteur h"_s, u"m"_s, h).Show();
     TSteps s(in.separator);
-    s.Add(u"Hydrostatique"_s,
-        {u"P₁ = Patm + ρ·g·h"_s, Fill(u"10⁵ + %1 × %2 × %3"_s, {s.N(rho), s.N(in.g), s.N(h)}),
-            WithUnit(s.N(p), u"bar"_s)},
-        {1});
+    s.Line(
+        u"Hydrostatique"_s, u"P₁ = Patm + ρ·g·h"_s, u"10⁵ + %1 × %2 × %3"_s, {Known(rho), Known(in.g), Known(h)},
+        [](const double* x) { return 100000 + x[0] * x[1] * x[2]; }, Answer(u"Pa"_s, 0, {1}, p, u"bar"_s, 1e-5));
     return CloseQuestion(q, in, Statement, s,
         [&](TMistakeList& mistakes) { mistakes.Add(1, Mistake::Gauge, Forgotten, p - Patm / 100000); });
 }
@@ -215,10 +214,10 @@ private Q_SLOTS:
 
         QBuffer xml;
         xml.open(QIODevice::WriteOnly);
-        MoodleQuiz quiz(xml, u"test"_s, plan.copies, MoodleCategories::Exercises);
+        MoodleQuiz quiz(xml, u"test"_s, u"rivulon2-sheet"_s, plan.copies, MoodleCategories::Exercises);
         QVERIFY2(Drawn(plan, quiz, pictures), qPrintable(quiz.Error()));
         const QString moodle = QString::fromUtf8(xml.data());
-        QVERIFY(moodle.contains(u"$course$/Rivulon2/Exercice %1"_s.arg(n)));
+        QVERIFY(moodle.contains(u"/Exercice %1</text>"_s.arg(n)));
         QVERIFY(moodle.contains(u"Pression P₁ : {1:NUMERICAL:="_s));
 
         QTemporaryDir amc;

@@ -11,6 +11,7 @@
 #include "ui/slot_view.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -23,6 +24,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -138,6 +141,101 @@ QStringList Paragraphs(const QString& html)
     return lines;
 }
 
+// One answer of a cloze numerical field: its mark in percent, its value and tolerance texts, its
+// feedback.
+struct ClozeAnswer {
+    int percent = 0;
+    QString value, tolerance, feedback;
+};
+
+// The answers of every numerical field of a question text, in order; a field that does not read
+// as the cloze syntax gives an answer with an empty value.
+QList<QList<ClozeAnswer>> ClozeFields(const QString& text)
+{
+    QList<QList<ClozeAnswer>> fields;
+    const QString start = u"{1:NUMERICAL:"_s;
+    for (qsizetype at = text.indexOf(start); at >= 0; at = text.indexOf(start, at)) {
+        at += start.size();
+        QList<ClozeAnswer>& answers = fields.emplaceBack();
+        // The parts between unescaped "~", up to the unescaped "}".
+        QStringList parts{QString()};
+        for (; at < text.size() && text.at(at) != u'}'; ++at) {
+            if (text.at(at) == u'\\' && at + 1 < text.size()) {
+                parts.last() += text.at(++at);
+                continue;
+            }
+            if (text.at(at) == u'~')
+                parts << QString();
+            else
+                parts.last() += text.at(at);
+        }
+        static const QRegularExpression answer(
+            u"^(=|%(\\d+)%)?([^:#]*):([^#]*)(?:#(.*))?$"_s, QRegularExpression::DotMatchesEverythingOption);
+        for (const QString& part : parts) {
+            const QRegularExpressionMatch m = answer.match(part);
+            if (!m.hasMatch()) {
+                answers.append(ClozeAnswer());
+                continue;
+            }
+            const int percent = m.captured(1) == u"=" ? 100 : m.captured(2).toInt();
+            answers.append(ClozeAnswer{percent, m.captured(3), m.captured(4), m.captured(5)});
+        }
+    }
+    return fields;
+}
+
+// A response as the platform reads it (qtype_numerical's answer processor, no units): blanks
+// dropped; with a point, or with more than one comma, the commas are thousands separators; else
+// the language's thousands separator is dropped and its decimal separator, and a comma, read as
+// the point. Then the longest number at the start, correctly rounded; nullopt when there is none.
+std::optional<double> PlatformReads(QString response, const QString& decimal, const QString& thousands)
+{
+    response.remove(u' ');
+    static const QRegularExpression exponent(u"(?:e|E|(?:x|\\*|×)10(?:\\^|\\*\\*))([+-]?\\d+)"_s);
+    response.replace(exponent, u"e\\1"_s);
+    if (response.contains(u'.') || response.count(u',') > 1) {
+        response.remove(u',');
+    } else {
+        response.replace(thousands, QString());
+        response.replace(decimal, u"."_s);
+        response.replace(u',', u'.');
+    }
+    static const QRegularExpression number(u"^[+-]?(?:\\d+(?:\\.\\d*)?|\\.\\d+)(?:e[-+]?\\d+)?"_s);
+    const QRegularExpressionMatch m = number.match(response);
+    if (!m.hasMatch())
+        return std::nullopt;
+    return m.captured(0).toDouble();
+}
+
+// The interval a numerical answer takes on the platform (qtype_numerical_answer, nominal
+// tolerance): value ± (tolerance + ε · max(tolerance, |value|, ε)), ε = 10^-precision, PHP's
+// default precision being 14; both ends included.
+bool PlatformTakes(const ClozeAnswer& answer, double x)
+{
+    const double value = answer.value.toDouble(), tolerance = std::abs(answer.tolerance.toDouble());
+    const double epsilon = std::pow(10.0, -14);
+    const double widened = tolerance + epsilon * std::max({tolerance, std::abs(value), epsilon});
+    return value - widened <= x && x <= value + widened;
+}
+
+// The first answer of a field that takes x, as the platform grades (nullptr: none).
+const ClozeAnswer* PlatformMatch(const QList<ClozeAnswer>& field, double x)
+{
+    for (const ClozeAnswer& answer : field)
+        if (PlatformTakes(answer, x))
+            return &answer;
+    return nullptr;
+}
+
+// Significant digits of a number's text, as the platform keeps at most 14 of them.
+int SignificantDigits(QString text)
+{
+    text.remove(u'-').remove(u'.');
+    while (text.startsWith(u'0'))
+        text.remove(0, 1);
+    return int(text.size());
+}
+
 }  // namespace
 
 class TestMoodle : public QObject {
@@ -181,7 +279,7 @@ private Q_SLOTS:
         QCOMPARE(questions.size(), lines.size());
 
         const QChar separator = options.contains(u"."_s) ? u'.' : u',';
-        static const QRegularExpression field(u"\\{1:NUMERICAL:=([^:}]*):([^}#]*)(#[^}]*)?\\}"_s);
+        static const QRegularExpression field(u"\\{1:NUMERICAL:=[^}]*\\}"_s);
         static const QRegularExpression mistakeAnswers(u"~%0%[^}]*"_s);
         std::set<int> decimalsSeen;
         int times = 0;
@@ -196,11 +294,14 @@ private Q_SLOTS:
             QVERIFY2(q.name.startsWith(
                          u"Exercice %1 — %2 (version %3,"_s.arg(exercise).arg(code).arg(line[u"copy"].toInt())),
                 qPrintable(where + q.name));
-            QVERIFY2(q.text.contains(u"Code de la question : "_s + code), qPrintable(where));
+            QVERIFY2(q.text.contains(u"Code de la question\u00A0: "_s + code), qPrintable(where));
             const double g = line[u"gravity"].toDouble();
             const QString gravity = QString::number(g, 'f', 2).replace(u'.', separator);
-            QVERIFY2(q.text.contains(u"<p>On prendra g = "_s + gravity + u" m/s².</p>"_s), qPrintable(where));
-            QCOMPARE(q.text.contains(u"Écrivez les nombres avec une virgule ou un point."_s), separator == u',');
+            // The constants the values take: g and the atmosphere's pressure, 1 bar = 10⁵ Pa.
+            QVERIFY2(q.text.contains(u"<p>On prendra g = "_s + gravity + u" m/s² et Patm = 1 bar = 10⁵ Pa.</p>"_s),
+                qPrintable(where));
+            QCOMPARE(q.text.contains(u"la virgule ne l’est que si Moodle vous est présenté en français"_s),
+                separator == u',');
             names.insert(q.name);
             QVERIFY2(q.text.startsWith(u"<p>"_s + Esc(line[u"statement"].toString()) + u"</p>"_s),
                 qPrintable(where + q.text.left(200)));
@@ -234,10 +335,12 @@ private Q_SLOTS:
                     decimalsSeen.insert(decimals);
                     QString value = text;
                     value.replace(separator, u'.');
-                    const MoodleAnswer field = NumericalAnswer(slot[u"value"].toDouble());
-                    QCOMPARE(field.value, value);
-                    answer = caption + u" : {1:NUMERICAL:="_s + value + u':' + field.tolerance + u'}'
-                        + (unit.isEmpty() ? QString() : u' ' + Esc(unit));
+                    const QList<MoodleAnswer> right = NumericalAnswers(slot[u"value"].toDouble());
+                    QCOMPARE(right.first().value, value);
+                    answer = caption + u" : {1:NUMERICAL:"_s;
+                    for (qsizetype r = 0; r < right.size(); ++r)
+                        answer += (r == 0 ? u"="_s : u"~="_s) + right[r].value + u':' + right[r].tolerance;
+                    answer += u'}' + (unit.isEmpty() ? QString() : u' ' + Esc(unit));
                 }
                 expected << answer;
             }
@@ -292,10 +395,11 @@ private Q_SLOTS:
         QCOMPARE(questions.size(), lines.size());
 
         const QString number = u"-?[0-9]+(?:\\.[0-9]+)?"_s, tolerance = u"[0-9]+(?:\\.[0-9]+)?"_s;
-        // The right answer (a time with its feedback), then the mistakes'. (QString::arg would
+        // The right answers (a time with its feedback), then the wrong ones. (QString::arg would
         // take "%0" for a marker.)
-        const QRegularExpression field(u"\\{1:NUMERICAL:=("_s + number + u"):("_s + tolerance
-            + u")(?:#[^~}#]+)?((?:~%0%"_s + number + u':' + tolerance + u"#[^~}#]+)*)\\}"_s);
+        const QRegularExpression field(u"\\{1:NUMERICAL:=("_s + number + u':' + tolerance + u")((?:~="_s + number + u':'
+            + tolerance + u")*)(?:#[^~}#]+)?((?:~%0%"_s + number + u':' + tolerance + u"#[^~}#]+)*)\\}"_s);
+        const QRegularExpression rightAnswer(u"("_s + number + u"):("_s + tolerance + u")"_s);
         const QRegularExpression any(u"\\{1:NUMERICAL:[^}]*\\}"_s);
         const QRegularExpression wrong(u"~%0%("_s + number + u"):("_s + tolerance + u")#([^~]+)"_s);
         int listed = 0, leftOut = 0;
@@ -318,9 +422,13 @@ private Q_SLOTS:
                     qPrintable(where + fields.at(f)));
                 const int k = asked.at(f);
                 const bool time = line[u"exercise"].toInt() == 2 && k == 9;
-                // What each answer accepts, the right one first.
-                QList<std::pair<double, double>> ranges{{parts.captured(1).toDouble() - parts.captured(2).toDouble(),
-                    parts.captured(1).toDouble() + parts.captured(2).toDouble()}};
+                // What each answer accepts, the right ones first.
+                QList<std::pair<double, double>> ranges;
+                for (auto r = rightAnswer.globalMatch(parts.captured(1) + parts.captured(2)); r.hasNext();) {
+                    const QRegularExpressionMatch a = r.next();
+                    ranges.append({a.captured(1).toDouble() - a.captured(2).toDouble(),
+                        a.captured(1).toDouble() + a.captured(2).toDouble()});
+                }
                 const auto overlaps = [&](double low, double high) {
                     return std::any_of(ranges.begin(), ranges.end(),
                         [&](const auto& r) { return low <= r.second && r.first <= high; });
@@ -365,7 +473,13 @@ private Q_SLOTS:
                     ranges.append({low, high});
                     ++listed;
                 }
-                QCOMPARE(next, answers.size());
+                // Then at most the reading of an h:mm time or of a decimal comma, which a test of its
+                // own checks.
+                QVERIFY2(answers.size() - next <= 1, qPrintable(where + fields.at(f)));
+                if (next < answers.size())
+                    QVERIFY2(std::get<2>(answers.at(next))
+                                 .contains(time ? u"attend le temps en minutes"_s : u"séparateur de milliers"_s),
+                        qPrintable(where + fields.at(f)));
             }
         }
         QVERIFY(listed > 1000);
@@ -422,83 +536,187 @@ private Q_SLOTS:
         QVERIFY2(tolerance <= nominal && tolerance >= nominal - hair, qPrintable(answer.tolerance));
     }
 
-    // For every field of an export, values at, just inside and just outside both ends of its
-    // tolerance: the platform's rule (|x − v| within the tolerance, widened by the platform's own
-    // 10⁻¹⁴ margin) against the window's grading of the same value. They differ only beyond the
-    // narrower side's tolerance on the wider side, where no interval centred on the value reaches.
+    // Every verdict of the platform on the fields of an export, worked out as the platform grades
+    // (the first answer whose interval takes the response gives its mark), against the window's
+    // grading of the same value: at the window's ends and the doubles around them, at the ties
+    // typed as a learner types them, a few doubles around every answer's ends, and values spread
+    // over and beyond what the field takes. They agree everywhere. The times are asked in minutes:
+    // the minutes around the expected ones against the window's h:mm of the same.
+    void platformGradesLikeTheWindow_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::newRow("all seven, comma") << QStringList{
+            u"--seed"_s, u"90210"_s, u"--copies"_s, u"3"_s, u"--count"_s, u"12"_s, u"--decimal-separator"_s, u","_s};
+        QTest::newRow("small values, g 9.81") << QStringList{u"--seed"_s, u"77"_s, u"--copies"_s, u"4"_s, u"--count"_s,
+            u"30"_s, u"--exercises"_s, u"1,4,6,7"_s, u"--gravity"_s, u"9.81"_s};
+        QTest::newRow("point, g 10") << QStringList{
+            u"--seed"_s, u"4242"_s, u"--count"_s, u"25"_s, u"--gravity"_s, u"10"_s, u"--decimal-separator"_s, u"."_s};
+    }
     void platformGradesLikeTheWindow()
     {
-        const QStringList common{
-            u"--seed"_s, u"90210"_s, u"--copies"_s, u"3"_s, u"--count"_s, u"12"_s, u"--decimal-separator"_s, u","_s};
+        QFETCH(QStringList, options);
         int status = 0;
-        const QList<QJsonObject> lines = Lines(Sheet(common, status));
+        const QList<QJsonObject> lines = Lines(Sheet(options, status));
         QCOMPARE(status, 0);
-        const QByteArray xml = Sheet(common + QStringList{u"--format"_s, u"moodle"_s}, status);
+        const QByteArray xml = Sheet(options + QStringList{u"--format"_s, u"moodle"_s}, status);
         QCOMPARE(status, 0);
         QString error;
         const QList<Question> questions = ReadQuiz(xml, error);
         QCOMPARE(questions.size(), lines.size());
-        static const QRegularExpression field(u"\\{1:NUMERICAL:=([^:}]*):([^}#]*)(#[^}]*)?\\}"_s);
         SeparatorScope scope(u',', u' ');
-        int fields = 0, probes = 0, asymmetric = 0, differ = 0;
+        QRandomGenerator random(20261231);
+        int fields = 0, probes = 0, twoSided = 0;
         for (qsizetype i = 0; i < lines.size(); ++i) {
-            QList<double> expected;  // the asked values, in the order of the fields
+            const QList<QList<ClozeAnswer>> cloze = ClozeFields(questions[i].text);
+            qsizetype f = 0;
             for (const QJsonValue& value : lines[i][u"slots"].toArray()) {
                 const QJsonObject slot = value.toObject();
-                const bool time = lines[i][u"exercise"].toInt() == 2 && slot[u"slot"].toInt() == 9;
-                if (slot[u"editVisible"].toBool() && !slot[u"given"].toBool() && !time)
-                    expected << slot[u"value"].toDouble();
-            }
-            auto match = field.globalMatch(questions[i].text);
-            for (double e : expected) {
-                QVERIFY(match.hasNext());
-                QRegularExpressionMatch m = match.next();
-                while (m.captured(3).contains(u" min ("_s))  // the time, in whole minutes
-                    m = match.next();
-                const double v = m.captured(1).toDouble(), t = m.captured(2).toDouble();
-                const double slack = t + 1e-14 * std::max({t, std::abs(v), 1e-14});
-                const WindowReach reach = AcceptedReach(e);
+                if (!slot[u"editVisible"].toBool() || slot[u"given"].toBool())
+                    continue;
+                QVERIFY(f < cloze.size());
+                const QList<ClozeAnswer>& field = cloze[f++];
+                const double e = slot[u"value"].toDouble();
+                const QString where = u"question %1, expected %2"_s.arg(i + 1).arg(e, 0, 'g', 17);
+                for (const ClozeAnswer& answer : field)
+                    QVERIFY2(!answer.value.isEmpty() && SignificantDigits(answer.value) <= 14
+                            && SignificantDigits(answer.tolerance) <= 14,
+                        qPrintable(where + u": "_s + answer.value + u':' + answer.tolerance));
                 ++fields;
-                if (std::max(reach.below, reach.above) > t * (1 + 1e-6)) {
-                    ++asymmetric;
-                    qInfo("asymmetric: expected %.17g shown %s, the window takes %.6g below and %.6g above", e,
-                        qPrintable(m.captured(1)), reach.below, reach.above);
-                }
-                for (double side : {-1.0, 1.0})
-                    for (double at : {0.0, 0.5, 1 - 1e-9, 1.0, 1 + 1e-6, 1.01, 2.0}) {
-                        const double x = v + side * at * t;
-                        const bool platform = x >= v - slack && x <= v + slack;
-                        const bool window = SameDisplayedValue(x, e);
+                const auto platform = [&](double x) {
+                    const ClozeAnswer* answer = PlatformMatch(field, x);
+                    return answer && answer->percent == 100;
+                };
+                if (lines[i][u"exercise"].toInt() == 2 && slot[u"slot"].toInt() == 9) {
+                    const QString shown = FormatTime(e);
+                    const int minutes = shown.section(u':', 0, 0).toInt() * 60 + shown.section(u':', 1).toInt();
+                    for (int m = std::max(0, minutes - 3); m <= minutes + 3; ++m) {
+                        double typed = 0;
+                        ReadTimeAnswer(u"%1:%2"_s.arg(m / 60).arg(m % 60, 2, 10, QChar(u'0')), typed);
                         ++probes;
-                        if (platform == window)
-                            continue;
-                        // Only where the window reaches further on this side than the tolerance.
-                        const double further = side < 0 ? reach.below : reach.above;
-                        QVERIFY2(!platform && window && further > t * (1 + 1e-6),
-                            qPrintable(u"expected %1, field %2:%3, x %4"_s.arg(e, 0, 'g', 17)
-                                           .arg(m.captured(1), m.captured(2))
-                                           .arg(x, 0, 'g', 17)));
-                        ++differ;
+                        QVERIFY2(platform(m) == SameDisplayedValue(typed, e), qPrintable(where));
                     }
+                    continue;
+                }
+                std::vector<double> xs;
+                const auto around = [&](double x, int steps) {
+                    double below = x, above = x;
+                    xs.push_back(x);
+                    for (int s = 0; s < steps; ++s) {
+                        below = std::nextafter(below, -std::numeric_limits<double>::infinity());
+                        above = std::nextafter(above, std::numeric_limits<double>::infinity());
+                        xs.push_back(below);
+                        xs.push_back(above);
+                    }
+                };
+                const QString text = FormatValue(e, u'.');
+                const double shown = text.toDouble();
+                // The window's own ends, searched from its grading, down to the last double.
+                for (double direction : {-1.0, 1.0}) {
+                    double x = shown;
+                    for (double step = 1e-3; x + direction * step != x; step /= 2)
+                        while (SameDisplayedValue(x + direction * step, e))
+                            x += direction * step;
+                    for (double next = std::nextafter(x, direction * std::numeric_limits<double>::infinity());
+                         SameDisplayedValue(next, e); next = std::nextafter(next, direction * 1e300))
+                        x = next;
+                    around(x, 3);
+                }
+                // Ties as typed: half a unit of three, four and five decimals away.
+                for (int decimals = 3; decimals <= 5; ++decimals)
+                    for (double direction : {-1.0, 1.0}) {
+                        const double tie = shown + direction * 0.5 * std::pow(10.0, -decimals);
+                        around(QString::number(tie, 'f', decimals + 1).toDouble(), 2);
+                    }
+                for (const ClozeAnswer& answer : field) {
+                    const double v = answer.value.toDouble(), t = answer.tolerance.toDouble();
+                    const double widened = t + 1e-14 * std::max({t, std::abs(v), 1e-14});
+                    around(v - widened, 3);
+                    around(v + widened, 3);
+                }
+                for (int n = 0; n < 40; ++n)
+                    xs.push_back(shown + (random.generateDouble() - 0.5) * 4e-3);
+                for (double x : xs) {
+                    ++probes;
+                    QVERIFY2(platform(x) == SameDisplayedValue(x, e),
+                        qPrintable(where
+                            + u", response %1: the platform says %2"_s.arg(x, 0, 'g', 17)
+                                  .arg(platform(x) ? u"right"_s : u"wrong"_s)));
+                }
+                twoSided += int(std::count_if(field.begin(), field.end(), [](const ClozeAnswer& a) {
+                    return a.percent == 100;
+                }) > 1);
             }
+            QCOMPARE(f, cloze.size());
         }
-        qInfo("%d fields, %d probes: %d fields reach further on one side than the other (%d probes graded right "
-              "by the window only)",
-            fields, probes, asymmetric, differ);
-        QVERIFY(fields > 500);
+        qInfo("%d fields, %d responses graded alike; %d fields with a second right answer for the side where the "
+              "window reaches further",
+            fields, probes, twoSided);
+        QVERIFY(fields > 200);
     }
 
-    // The file keeps the options and the seed; with copies, a category per copy or per exercise.
+    // A response the platform reads otherwise than the window meets an answer that says so: a time
+    // typed h:mm, which the platform reads up to its colon, and a decimal comma that a learner's
+    // language (English) takes for a thousands separator; in French, the comma reads as the window
+    // reads it.
+    void platformSaysWhyOtherReadings()
+    {
+        int status = 0;
+        const QStringList options{u"--seed"_s, u"606"_s, u"--count"_s, u"6"_s, u"--decimal-separator"_s, u","_s};
+        const QList<QJsonObject> lines = Lines(Sheet(options, status));
+        QString error;
+        const QList<Question> questions
+            = ReadQuiz(Sheet(options + QStringList{u"--format"_s, u"moodle"_s}, status), error);
+        QCOMPARE(questions.size(), lines.size());
+        int times = 0, commas = 0;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const QList<QList<ClozeAnswer>> cloze = ClozeFields(questions[i].text);
+            qsizetype f = 0;
+            for (const QJsonValue& value : lines[i][u"slots"].toArray()) {
+                const QJsonObject slot = value.toObject();
+                if (!slot[u"editVisible"].toBool() || slot[u"given"].toBool())
+                    continue;
+                const QList<ClozeAnswer>& field = cloze[f++];
+                const double e = slot[u"value"].toDouble();
+                const QString where = u"question %1, expected %2"_s.arg(i + 1).arg(e, 0, 'g', 17);
+                const auto met = [&](const QString& typed, const QString& decimal, const QString& thousands) {
+                    const std::optional<double> read = PlatformReads(typed, decimal, thousands);
+                    return read ? PlatformMatch(field, *read) : nullptr;
+                };
+                if (lines[i][u"exercise"].toInt() == 2 && slot[u"slot"].toInt() == 9) {
+                    const ClozeAnswer* answer = met(FormatTime(e), u"."_s, u","_s);
+                    QVERIFY2(answer && answer->percent == 0
+                            && answer->feedback.contains(u"Ce champ attend le temps en minutes"_s),
+                        qPrintable(where));
+                    ++times;
+                    continue;
+                }
+                const QString typed = FormatValue(e, u',');
+                const ClozeAnswer* french = met(typed, u","_s, u"\u202F"_s);
+                QVERIFY2(french && french->percent == 100, qPrintable(where + u": "_s + typed));
+                if (!typed.contains(u','))
+                    continue;
+                const ClozeAnswer* english = met(typed, u"."_s, u","_s);
+                QVERIFY2(english && english->percent == 0, qPrintable(where + u": "_s + typed));
+                commas += int(english->feedback.contains(u"séparateur de milliers"_s));
+            }
+        }
+        QVERIFY(times > 0);
+        QVERIFY(commas > 20);
+    }
+
+    // The file keeps the options and the seed; with copies, a category per copy or per exercise,
+    // under one named after the series, so that the quizzes of two series imported into one
+    // course keep apart.
     void settingsAndCategories_data()
     {
         QTest::addColumn<QString>("categories");
         QTest::addColumn<QStringList>("paths");
+        const QString series = u"$course$/Rivulon2/Séries 700 à 701/"_s;
         QTest::newRow("per copy") << u"copy"_s
-                                  << QStringList{u"$course$/Rivulon2/Copie 1"_s, u"$course$/Rivulon2/Copie 2"_s};
+                                  << QStringList{series + u"Copie 1 (série 700)"_s, series + u"Copie 2 (série 701)"_s};
         QTest::newRow("per exercise") << u"exercise"_s
-                                      << QStringList{u"$course$/Rivulon2/Exercice 6"_s,
-                                             u"$course$/Rivulon2/Exercice 2"_s, u"$course$/Rivulon2/Exercice 6"_s,
-                                             u"$course$/Rivulon2/Exercice 2"_s};
+                                      << QStringList{series + u"Exercice 6"_s, series + u"Exercice 2"_s,
+                                             series + u"Exercice 6"_s, series + u"Exercice 2"_s};
         QTest::newRow("none") << u"none"_s << QStringList();
     }
     void settingsAndCategories()
@@ -512,7 +730,8 @@ private Q_SLOTS:
                 status);
         QCOMPARE(status, 0);
         const QString text = QString::fromUtf8(xml);
-        QVERIFY2(text.contains(u"<!-- rivulon2-sheet : options « -seed 700 -copies 2"_s), qPrintable(text.left(300)));
+        QVERIFY2(
+            text.contains(u"<!-- rivulon2-sheet : options « -\\-seed 700 -\\-copies 2"_s), qPrintable(text.left(300)));
         QVERIFY(text.contains(u"germe 700 (copies : germes 700 à 701), exercices 6,2"_s));
         QStringList found;
         static const QRegularExpression category(u"<question type=\"category\">\\s*<category><text>([^<]*)</text>"_s);
@@ -522,6 +741,40 @@ private Q_SLOTS:
         QString error;
         QCOMPARE(ReadQuiz(xml, error).size(), 8);
         QVERIFY(error.isEmpty());
+    }
+
+    // The command in the comment at the top, pasted into a shell as it is, makes the same quiz: with
+    // the seed it adds where none was given, and separators a shell would read otherwise.
+    void commentPastesBackAsACommand_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::newRow("seed from the clock") << QStringList{u"--count"_s, u"1"_s, u"--exercises"_s, u"3"_s};
+        QTest::newRow("quoted separator") << QStringList{u"--seed"_s, u"12"_s, u"--count"_s, u"1"_s,
+            u"--decimal-separator"_s, u"'"_s, u"--categories"_s, u"exercise"_s};
+        QTest::newRow("code") << QStringList{u"--code"_s, QuestionCode({2, 9.81, 5, 40000})};
+    }
+    void commentPastesBackAsACommand()
+    {
+        QFETCH(QStringList, options);
+        int status = 0;
+        const QString first = QString::fromUtf8(Sheet(options + QStringList{u"--format"_s, u"moodle"_s}, status));
+        QCOMPARE(status, 0);
+        static const QRegularExpression command(u"\n     (rivulon2-sheet [^\n]*)\n-->\n"_s);
+        const QRegularExpressionMatch m = command.match(first);
+        QVERIFY2(m.hasMatch(), qPrintable(first.left(600)));
+        QVERIFY(!m.captured(1).contains(u"--"_s));
+        QProcess shell;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(
+            u"PATH"_s, QFileInfo(QStringLiteral(RIVULON2_SHEET)).absolutePath() + u':' + environment.value(u"PATH"_s));
+        shell.setProcessEnvironment(environment);
+        shell.start(u"sh"_s, {u"-c"_s, m.captured(1)});
+        QVERIFY(shell.waitForFinished(120000));
+        QCOMPARE(shell.exitCode(), 0);
+        const QString again = QString::fromUtf8(shell.readAllStandardOutput());
+        const auto questions = [](const QString& quiz) { return quiz.mid(quiz.indexOf(u"<quiz>"_s)); };
+        QCOMPARE(questions(again), questions(first));
+        QCOMPARE(command.match(again).captured(1), m.captured(1));
     }
 
     void cdataKeepsAnyText_data()

@@ -15,17 +15,17 @@ namespace {
 
 constexpr int Orifice = 2;
 
-const QString Opening = u"Un réservoir cylindrique, ouvert à l'air libre, contient un fluide, supposé parfait, "
-                        u"qui s'écoule par un petit orifice, situé à sa base. "_s;
+const QString Opening = u"Un réservoir cylindrique, ouvert à l’air libre, contient un fluide, supposé parfait, "
+                        u"qui s’écoule par un petit orifice, situé à sa base. "_s;
 const QString SlowLevel = u"Comme D est beaucoup plus grand que d, on peut considérer que le niveau dans le "
                           u"réservoir ne varie que très lentement. "_s;
-const QString FlowGiven = u"Connaissant le débit volumique Q₂ en sortie, on veut déterminer à quelle hauteur "
-                          u"de la surface du fluide se trouve l'orifice."_s;
-const QString SpeedFlowTimeAsked = u"On veut déterminer la vitesse d'écoulement V₂ et le débit volumique Q₂ en sortie "
-                                   u"de l'orifice, ainsi que (supposant ce débit constant) le temps de vidage du "
-                                   u"réservoir."_s;
+const QString SurfaceSpeedKept = u"La vitesse V₁ de descente de la surface libre n’est pas négligée. "_s;
+const QString FlowGiven = u"Connaissant le débit volumique Q₂ en sortie, on veut déterminer la vitesse d’écoulement "
+                          u"V₂ et la hauteur H de la surface libre au-dessus de l’orifice."_s;
+const QString SpeedFlowTimeAsked = u"On veut déterminer la vitesse d’écoulement V₂ et le débit volumique Q₂ en sortie "
+                                   u"de l’orifice, ainsi que le temps de vidage du réservoir, en supposant ce débit "
+                                   u"constant."_s;
 
-// The kind of question on screen, told by its statement.
 int VariantOf(const TfRivulon2& f)
 {
     const QString text = f.edDetails.Text();
@@ -162,7 +162,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("statement");
         QTest::newRow("steady level") << 0 << Opening + SlowLevel + SpeedFlowTimeAsked;
         QTest::newRow("flow given") << 1 << Opening + SlowLevel + FlowGiven;
-        QTest::newRow("surface speed kept") << 2 << Opening + SpeedFlowTimeAsked;
+        QTest::newRow("surface speed kept") << 2 << Opening + SurfaceSpeedKept + SpeedFlowTimeAsked;
     }
     void statementOfEachVariant()
     {

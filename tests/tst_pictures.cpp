@@ -3,6 +3,7 @@
 // touching it), the rendered double-size twins, and the real window offscreen taking a twin where
 // the screen has more device pixels than pixels. CTest runs this suite twice, at the device pixel
 // ratio 1 and with QT_SCALE_FACTOR=2; each case checks what its ratio must show.
+#include "exercises/series.h"
 #include "tests/support/fixture.h"
 #include "ui/qt/widget_set.h"
 
@@ -13,6 +14,8 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QLineF>
+#include <QMap>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSvgRenderer>
@@ -230,6 +233,76 @@ private Q_SLOTS:
                 QVERIFY2(QFontDatabase::styles(label.family).contains(u"Italic"_s),
                     qPrintable(u"%1: no italic face of \"%2\""_s.arg(where, label.family)));
         }
+    }
+
+    // The points that the captions name are drawn: a caption's point 1, 2 or 3 ("Pression P₁")
+    // shows as "1", "(1)" or a symbol with that subscript, its "en A" as the label A; over many
+    // questions of every kind.
+    void captionsNameDrawnPoints_data()
+    {
+        QTest::addColumn<int>("exercise");
+        for (int n = 1; n <= ExerciseCount(); ++n)
+            QTest::addRow("exercise %d", n) << n;
+    }
+    void captionsNameDrawnPoints()
+    {
+        QFETCH(int, exercise);
+        QString error;
+        const std::vector<Label> labels = Labels(AssetsDir() + u"/fluides%1.svg"_s.arg(exercise), error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const auto drawn = [&](const QString& point) {
+            const QString subscript = QString(QChar(0x2080 + point.toInt()));
+            for (const Label& label : labels) {
+                const QString text = label.text.simplified();
+                if (text == point || text.contains(u'(' + point + u')') || (point.at(0).isDigit() && text.contains(subscript)))
+                    return true;
+            }
+            return false;
+        };
+        static const QRegularExpression named(u"([₁₂₃])|\\ben ([AB])$"_s);
+        TQuestionSeries series(CreatedSlotLayout(), 9.81, u',', 11);
+        series.Choose(exercise);
+        for (int i = 0; i < 200; ++i) {
+            series.Next();
+            for (int k = 1; k <= SlotCount; ++k) {
+                const TSlotState& slot = series.Layout()[std::size_t(k)];
+                if (!slot.captionVisible)
+                    continue;
+                const QRegularExpressionMatch m = named.match(slot.caption);
+                if (!m.hasMatch())
+                    continue;
+                const QString point = m.captured(1).isEmpty() ? m.captured(2)
+                                                              : QString::number(m.captured(1).at(0).unicode() - 0x2080);
+                QVERIFY2(drawn(point),
+                    qPrintable(u"\"%1\" names the point %2, which the picture does not show"_s.arg(slot.caption, point)));
+            }
+        }
+    }
+
+    // The pump's points 1 and 2, where its speeds V₁ and V₂ are asked, are the ends of its pipe.
+    void pumpPointsAtThePipesEnds()
+    {
+        QFile file(AssetsDir() + u"/fluides4.svg"_s);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        QMap<QString, QList<QPointF>> shapes;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (!xml.isStartElement() || !xml.attributes().hasAttribute(u"id"_s))
+                continue;
+            const QXmlStreamAttributes a = xml.attributes();
+            QList<QPointF> points;
+            if (xml.name() == u"ellipse"_s)
+                points.append(QPointF(a.value(u"cx"_s).toDouble(), a.value(u"cy"_s).toDouble()));
+            for (const QString& pair : a.value(u"points"_s).toString().split(u' ', Qt::SkipEmptyParts))
+                points.append(QPointF(pair.section(u',', 0, 0).toDouble(), pair.section(u',', 1, 1).toDouble()));
+            shapes.insert(a.value(u"id"_s).toString(), points);
+        }
+        for (const QString& id : {u"suction"_s, u"delivery"_s, u"point1"_s, u"point2"_s})
+            QVERIFY2(!shapes.value(id).isEmpty(), qPrintable(u"no shape \"%1\""_s.arg(id)));
+        const auto near = [](QPointF a, QPointF b) { return QLineF(a, b).length() < 4; };
+        QVERIFY2(near(shapes[u"point1"_s].first(), shapes[u"suction"_s].first()), "point 1 is not the pipe's entry");
+        QVERIFY2(near(shapes[u"point2"_s].first(), shapes[u"delivery"_s].last()), "point 2 is not the pipe's exit");
     }
 
     // Nothing is drawn outside the frame, and nothing touches it: the picture rendered with a

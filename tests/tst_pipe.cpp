@@ -13,14 +13,16 @@ const QString Intro
     = u"Un fluide, supposé parfait et à une pression donnée, est acheminé dans une conduite en position horizontale. "_s;
 
 const QString ExitSpeedStatement = Intro
-    + u"La vitesse du fluide est augmenté par la présence d'un convergent avec des section d'entrée et de sortie de "
-      u"rayon connu. Calculez la vitesse du fluide à la sortie de la conduite."_s;
+    + u"La vitesse du fluide est augmentée par la présence d’un convergent dont les sections d’entrée et de sortie ont "
+      u"des rayons connus. Calculer la vitesse du fluide à l’entrée et à la sortie du convergent."_s;
 
-QString LengthStatement(int k)
+QString LengthStatement(int k, bool radii = true)
 {
-    return Intro
+    return u"Un fluide, supposé parfait, est acheminé dans une conduite en position horizontale. "_s
         + u"On veut accélérer le fluide de sorte que sa vitesse soit multipliée par %1. Pour cela, la conduite "
-          u"comporte un convergent caractérisé par l’angle α. Calculer la longueur du convergent."_s.arg(k);
+          u"comporte un convergent dont la paroi fait l’angle α avec l’axe. Calculer %2, la vitesse V₂ à la sortie "
+          u"et la longueur l du convergent."_s.arg(k)
+              .arg(radii ? u"le rayon R₂ de sortie"_s : u"la section S₂ de sortie"_s);
 }
 
 bool IsWhole(double x)
@@ -252,8 +254,11 @@ private Q_SLOTS:
         QVERIFY(w.reports.errors.isEmpty());
 
         QCOMPARE(f.edDetails.Lines.Count(), 1);
-        QCOMPARE(f.edDetails.Text(), LengthStatement(4));
+        QCOMPARE(f.edDetails.Text(), LengthStatement(4, sizeForm != 0));
         QCOMPARE(f.laEntry.Caption(), entryCaption);
+        // The drawn pressures take no part and would contradict Bernoulli with these speeds.
+        QVERIFY(SlotShown(f, 1, false));
+        QVERIFY(SlotShown(f, 2, false));
         QCOMPARE(f.laExit.Caption(), exitCaption);
         QCOMPARE(f.laUEntry.Caption(), unit);
         QCOMPARE(f.laUExit.Caption(), unit);
@@ -310,7 +315,7 @@ private Q_SLOTS:
         }
         QCOMPARE(f.edDetails.Lines.Count(), 1);
         QCOMPARE(f.edDetails.Text(), LengthStatement(k));
-        QVERIFY(f.edDetails.Text().contains(u"par l’angle"_s));
+        QVERIFY(f.edDetails.Text().contains(u"l’angle α"_s));
         QVERIFY(f.rValues[6] == k * f.rValues[5]);
         QVERIFY(w.reports.errors.isEmpty());
     }
@@ -387,7 +392,8 @@ private Q_SLOTS:
             w.Ask(seed);
             QVERIFY2(w.reports.errors.isEmpty(), qPrintable(s));
             const TRealArray& r = f.rValues;
-            QVERIFY2(f.edDetails.Lines.Count() == 1 && f.edDetails.Text().startsWith(Intro), qPrintable(s));
+            QVERIFY2(f.edDetails.Lines.Count() == 1 && f.edDetails.Text().startsWith(u"Un fluide, supposé parfait"_s),
+                qPrintable(s));
             QVERIFY2(r[2] == 1.0, qPrintable(s));
             const double pressureDraw = std::round(r[1] * 100) - 200;
             QVERIFY2(pressureDraw >= 0 && pressureDraw <= 100 && r[1] == (pressureDraw + 200) / 100, qPrintable(s));
@@ -397,6 +403,11 @@ private Q_SLOTS:
                 ++exitSpeed;
                 QVERIFY2(f.edDetails.Text() == ExitSpeedStatement, qPrintable(s));
                 QVERIFY2(SlotShown(f, 7, false) && SlotShown(f, 8, false), qPrintable(s));
+                // What is shown agrees with Bernoulli: P₁ + ½ρV₁² = P₂ + ½ρV₂².
+                QVERIFY2(SlotShown(f, 1, true) && SlotShown(f, 2, true), qPrintable(s));
+                const double rho = f.edFluidDensity.Text().toDouble();
+                QVERIFY2(
+                    Near((r[1] - r[2]) * 100000, rho / 2 * (r[6] * r[6] - r[5] * r[5]), 1e-9, 1e-6), qPrintable(s));
                 QVERIFY2(f.laEntry.Caption() == u"Rayon R₁"_s && f.laUExit.Caption() == u"mm"_s, qPrintable(s));
                 QVERIFY2(IsWhole(r[3]) && IsWhole(r[4]), qPrintable(s));
                 QVERIFY2(r[3] >= 10 && r[3] <= 20 && r[4] >= 5 && r[4] <= 10, qPrintable(s));
@@ -409,7 +420,9 @@ private Q_SLOTS:
                 const double k = r[6] / r[5];
                 const double whole = std::round(k);
                 QVERIFY2(Near(k, whole, 1e-9, 1e-9) && whole >= 2 && whole <= 5, qPrintable(s));
-                QVERIFY2(f.edDetails.Text() == LengthStatement(int(whole)), qPrintable(s));
+                QVERIFY2(f.edDetails.Text() == LengthStatement(int(whole), f.laEntry.Caption() == u"Rayon R₁"_s),
+                    qPrintable(s));
+                QVERIFY2(SlotShown(f, 1, false) && SlotShown(f, 2, false), qPrintable(s));
                 QVERIFY2(r[5] >= 2.0 && r[5] <= 5.0 && ValueDecimals(r[5]) <= 1, qPrintable(s));
                 QVERIFY2(IsWhole(r[7]) && r[7] >= 5 && r[7] <= 25, qPrintable(s));
                 QVERIFY2(r[8] > 0, qPrintable(s));

@@ -12,12 +12,11 @@
 namespace {
 
 const QString Statement
-    = u"Mesure de la vitesse d'écoulement d'un fluide, supposé parfait, dans une conduite à l'aide de deux tubes de "
-      u"diamètre d "
-      u"plongeant dans le liquide. Le tube débouchant en A est orienté face au courant, celui débouchant en B le long "
-      u"des lignes de courant. "
-      u"C'est d'après ce principe que fonctionne le tube de Pitot. En supposant que l'écoulement est permanent, "
-      u"calculer la vitesse d'écoulement en A et en B, ainsi que le débit volumique et massique du fluide"_s;
+    = u"Mesure de la vitesse d’écoulement d’un fluide, supposé parfait, dans une conduite de diamètre d à l’aide de "
+      u"deux tubes ouverts à l’air libre (surfaces libres 1 et 2 du liquide à Patm). Le tube débouchant en A est "
+      u"orienté face au courant, celui débouchant en B le long des lignes de courant\u00A0: c’est le principe du tube "
+      u"de Pitot. En supposant l’écoulement permanent, calculer la vitesse V du fluide dans la conduite, au niveau des "
+      u"tubes, et ses débits volumique et massique."_s;
 
 // The value written with as many significant digits as the worked figure shows, so that a
 // figure quoted as 1.1847 matches 1.18467...
@@ -127,8 +126,8 @@ private Q_SLOTS:
         QTest::newRow("2 pressure") << 2 << u"Pression P₂"_s << u"bar"_s << true << true;
         QTest::newRow("3 diameter") << 3 << u"Diamètre d"_s << u"mm"_s << true << true;
         QTest::newRow("4 unused, left alone") << 4 << u"caption 4"_s << u"unit 4"_s << false << false;
-        QTest::newRow("5 speed at A") << 5 << u"Vitesse en A"_s << u"m/s"_s << true << false;
-        QTest::newRow("6 speed at B") << 6 << u"Vitesse en B"_s << u"m/s"_s << true << false;
+        QTest::newRow("5 the flow's speed") << 5 << u"Vitesse V"_s << u"m/s"_s << true << false;
+        QTest::newRow("6 unused, one field asks the speed") << 6 << u"Vitesse V₂"_s << u"m/s"_s << false << false;
         QTest::newRow("7 height") << 7 << u"Hauteur h"_s << u"mm"_s << true << true;
         QTest::newRow("8 volume flow") << 8 << u"Débit Qv"_s << u"L/s"_s << true << false;
         QTest::newRow("9 mass flow") << 9 << u"Débit Qm"_s << u"kg/s"_s << true << false;
@@ -281,6 +280,24 @@ private Q_SLOTS:
         QCOMPARE(w.reports.errors, QStringList());
     }
 
+    // A faces the current: the liquid is at rest there, so no field asks a speed at A, whose
+    // expected value is the flow's √(2·g·h); and the d of the flow is the pipe's diameter.
+    void speedAskedWhereTheFlowIs()
+    {
+        for (std::uint32_t seed = 1; seed <= 100; ++seed) {
+            TQuestionSeries series(CreatedSlotLayout(), 9.81, u',', seed);
+            series.Choose(5);
+            const TQuestion& q = series.Next();
+            for (int k = 1; k <= SlotCount; ++k) {
+                const TSlotState& slot = series.Layout()[std::size_t(k)];
+                if (slot.editVisible && !q.Given(k) && slot.caption.startsWith(u"Vitesse"_s))
+                    QVERIFY2(!slot.caption.contains(u" A"_s) && q.Value(k) == q.Value(5), qPrintable(slot.caption));
+            }
+            QVERIFY(q.statement.contains(u"conduite de diamètre d"_s));
+            QVERIFY(!q.statement.contains(u"tubes de diamètre"_s));
+        }
+    }
+
     void drawnHeightsAndDiametersStayInTheirRanges()
     {
         for (std::uint32_t seed = 1; seed <= 300; ++seed) {
@@ -312,7 +329,7 @@ private Q_SLOTS:
         QCOMPARE(f.edDetails.Lines.List(), QStringList{Statement});
         QCOMPARE(f.edEntry.Text(), u"75"_s);
         QCOMPARE(f.edSup1.Text(), u"10"_s);
-        for (int k : {5, 6, 8, 9}) {
+        for (int k : {5, 8, 9}) {
             QCOMPARE(f.edValues[k]->Text(), QString());
             QVERIFY(!f.edValues[k]->ReadOnly());
         }

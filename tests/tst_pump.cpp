@@ -15,12 +15,15 @@
 namespace {
 
 const QString Opening
-    = u"Un bassin est rempli en pompant de l'eau (supposé fluide parfait) à travers une conduite de diamètre d à partir d'un lac. "_s
-    + u"On suppose que la vitesse d’aspiration est égale à la vitesse de refoulement. "_s;
+    = u"Un bassin est rempli en pompant de l’eau (fluide supposé parfait) d’un lac à travers une conduite de diamètre "
+      u"d, qui va de son entrée 1, au niveau de la surface du lac, à sa sortie 2, à l’air libre au-dessus du bassin. "
+      u"On suppose que la vitesse d’aspiration est égale à la vitesse de refoulement. "_s;
 const QString Statement0 = Opening
-    + u"On veut déterminer la vitesse d'écoulement V₂ et, en négligeant toutes les pertes de charge, la puissance électrique de la pompe."_s;
+    + u"On veut déterminer la vitesse d’écoulement V₂ et, en négligeant toutes les pertes de charge, la puissance "
+      u"électrique de la pompe."_s;
 const QString Statement1 = Opening
-    + u"On veut déterminer le débit volumique Q₂  et, en négligeant toutes les pertes de charge, la puissance utile de la pompe."_s;
+    + u"On veut déterminer le débit volumique Q₂ et, en négligeant toutes les pertes de charge, la puissance utile de "
+      u"la pompe."_s;
 
 // Draws that give an accepted pair at once: the worked examples' data.
 const std::initializer_list<int> Variant0Draws = {0, 13, 7, 25, 30, 5};
@@ -206,6 +209,37 @@ private Q_SLOTS:
             QVERIFY2(f.edValues[k]->ReadOnly() == given[std::size_t(k - 1)], qPrintable(slot));
         }
         QCOMPARE(f.btQuestion.Caption(), u"Réponse"_s);
+    }
+
+    // The worked solution states Bernoulli's equation with the pump's head and its hypotheses
+    // before it reduces the head to the difference of the levels.
+    void headFollowsBernoulliWithThePump_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::newRow("electrical power") << 0;
+        QTest::newRow("useful power") << 1;
+    }
+    void headFollowsBernoulliWithThePump()
+    {
+        QFETCH(int, variant);
+        WindowFixture w;
+        TfRivulon2& f = w.f();
+        w.Choose(4);
+        {
+            ScriptedDraws draws(variant == 0 ? Variant0Draws : Variant1Draws);
+            f.btQuestion.Click();
+        }
+        const QStringList lines = f.Question().Solution();
+        qsizetype law = -1, head = -1, hypotheses = -1;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (lines[i].contains(u"P₁ = P₂ = Patm"_s) && lines[i].contains(u"V₁ = V₂"_s))
+                hypotheses = i;
+            if (lines[i].startsWith(u"Bernoulli"_s) && lines[i].contains(u"Z₁ + H = P₂/(ρ·g) + V₂²/(2·g) + Z₂"_s))
+                law = i;
+            if (lines[i].contains(u"H = Z₂ − Z₁ = "_s))
+                head = i;
+        }
+        QVERIFY2(hypotheses >= 0 && law > hypotheses && head > law, qPrintable(lines.join(u'\n')));
     }
 
     void layoutWhateverRanBefore_data()

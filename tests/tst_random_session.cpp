@@ -7,9 +7,11 @@
 // RIVULON2_SESSION_ACTIONS sets the number of actions (5000 by default), or
 // RIVULON2_SESSION_QUESTIONS the number of questions to draw; RIVULON2_SESSION_SEED replays
 // a session (by default the seed comes from the clock and is printed).
+#include "exercises/code.h"
 #include "exercises/display.h"
 #include "exercises/table.h"
 #include "tests/support/fixture.h"
+#include "ui/qt/explanation.h"
 #include "ui/qt/widget_set.h"
 #include "ui/slot_view.h"
 
@@ -19,6 +21,7 @@
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QFile>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -29,6 +32,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <malloc.h>
 #include <sys/inotify.h>
 #include <unistd.h>
 
@@ -45,6 +49,12 @@ std::uint64_t EnvNumber(const char* name, std::uint64_t fallback)
     bool ok = false;
     const std::uint64_t value = qEnvironmentVariable(name).toULongLong(&ok);
     return ok ? value : fallback;
+}
+
+// The heap's bytes in use, in KiB, as the C library counts them.
+qint64 HeapKiB()
+{
+    return qint64(mallinfo2().uordblks / 1024);
 }
 
 // Resident memory of this process in KiB.
@@ -137,6 +147,7 @@ public:
         }
         form = CreateMainWindow();
         set = std::make_unique<WidgetSet>(*form);
+        panel = std::make_unique<ExplanationPanel>(*form, *set);
         set->Window()->show();
         QApplication::setActiveWindow(set->Window());
         (void)QTest::qWaitForWindowActive(set->Window());
@@ -146,6 +157,7 @@ public:
     }
     ~Session()
     {
+        panel.reset();
         set.reset();
         form.reset();
     }
@@ -157,9 +169,10 @@ public:
     std::optional<FolderWatch> watch;
     std::unique_ptr<TfRivulon2> form;
     std::unique_ptr<WidgetSet> set;
+    std::unique_ptr<ExplanationPanel> panel;  // as the program makes it, beside the window
 
     int actions = 0, questions = 0, gradings = 0, rightGradings = 0, conversionErrors = 0, reveals = 0, realReports = 0,
-        pastes = 0;
+        pastes = 0, explanations = 0, codes = 0;
     QString lastAction;
 
     // Runs one random action; returns the first broken rule, or an empty text.
@@ -192,6 +205,10 @@ public:
             broken = PressTab();
         else if (pick < 86)
             broken = PasteLongText();
+        else if (pick < 88)
+            broken = Explain();
+        else if (pick < 90)
+            broken = OpenCode();
         else
             broken = AnswerAllRight();
         // The event loop runs between two actions of the learner: repaints, deferred events.
@@ -275,6 +292,103 @@ private:
         if (reports.titles.size() != shown + 1 || reports.titles.last() != AboutTitle())
             return u"the information box was not shown"_s;
         return State() == state ? QString() : u"the information box changed the window"_s;
+    }
+
+    // Aide › Explication de la question (F2): the panel beside the window, which changes nothing on it;
+    // now and then closed again.
+    QString Explain()
+    {
+        lastAction = u"open the explanation"_s;
+        const QString state = State();
+        set->Action(f().mHelpExplain)->trigger();
+        QWidget* panel = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == u"explanation")
+                panel = w;
+        if (f().Graded() && (!panel || !panel->isVisible()))
+            return u"the explanation of a graded question is not shown"_s;
+        ++explanations;
+        if (panel && Below(3) == 0)
+            panel->close();
+        QApplication::setActiveWindow(set->Window());
+        return State() == state ? QString() : u"the explanation changed the window"_s;
+    }
+
+    // Exercice › Question d’une fiche… through the real boxes: the code of the question on
+    // screen, of another question, or one mistyped; where the score would change, the box that says
+    // so, agreed to or cancelled with Escape.
+    QString OpenCode()
+    {
+        lastAction = u"open a question by its code"_s;
+        QString code;
+        const int kind = Below(3);
+        if (kind == 0 && !f().Question().Code().isEmpty())
+            code = f().Question().Code();
+        else
+            code = QuestionCode({1 + Below(ExerciseCount()), std::array{9.8, 9.81, 10.0}[std::size_t(Below(3))],
+                std::uint32_t(fRandom()), std::uint64_t(Below(5000))});
+        if (kind == 2)
+            code[Below(int(code.size()))] = u'Z';  // mistyped, or now and then still the same
+        const bool agree = Below(2) == 0;
+        const QString state = State();
+        const int exercise = f().iExercise, asked = f().iQuestions, correct = f().iCorrect;
+        const bool waiting = answering();
+        // The real boxes for this action, the recorder's hooks put back afterwards.
+        const auto recordedReport = Application.OnErrorReport;
+        const auto recordedInformation = Application.OnInformation;
+        const auto recordedInput = Application.OnInputQuery;
+        const auto recordedConfirm = Application.OnConfirm;
+        InstallDialogs(set->Window());
+        bool asked_ = false, told = false, refused = false;
+        QTimer boxes;
+        boxes.setInterval(0);
+        boxes.callOnTimeout(set->Window(), [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* input = qobject_cast<QInputDialog*>(modal); input && !asked_) {
+                asked_ = true;
+                QTest::keyClicks(input->findChild<QLineEdit*>(), code);
+                input->accept();
+            } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                if (box->icon() == QMessageBox::Question) {
+                    told = true;
+                    if (agree) {
+                        for (QAbstractButton* button : box->buttons())
+                            if (box->buttonRole(button) == QMessageBox::AcceptRole)
+                                button->click();
+                    } else
+                        QTest::keyClick(box, Qt::Key_Escape);
+                } else {
+                    refused = true;
+                    box->button(QMessageBox::Ok)->click();
+                }
+            }
+        });
+        boxes.start();
+        set->Action(f().mExerciseCode)->trigger();
+        boxes.stop();
+        Application.OnErrorReport = recordedReport;
+        Application.OnInformation = recordedInformation;
+        Application.OnInputQuery = recordedInput;
+        Application.OnConfirm = recordedConfirm;
+        ++codes;
+        const TCodeReading reading = ReadQuestionCode(code);
+        if (!asked_ || refused != !reading.origin)
+            return u"the code %1 was %2"_s.arg(code, refused ? u"refused"_s : u"taken"_s);
+        const bool otherExercise = reading.origin && reading.origin->exercise != exercise;
+        const bool changesScore = (otherExercise && asked > 0) || (!otherExercise && waiting);
+        if (reading.origin && told != changesScore)
+            return u"the code %1 %2 what happens to the score"_s.arg(code, told ? u"asked"_s : u"did not say"_s);
+        if (!reading.origin || (told && !agree))
+            return State() == state ? QString() : u"a code refused or cancelled changed the window"_s;
+        fTyped = {};
+        fShifted = {};
+        if (f().Question().Code() != QuestionCode(*reading.origin) || !answering())
+            return u"the question of the code %1 is not shown"_s.arg(code);
+        const int expected = otherExercise ? 1 : waiting ? asked : asked + 1;
+        if (f().iQuestions != expected || f().iCorrect != (otherExercise ? 0 : correct))
+            return u"opening the code %1 made the score %2 / %3"_s.arg(code).arg(f().iQuestions).arg(f().iCorrect);
+        ++questions;
+        return QString();
     }
 
     QString PressTab()
@@ -391,7 +505,8 @@ private:
         QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
         fTyped[k] = e->text();
         ++pastes;
-        return e->text() == text ? QString() : u"the pasted text is not in slot %1"_s.arg(k);
+        // A field holds its first 1 000 characters.
+        return e->text() == text.left(1000) ? QString() : u"the pasted text is not in slot %1"_s.arg(k);
     }
 
     QString Erase()
@@ -498,6 +613,7 @@ private:
             if (match.captured(1).toUcs4().size() > kQuotedCharacters + 1)
                 return u"the report quotes %1 characters"_s.arg(match.captured(1).size());
             reports.errors.clear();
+            reports.reports.clear();
             return State() == state ? QString() : u"a stopped grading changed the window"_s;
         }
         ++gradings;
@@ -617,7 +733,8 @@ private:
             return u"the question button reads %1"_s.arg(caption);
         if (button(w.btShow)->isEnabled() != w.btShow.Enabled())
             return u"Résultat's widget and control disagree"_s;
-        if (w.edDetails.Lines.Count() != 1 || widget<QPlainTextEdit>(w.edDetails)->toPlainText() != w.edDetails.Text())
+        if (w.edDetails.Lines.Count() != 1
+            || widget<QPlainTextEdit>(w.edDetails)->document()->toRawText() != w.edDetails.Text())
             return u"the memo does not show its one line"_s;
 
         // The grid shows the score of the last grading: every question but the waiting one.
@@ -684,6 +801,17 @@ constexpr bool kMemoryMeasurable = true;
 constexpr bool kMemoryMeasurable = true;
 #endif
 
+QtMessageHandler gQtTestHandler = nullptr;
+
+// The offscreen platform cannot size or raise the dialogs a session opens, and says so each time;
+// past 2 000 messages QtTest prints nothing more, the session's own figures included.
+void QuietPlatform(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message.startsWith(u"This plugin does not support"))
+        return;
+    gQtTestHandler(type, context, message);
+}
+
 std::uint32_t SessionSeed()
 {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
@@ -706,14 +834,19 @@ public:
     }
 
 private Q_SLOTS:
+    void initTestCase() { gQtTestHandler = qInstallMessageHandler(QuietPlatform); }
+
     void randomSession()
     {
         const std::uint32_t seed = SessionSeed();
         const auto wantedQuestions = EnvNumber("RIVULON2_SESSION_QUESTIONS", 0);
         const auto wantedActions = EnvNumber("RIVULON2_SESSION_ACTIONS", 5000);
         qInfo("session seed %u (replay with RIVULON2_SESSION_SEED=%u)", seed, seed);
+        // Memory every `every` actions (100 000 unless RIVULON2_SESSION_REPORT says), from the first
+        // one on against the start: resident, and the heap in use.
+        const auto every = std::max<std::uint64_t>(1, EnvNumber("RIVULON2_SESSION_REPORT", 100000));
         Session s(seed, false);
-        const qint64 startKiB = ResidentKiB();
+        const qint64 startKiB = ResidentKiB(), startHeapKiB = HeapKiB();
         qint64 midKiB = -1;
         const auto start = std::chrono::steady_clock::now();
         while (
@@ -721,8 +854,9 @@ private Q_SLOTS:
             const QString broken = s.Step();
             QVERIFY2(broken.isEmpty(),
                 qPrintable(u"seed %1, action %2 (%3): %4"_s.arg(seed).arg(s.actions).arg(s.lastAction, broken)));
-            if (s.actions % 100000 == 0) {
-                qInfo("%d actions, %d questions, resident %lld KiB", s.actions, s.questions, ResidentKiB());
+            if (std::uint64_t(s.actions) % every == 0) {
+                qInfo("memory after %d actions (%d questions): resident %lld KiB, heap in use %lld KiB", s.actions,
+                    s.questions, ResidentKiB(), HeapKiB());
                 if (midKiB < 0)
                     midKiB = ResidentKiB();
             }
@@ -730,12 +864,12 @@ private Q_SLOTS:
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         const qint64 endKiB = ResidentKiB();
         qInfo("seed %u: %d actions, %d questions, %d gradings (%d right), %d stopped on a text (%d on the real "
-              "report), %d long pastes, %d reveals, %.1f s; "
-              "resident %lld KiB at the start, %lld KiB at the end",
+              "report), %d long pastes, %d reveals, %d explanations, %d codes, %.1f s; "
+              "resident %lld KiB at the start, %lld KiB at the end; heap in use %lld KiB, then %lld KiB",
             seed, s.actions, s.questions, s.gradings, s.rightGradings, s.conversionErrors, s.realReports, s.pastes,
-            s.reveals, seconds, startKiB, endKiB);
+            s.reveals, s.explanations, s.codes, seconds, startKiB, endKiB, startHeapKiB, HeapKiB());
         QVERIFY2(s.gradings > 0 && s.rightGradings > 0 && s.conversionErrors > 0, qPrintable(u"seed %1"_s.arg(seed)));
-        // Nothing is allocated per question: past the first 100 000 actions memory stays flat.
+        // Nothing is allocated per question: past the first report memory stays within a few MiB.
         if (kMemoryMeasurable && midKiB > 0)
             QVERIFY2(endKiB - midKiB < 16 * 1024,
                 qPrintable(u"seed %1: resident memory grew from %2 to %3 KiB"_s.arg(seed).arg(midKiB).arg(endKiB)));
@@ -753,6 +887,7 @@ private Q_SLOTS:
             QVERIFY2(broken.isEmpty(),
                 qPrintable(u"seed %1, action %2 (%3): %4"_s.arg(seed).arg(s->actions).arg(s->lastAction, broken)));
         }
+        s->panel.reset();
         s->set.reset();
         s->form.reset();
         s->watch->Drain();

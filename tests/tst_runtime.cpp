@@ -57,6 +57,36 @@ private Q_SLOTS:
         }
     }
 
+    // A generator that skips far ahead lands where stepping through every output would: just below
+    // and above the length from which it jumps rather than steps, on either side of a block of
+    // the twister's state, and from a generator that has drawn already.
+    void skipLandsWhereSteppingDoes_data()
+    {
+        QTest::addColumn<quint64>("before");
+        QTest::addColumn<quint64>("outputs");
+        for (quint64 outputs : {0ull, 1ull, 623ull, 624ull, 625ull, 9999999ull, 10000000ull, 10000001ull, 12345678ull})
+            for (quint64 before : {0ull, 1ull, 700ull})
+                QTest::newRow(qPrintable(u"%1 after %2"_s.arg(outputs).arg(before))) << before << outputs;
+    }
+    void skipLandsWhereSteppingDoes()
+    {
+        QFETCH(quint64, before);
+        QFETCH(quint64, outputs);
+        std::mt19937 reference(4294967295u);
+        TRandom random(4294967295u);
+        for (quint64 i = 0; i < before; ++i) {
+            const std::uint32_t u = std::uint32_t(reference());
+            QCOMPARE(random.Draw(1 << 30), int((std::uint64_t(u) << 30) >> 32));
+        }
+        reference.discard(outputs);
+        random.Skip(outputs);
+        QCOMPARE(random.Taken(), before + outputs);
+        for (int i = 0; i < 1000; ++i) {
+            const std::uint32_t u = std::uint32_t(reference());
+            QCOMPARE(random.Draw(1 << 30), int((std::uint64_t(u) << 30) >> 32));
+        }
+    }
+
     void drawStaysInRange()
     {
         RandSeed(7u);

@@ -30,6 +30,7 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QUrl>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <charconv>
@@ -47,7 +48,14 @@ namespace {
 QString Normalised(QString text)
 {
     text.replace(QChar(0x00A0), u' ');
-    return text.simplified();
+    text = text.simplified();
+    // Where a line breaks after "/" or inside "au-dessus", pdftotext gives "V₁²/ (2·g)" and
+    // "audessus": both sides are compared without them.
+    static const QRegularExpression hyphen(u"(?<=\\p{Ll})-(?=\\p{Ll})"_s);
+    static const QRegularExpression slash(u"(?<=\\S)/ "_s);
+    text.remove(hyphen);
+    text.replace(slash, u"/"_s);
+    return text;
 }
 
 QString Text(const QString& path)
@@ -197,6 +205,58 @@ void CheckCopiesThenKeys(
     }
 }
 
+// The browser's own print of an HTML file, as a user's "Print to PDF" makes it.
+bool PrintedByChromium(const QString& chromium, const QString& html, const QString& pdf, const QTemporaryDir& folder)
+{
+    QStringList flags{u"--headless"_s, u"--disable-gpu"_s, u"--disable-quic"_s, u"--no-first-run"_s,
+        u"--disable-background-networking"_s, u"--disable-component-update"_s, u"--disable-sync"_s,
+        u"--user-data-dir="_s + folder.filePath(u"profile"_s), u"--no-pdf-header-footer"_s, u"--print-to-pdf="_s + pdf,
+        QUrl::fromLocalFile(html).toString()};
+    if (geteuid() == 0)
+        flags.prepend(u"--no-sandbox"_s);  // the browser refuses to start as root otherwise
+    QProcess browser;
+    browser.start(chromium, flags);
+    return browser.waitForFinished(120000) && QFileInfo(pdf).exists();
+}
+
+// The words of each page of a PDF with their boxes, in points, as pdftotext -bbox gives them.
+struct PageWords {
+    double width = 0, height = 0;
+    struct Word {
+        QString text;
+        QRectF box;
+    };
+    QList<Word> words;
+    // The height of the first word that reads `text` (0 when there is none): for one font, in
+    // proportion to the size it is printed at.
+    double HeightOf(const QString& text) const
+    {
+        for (const Word& word : words)
+            if (word.text == text)
+                return word.box.height();
+        return 0;
+    }
+};
+
+QList<PageWords> WordBoxes(const QString& pdf)
+{
+    QList<PageWords> pages;
+    QXmlStreamReader xml(Tool(u"pdftotext"_s, {u"-bbox"_s, u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s}));
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        if (xml.name() == u"page") {
+            pages.append(PageWords{a.value(u"width"_s).toDouble(), a.value(u"height"_s).toDouble(), {}});
+        } else if (xml.name() == u"word" && !pages.isEmpty()) {
+            const QPointF from(a.value(u"xMin"_s).toDouble(), a.value(u"yMin"_s).toDouble());
+            const QPointF to(a.value(u"xMax"_s).toDouble(), a.value(u"yMax"_s).toDouble());
+            pages.last().words.append({xml.readElementText(), QRectF(from, to)});
+        }
+    }
+    return pages;
+}
+
 // A folder with copies of the rendered pictures, but for those named.
 void CopyPictures(const QString& to, const QStringList& except = {})
 {
@@ -282,8 +342,8 @@ private Q_SLOTS:
                 const QJsonObject fluid = line[u"fluid"].toObject();
                 check(fluid[u"name"].toString() == edit(f.edFluidName)->text(), u"fluid name"_s);
                 check(QString::number(fluid[u"density"].toInteger()) == edit(f.edFluidDensity)->text(), u"density"_s);
-                check(
-                    line[u"statement"].toString() == qobject_cast<QPlainTextEdit*>(widget(f.edDetails))->toPlainText(),
+                check(line[u"statement"].toString()
+                        == qobject_cast<QPlainTextEdit*>(widget(f.edDetails))->document()->toRawText(),
                     u"statement"_s);
                 const QJsonArray slots = line[u"slots"].toArray();
                 check(slots.size() == SlotCount, u"slot count"_s);
@@ -470,15 +530,7 @@ private Q_SLOTS:
         QCOMPARE(lines.size(), 8);
         const QString html = folder.filePath(u"sheet.html"_s), pdf = folder.filePath(u"sheet.pdf"_s);
         QCOMPARE(RunSheet(arguments + QStringList{u"--format"_s, u"html"_s, u"-o"_s, html}).status, 0);
-        QStringList flags{u"--headless"_s, u"--disable-gpu"_s, u"--disable-quic"_s, u"--no-first-run"_s,
-            u"--disable-background-networking"_s, u"--disable-component-update"_s, u"--disable-sync"_s,
-            u"--user-data-dir="_s + folder.filePath(u"profile"_s), u"--no-pdf-header-footer"_s,
-            u"--print-to-pdf="_s + pdf, QUrl::fromLocalFile(html).toString()};
-        if (geteuid() == 0)
-            flags.prepend(u"--no-sandbox"_s);  // the browser refuses to start as root otherwise
-        QProcess browser;
-        browser.start(chromium, flags);
-        if (!browser.waitForFinished(120000) || !QFileInfo(pdf).exists())
+        if (!PrintedByChromium(chromium, html, pdf, folder))
             QSKIP("chromium could not print here: the browser's print of the HTML is not checked");
         const Printed printed
             = ReadPages(Text(pdf).split(u'\f', Qt::SkipEmptyParts), u"exercices 3, 7 — g = 9,80 m/s²"_s);
@@ -486,6 +538,70 @@ private Q_SLOTS:
         // The browser numbers the pages of the whole file, not of each part.
         CheckCopiesThenKeys(printed, lines, 2, 1, false);
         QCOMPARE(Tool(u"pdfimages"_s, {u"-list"_s, pdf}).split(u'\n', Qt::SkipEmptyParts).size(), 2);
+    }
+
+    // The browser prints every page at full size: the marking grid of all seven exercises is cut
+    // into tables that fit its landscape page, rather than one wide row that makes the browser
+    // shrink the whole document (copies included) to fit it.
+    void htmlPrintsAtFullSize()
+    {
+        const QString chromium = QStandardPaths::findExecutable(u"chromium"_s);
+        if (chromium.isEmpty())
+            QSKIP("chromium is not installed: the browser's print of the HTML is not checked");
+        QTemporaryDir folder;
+        const QString html = folder.filePath(u"sheet.html"_s), pdf = folder.filePath(u"sheet.pdf"_s);
+        const SheetRun run
+            = RunSheet({u"--seed"_s, u"12"_s, u"--copies"_s, u"2"_s, u"--format"_s, u"html"_s, u"-o"_s, html});
+        QVERIFY2(run.status == 0, qPrintable(run.err));
+        if (!PrintedByChromium(chromium, html, pdf, folder))
+            QSKIP("chromium could not print here: the browser's print of the HTML is not checked");
+        const QList<PageWords> pages = WordBoxes(pdf);
+        QVERIFY(pages.size() > 10);
+        // Sizes against the page number in the margin (7.5 pt), which the browser never scales.
+        constexpr double margin = 7.5, mm = 72 / 25.4;
+        int titles = 0, grids = 0;
+        for (qsizetype p = 0; p < pages.size(); ++p) {
+            const PageWords& page = pages[p];
+            const QString where = u"page %1"_s.arg(p + 1);
+            const double reference = page.HeightOf(u"page"_s);
+            QVERIFY2(reference > 0, qPrintable(where + u": no page number"_s));
+            // The text most of the page is written in: the grid's heads (6.5 pt) and values (7 pt), the
+            // copies' and keys' statements (9.5 pt) and worked solutions (8.5 pt).
+            std::map<int, int> heights;
+            double title = 0, gridTitle = 0, right = 0;
+            for (const PageWords::Word& word : page.words) {
+                if (word.box.top() < 15 * mm || word.box.bottom() > page.height - 13 * mm)
+                    continue;  // the margins
+                ++heights[int(std::lround(word.box.height() * 20))];
+                right = std::max(right, word.box.right());
+                if (word.text.startsWith(u"Physique"))
+                    title = word.box.height();
+                if (word.text == u"Grille")
+                    gridTitle = word.box.height();
+            }
+            if (heights.empty())
+                continue;  // the end of a box to work in
+            const auto most = std::max_element(
+                heights.begin(), heights.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+            const bool landscape = page.width > page.height;
+            QVERIFY2(most->first / 20.0 / reference >= (landscape ? 6.5 : 8.5) / margin - 0.02,
+                qPrintable(where + u": most of its text at %1 pt"_s.arg(most->first / 20.0 / reference * margin)));
+            if (title > 0) {
+                ++titles;
+                QVERIFY2(std::abs(title / reference - 15 / margin) < 0.02,
+                    qPrintable(where + u": the title at %1 pt, not 15"_s.arg(title / reference * margin)));
+            }
+            if (gridTitle > 0)
+                QVERIFY2(landscape, qPrintable(where + u": the grid on a portrait page"_s));
+            if (gridTitle > 0) {
+                ++grids;
+                QVERIFY2(std::abs(gridTitle / reference - 12 / margin) < 0.02,
+                    qPrintable(where + u": the grid's title at %1 pt, not 12"_s.arg(gridTitle / reference * margin)));
+                QVERIFY2(right <= page.width - 10 * mm + 0.5, qPrintable(where + u": the grid is cut at the right"_s));
+            }
+        }
+        QCOMPARE(titles, 2);
+        QVERIFY(grids >= 1);
     }
 
     // Where the keys go, and which page a part starts on: the teacher's pack after the copies or
@@ -549,6 +665,28 @@ private Q_SLOTS:
         QVERIFY2(late.isEmpty(), qPrintable(late.join(u", "_s)));
     }
 
+    // Every question of a copy says the constants its values take, as the reader of the sheet
+    // finds it: g as chosen, and the atmosphere's pressure with 1 bar = 10⁵ Pa.
+    void constantsWithEveryQuestion_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::newRow("pdf") << u"pdf"_s;
+        QTest::newRow("html") << u"html"_s;
+    }
+    void constantsWithEveryQuestion()
+    {
+        QFETCH(QString, format);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(u"sheet."_s + format);
+        const SheetRun run = RunSheet(
+            {u"--seed"_s, u"3"_s, u"--exercises"_s, u"1,2,3,4,5,6,7"_s, u"--count"_s, u"2"_s, u"--gravity"_s, u"9.81"_s,
+                u"--decimal-separator"_s, u","_s, u"--key"_s, u"none"_s, u"--format"_s, format, u"-o"_s, file});
+        QVERIFY2(run.status == 0, qPrintable(run.err));
+        const QString text = SheetText(file, format);
+        const QString constants = Normalised(PrintedText(u"On prendra g = 9,81 m/s² et Patm = 1 bar = 10⁵ Pa."_s));
+        QCOMPARE(text.count(constants), 14);
+    }
+
     // A part taller than a page goes on over the next: every entry of a long list is printed.
     void longListOfExercises()
     {
@@ -562,9 +700,10 @@ private Q_SLOTS:
         QVERIFY2(run.status == 0, qPrintable(run.err));
         const QString text = Normalised(Text(pdf));
         for (int entry = 0; entry < 120; ++entry)
-            QVERIFY2(text.contains(u"Exercice %1 — %2 : question %3 "_s.arg(list.at(entry))
-                                       .arg(PrintedText(ExerciseCaption(list.at(entry).toInt())))
-                                       .arg(entry + 1)),
+            QVERIFY2(text.contains(Normalised(u"Exercice %1 — %2 : question %3 "_s.arg(list.at(entry))
+                                                  .arg(PrintedText(ExerciseCaption(list.at(entry).toInt())))
+                                                  .arg(entry + 1))
+                         + u' '),
                 qPrintable(u"entry %1"_s.arg(entry + 1)));
         // Nothing painted below the footer: pdftotext finds every page's number last but the codes.
         QVERIFY(text.contains(u"Question 120 — code"_s));

@@ -27,11 +27,11 @@ const QString Opening
       u"fluide dans le réservoir "
       u"variant très lentement) et contenant un fluide, supposé parfait. Le réservoir et le siphon sont supposés ouverts à l\u2019atmosphère. "_s;
 const QString StatementSpeed = Opening
-    + u"On veut déterminer la vitesse d'écoulement V₂ et le débit volumique Q₂ en sortie du siphon. Quelle est la pression P₃ au point B?"_s;
+    + u"On veut déterminer la vitesse d’écoulement V₂ et le débit volumique Q₂ en sortie du siphon. Quelle est la "
+      u"pression P₃ au point B\u00A0?"_s;
 const QString StatementHeight = Opening
-    + u"Connaissant le débit volumique Q₂ en sortie, on veut déterminer à quelle hauteur H de la surface du fluide se "
-      u"trouve la sortie du siphon. "
-      u"Quelle est la valeur maximale que peut prendre la hauteur h?"_s;
+    + u"Connaissant le débit volumique Q₂ en sortie, on veut déterminer la profondeur H de la sortie sous la surface "
+      u"libre. Quelle est la hauteur maximale h du point B au-dessus de cette surface\u00A0?"_s;
 
 }  // namespace
 
@@ -112,7 +112,7 @@ private Q_SLOTS:
                                           u"0,3"_s, QString()};
         QTest::newRow("variant 1") << 1 << StatementHeight
                                    << QStringList{u"Pression P₁"_s, u"Pression P₂"_s, common[0], common[1], common[2],
-                                          common[3], common[4], u"h maximal"_s, u"Débit Q₂"_s}
+                                          common[3], common[4], u"h maximale"_s, u"Débit Q₂"_s}
                                    << QList<bool>{true, true, true, true, false, false, true, true, true, false, false}
                                    << QList<bool>{false, false, true, true, false, false, false, false, true, false,
                                           false}
@@ -241,7 +241,7 @@ private Q_SLOTS:
         const bool speed = second == 0;
         QCOMPARE(f.laPressure1.Caption(), speed ? u"Pression P₂"_s : u"Pression P₁"_s);
         QCOMPARE(f.laPressure2.Caption(), speed ? u"Pression P₃"_s : u"Pression P₂"_s);
-        QCOMPARE(f.laSup2.Caption(), speed ? u"Hauteur h"_s : u"h maximal"_s);
+        QCOMPARE(f.laSup2.Caption(), speed ? u"Hauteur h"_s : u"h maximale"_s);
         QCOMPARE(f.edDetails.Text(), speed ? StatementSpeed : StatementHeight);
         for (int k : {5, 6}) {
             const TfRivulon2::Slot slot = f.SlotControls(k);

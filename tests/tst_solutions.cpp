@@ -8,19 +8,28 @@
 #include "ui/slot_view.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
+
+#include <cmath>
+#include <optional>
 
 #include <vector>
 
 namespace {
 
-// What a line gives: the text after its last " = ", up to the unit.
+// What a line gives: the text after its last " = " or " ≈ ", up to the unit; of a time written
+// "1 h 15 min (1:15)", the time as typed.
 QString ResultOf(const QString& line)
 {
-    const qsizetype at = line.lastIndexOf(u" = "_s);
+    const qsizetype at = std::max(line.lastIndexOf(u" = "_s), line.lastIndexOf(u" ≈ "_s));
     if (at < 0)
         return QString();
-    return line.mid(at + 3).section(u' ', 0, 0);
+    const QString result = line.mid(at + 3);
+    static const QRegularExpression time(u"\\((\\d+:\\d\\d)\\)$"_s);
+    if (const QRegularExpressionMatch m = time.match(result); m.hasMatch())
+        return m.captured(1);
+    return result.section(u' ', 0, 0);
 }
 
 // The kind of question on screen, told from its layout and statement.
@@ -53,6 +62,271 @@ QStringList ReadFixture(const QString& name)
     return lines;
 }
 
+// The arithmetic of a worked-solution line, read back from its text as a learner keys it into a
+// calculator: numbers with the question's separator and their powers of ten (·10⁻³), × / + −,
+// ² ³ ⁴ and other superscript powers, √, π, tan of an angle in degrees, brackets.
+class Arithmetic {
+public:
+    Arithmetic(const QString& text, QChar separator) : fText(text), fSeparator(separator) { }
+
+    // The value, when the whole text is arithmetic; `literal` tells a number written alone.
+    std::optional<double> Value(bool* literal = nullptr, double* resolution = nullptr)
+    {
+        fAt = 0;
+        fNumbers = 0;
+        fOperators = 0;
+        const std::optional<double> value = Sum();
+        Blanks();
+        if (!value || fAt != fText.size())
+            return std::nullopt;
+        if (literal)
+            *literal = fNumbers == 1 && fOperators == 0;
+        if (resolution)
+            *resolution = fResolution;
+        return value;
+    }
+
+private:
+    void Blanks()
+    {
+        while (fAt < fText.size() && fText.at(fAt).isSpace())
+            ++fAt;
+    }
+    bool Take(QStringView token)
+    {
+        Blanks();
+        if (!QStringView(fText).sliced(fAt).startsWith(token))
+            return false;
+        fAt += token.size();
+        return true;
+    }
+    std::optional<int> Superscript()
+    {
+        static const QString digits = u"⁰¹²³⁴⁵⁶⁷⁸⁹"_s;
+        int sign = 1, value = 0, count = 0;
+        if (fAt < fText.size() && fText.at(fAt) == u'⁻') {
+            sign = -1;
+            ++fAt;
+        }
+        while (fAt < fText.size() && digits.contains(fText.at(fAt))) {
+            value = value * 10 + int(digits.indexOf(fText.at(fAt)));
+            ++fAt;
+            ++count;
+        }
+        if (count == 0)
+            return std::nullopt;
+        return sign * value;
+    }
+    std::optional<double> Sum()
+    {
+        std::optional<double> left = Product();
+        while (left) {
+            if (Take(u"+")) {
+                const std::optional<double> right = Product();
+                left = right ? std::optional(*left + *right) : std::nullopt;
+            } else if (Take(u"−") || Take(u"-")) {
+                const std::optional<double> right = Product();
+                left = right ? std::optional(*left - *right) : std::nullopt;
+            } else
+                break;
+            ++fOperators;
+        }
+        return left;
+    }
+    std::optional<double> Product()
+    {
+        std::optional<double> left = Unary();
+        while (left) {
+            if (Take(u"×")) {
+                const std::optional<double> right = Unary();
+                left = right ? std::optional(*left * *right) : std::nullopt;
+            } else if (Take(u"/")) {
+                const std::optional<double> right = Unary();
+                left = right ? std::optional(*left / *right) : std::nullopt;
+            } else
+                break;
+            ++fOperators;
+        }
+        return left;
+    }
+    std::optional<double> Unary()
+    {
+        Blanks();
+        if (Take(u"√")) {
+            ++fOperators;
+            const std::optional<double> x = Unary();
+            return x ? std::optional(std::sqrt(*x)) : std::nullopt;
+        }
+        if (Take(u"tan ")) {
+            ++fOperators;
+            const std::optional<double> x = Unary();
+            return x && fDegrees ? std::optional(std::tan(*x * 3.141592653589793 / 180)) : std::nullopt;
+        }
+        if (fAt < fText.size() && (fText.at(fAt) == u'−' || fText.at(fAt) == u'-')) {
+            ++fAt;
+            const std::optional<double> x = Unary();
+            return x ? std::optional(-*x) : std::nullopt;
+        }
+        return Power();
+    }
+    std::optional<double> Power()
+    {
+        std::optional<double> x = Primary();
+        while (x && fAt < fText.size()) {
+            const std::optional<int> power = Superscript();
+            if (!power)
+                break;
+            x = std::pow(*x, *power);
+            ++fOperators;
+        }
+        return x;
+    }
+    std::optional<double> Primary()
+    {
+        Blanks();
+        fDegrees = false;
+        if (Take(u"π"))
+            return 3.141592653589793;
+        if (Take(u"(")) {
+            const std::optional<double> x = Sum();
+            if (!x || !Take(u")"))
+                return std::nullopt;
+            return x;
+        }
+        const qsizetype start = fAt;
+        while (fAt < fText.size() && (fText.at(fAt).isDigit() && fText.at(fAt).unicode() < 128))
+            ++fAt;
+        if (fAt == start)
+            return std::nullopt;
+        int decimals = 0;
+        if (fAt + 1 < fText.size() && fText.at(fAt) == fSeparator && fText.at(fAt + 1).unicode() < 128
+            && fText.at(fAt + 1).isDigit()) {
+            ++fAt;
+            while (fAt < fText.size() && fText.at(fAt).unicode() < 128 && fText.at(fAt).isDigit()) {
+                ++fAt;
+                ++decimals;
+            }
+        }
+        double x = QString(fText.mid(start, fAt - start)).replace(fSeparator, u'.').toDouble();
+        int power = 0;
+        if (QStringView(fText).sliced(fAt).startsWith(u"·10")) {
+            fAt += 3;
+            const std::optional<int> p = Superscript();
+            if (!p)
+                return std::nullopt;
+            power = *p;
+            x *= std::pow(10.0, power);
+        }
+        if (fAt < fText.size() && fText.at(fAt) == u'°') {
+            ++fAt;
+            fDegrees = true;
+        }
+        ++fNumbers;
+        fResolution = std::pow(10.0, power - decimals);
+        return x;
+    }
+
+    QString fText;
+    QChar fSeparator;
+    qsizetype fAt = 0;
+    int fNumbers = 0, fOperators = 0;
+    double fResolution = 1;
+    bool fDegrees = false;
+};
+
+// One side of a line's "=" or "≈": its arithmetic, or its number, in the unit it names.
+struct Piece {
+    QString text;
+    bool arithmetic = false, literal = false;
+    double value = 0, resolution = 1;  // in SI units, or in the piece's unit when it has no SI factor
+    double perSi = 0;                  // the unit's size in SI units; 0 for no unit
+    bool time = false;                 // "1 h 15 min (1:15)": value in seconds
+    QString typedTime;                 // its "1:15"
+};
+
+Piece ReadPiece(const QString& text, QChar separator)
+{
+    static const QList<std::pair<QString, double>> units = {{u"m/s"_s, 1}, {u"m³/s"_s, 1}, {u"L/s"_s, 1e-3},
+        {u"mm²"_s, 1e-6}, {u"mm"_s, 1e-3}, {u"m²/s²"_s, 1}, {u"m²"_s, 1}, {u"m"_s, 1}, {u"Pa"_s, 1}, {u"bar"_s, 1e5},
+        {u"kW"_s, 1e3}, {u"W"_s, 1}, {u"kg/s"_s, 1}, {u"s"_s, 1}, {u"min"_s, 60}};
+    Piece piece;
+    piece.text = text;
+    static const QRegularExpression time(u"^(\\d+) h (\\d+) min \\((\\d+:\\d\\d)\\)$"_s);
+    if (const QRegularExpressionMatch m = time.match(text); m.hasMatch()) {
+        piece.arithmetic = piece.literal = piece.time = true;
+        piece.value = (m.captured(1).toDouble() * 60 + m.captured(2).toDouble()) * 60;
+        piece.resolution = 60;
+        piece.perSi = 1;
+        piece.typedTime = m.captured(3);
+        return piece;
+    }
+    QString number = text;
+    for (const auto& [unit, size] : units)
+        if (text.endsWith(u' ' + unit)) {
+            number = text.chopped(unit.size() + 1);
+            piece.perSi = size;
+            break;
+        }
+    const std::optional<double> value = Arithmetic(number, separator).Value(&piece.literal, &piece.resolution);
+    if (!value)
+        return piece;
+    piece.arithmetic = true;
+    const double size = piece.perSi > 0 ? piece.perSi : 1;
+    piece.value = *value * size;
+    piece.resolution *= size;
+    return piece;
+}
+
+// What is wrong with a line's arithmetic, or nothing. `answer` is the text the line's last result
+// must read as, by the display rule (FormatValue; a time as h:mm), when it gives an asked slot.
+QString CheckLine(const QString& line, QChar separator, const QString& answer, int* checks)
+{
+    // The law before the line's last " : ", then the pieces between " = " and " ≈ ".
+    QString chain = line;
+    const qsizetype law = chain.lastIndexOf(u"\u00A0: "_s);
+    if (law >= 0)
+        chain = chain.mid(law + 3);
+    static const QRegularExpression links(u" [=≈] "_s);
+    const QStringList texts = chain.split(links);
+    QList<Piece> pieces;
+    for (const QString& text : texts)
+        pieces.append(ReadPiece(text, separator));
+    for (qsizetype i = 0; i + 1 < pieces.size(); ++i) {
+        const Piece& from = pieces.at(i);
+        const Piece& to = pieces.at(i + 1);
+        if (!from.arithmetic)
+            continue;
+        if (!to.arithmetic || !to.literal) {
+            if (!from.literal)
+                return u"«\u00A0%1\u00A0» is worked out into no number"_s.arg(from.text);
+            continue;
+        }
+        if (from.literal && from.perSi == 0 && to.perSi == 0)
+            continue;  // a ratio restated
+        // A side without a unit is in the unit of the next one.
+        const double value = from.perSi > 0 || to.perSi == 0 ? from.value : from.value * to.perSi;
+        ++*checks;
+        if (std::fabs(value - to.value) > 0.5 * to.resolution * (1 + 1e-7) + 1e-12 * std::fabs(to.value))
+            return u"«\u00A0%1\u00A0» is %2, not «\u00A0%3\u00A0»"_s.arg(from.text).arg(value, 0, 'g', 12).arg(to.text);
+        if (i + 2 == pieces.size() && !answer.isEmpty()) {
+            // The answer as the window writes it, from the value that the line rounds.
+            // Compared as numbers: 1,78 and 1,780 are the same rounding, the decimals shown aside.
+            const auto number = [&](const QString& text) { return QString(text).replace(separator, u'.').toDouble(); };
+            const QString shown = to.time ? FormatTime(EmptyingTimeCode(value))
+                                          : FormatValue(value / (to.perSi > 0 ? to.perSi : 1), separator);
+            const QString printed = to.time ? to.typedTime : QString(to.text).replace(u'−', u'-').section(u' ', 0, 0);
+            // A value exactly halfway between two answers (0,2625) rounds either way.
+            const double step = to.resolution / (to.perSi > 0 ? to.perSi : 1);
+            const double over = std::fabs(value / (to.perSi > 0 ? to.perSi : 1) - number(printed));
+            const bool tie = !to.time && std::fabs(over - step / 2) < 1e-9 * step;
+            const bool same = to.time ? shown == printed : tie || number(shown) == number(printed);
+            if (!same || printed != answer)
+                return u"«\u00A0%1\u00A0» shows «\u00A0%2\u00A0», the display rule «\u00A0%3\u00A0», the answer «\u00A0%4\u00A0»"_s
+                    .arg(line, printed, shown, answer);
+        }
+    }
+    return QString();
+}
 }  // namespace
 
 class TestSolutions : public QObject {
@@ -100,7 +374,8 @@ private Q_SLOTS:
                 const QList<TSolutionStep> steps = f.Question().steps;
                 QVERIFY2(!steps.isEmpty(), qPrintable(why));
                 for (const TSolutionStep& step : steps) {
-                    QVERIFY2(!ResultOf(step.Text).isEmpty(), qPrintable(why + u": "_s + step.Text));
+                    QVERIFY2(
+                        step.Slots.isEmpty() || !ResultOf(step.Text).isEmpty(), qPrintable(why + u": "_s + step.Text));
                     QVERIFY2(!step.Text.contains(u"nan"_s, Qt::CaseInsensitive)
                             && !step.Text.contains(u"inf"_s, Qt::CaseInsensitive),
                         qPrintable(why + u": "_s + step.Text));
@@ -129,6 +404,83 @@ private Q_SLOTS:
             QCOMPARE(seenKinds, kinds);
     }
 
+    // Every line of many questions of every exercise and kind: what it prints follows from the
+    // numbers it prints, and an answer reads as the grading writes it.
+    void everyLineFollowsFromItsNumbers_data()
+    {
+        QTest::addColumn<int>("exercise");
+        QTest::addColumn<QChar>("separator");
+        QTest::addColumn<int>("kinds");
+        // Every exercise of the table; one not listed here is checked all but the number of its kinds.
+        const int kinds[] = {3, 3, 2, 2, 1, 2, 1};
+        for (int n = 1; n <= ExerciseCount(); ++n) {
+            const int listed = n <= int(std::size(kinds)) ? kinds[n - 1] : 0;
+            QTest::addRow("exercise %d, comma", n) << n << QChar(u',') << listed;
+            QTest::addRow("exercise %d, point", n) << n << QChar(u'.') << listed;
+        }
+    }
+    void everyLineFollowsFromItsNumbers()
+    {
+        QFETCH(int, exercise);
+        QFETCH(QChar, separator);
+        QFETCH(int, kinds);
+        QSet<int> seen;
+        for (const double g : {9.8, 9.81, 10.0}) {
+            const std::uint32_t seed = 7000u * std::uint32_t(exercise) + std::uint32_t(g * 100);
+            TRandom random(seed);
+            for (int i = 0; i < 1500; ++i) {
+                const TQuestion q = DrawQuestion(exercise, random, g, separator, false);
+                seen.insert(q.variant);
+                int checks = 0;
+                for (const TSolutionStep& step : q.steps) {
+                    const QString answer = step.Slots.isEmpty() ? QString() : q.ExpectedText(step.Slots.first());
+                    const QString fault = CheckLine(step.Text, separator, answer, &checks);
+                    QVERIFY2(fault.isEmpty(),
+                        qPrintable(u"seed %1, question %2, g %3: %4"_s.arg(seed).arg(i).arg(g).arg(fault)));
+                }
+                QVERIFY2(checks >= 2,
+                    qPrintable(u"seed %1, question %2: %3 results checked"_s.arg(seed).arg(i).arg(checks)));
+            }
+        }
+        if (kinds > 0)
+            QCOMPARE(seen.size(), kinds);
+    }
+
+    // The remarks a teacher adds under the working: what the model leaves out.
+    void remarksOfTheModel_data()
+    {
+        QTest::addColumn<int>("exercise");
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QString>("remark");
+        const QString constantFlow = u"la vidange complète dure deux fois plus longtemps"_s;
+        const QString contraction = u"la contraction du jet à la sortie de l’orifice est négligée"_s;
+        QTest::newRow("emptying at constant flow, steady level") << 2 << 0 << constantFlow;
+        QTest::newRow("emptying at constant flow, surface speed kept") << 2 << 2 << constantFlow;
+        QTest::newRow("jet contraction, steady level") << 2 << 0 << contraction;
+        QTest::newRow("jet contraction, flow given") << 2 << 1 << contraction;
+        QTest::newRow("jet contraction, surface speed kept") << 2 << 2 << contraction;
+        QTest::newRow("siphon's liquid boils before zero pressure") << 3 << 1 << u"pression de vapeur saturante"_s;
+    }
+    void remarksOfTheModel()
+    {
+        QFETCH(int, exercise);
+        QFETCH(int, variant);
+        QFETCH(QString, remark);
+        TRandom random(17);
+        int seen = 0;
+        for (int i = 0; i < 200; ++i) {
+            const TQuestion q = DrawQuestion(exercise, random, 9.81, u',', false);
+            if (q.variant != variant)
+                continue;
+            ++seen;
+            const QStringList lines = q.Solution();
+            QVERIFY2(!lines.filter(remark).isEmpty(), qPrintable(lines.join(u'\n')));
+            // After the working it comments on.
+            QVERIFY(lines.indexOf(lines.filter(remark).first()) > lines.indexOf(lines.filter(u" = "_s).first()));
+        }
+        QVERIFY(seen > 0);
+    }
+
     void handChecked_data()
     {
         QTest::addColumn<int>("exercise");
@@ -148,6 +500,9 @@ private Q_SLOTS:
             << 5 << 9.81 << std::vector<int>{0, 353, 15} << u"exercise5.txt"_s;
         QTest::newRow("Venturi, ratio stated, D 75 mm, d 30 mm, h 45.3 mm")
             << 6 << 9.81 << std::vector<int>{1, 353, 50, 5} << u"exercise6.txt"_s;
+        // Its key once printed "8,5 × 0,089 = 0,760", which no calculator gives.
+        QTest::newRow("Venturi, ratio 8.5 stated, D 73 mm, h 29 mm")
+            << 6 << 9.81 << std::vector<int>{1, 190, 48, 0} << u"exercise6-ratio.txt"_s;
         QTest::newRow("vertical Venturi, ZB 0.3 m, ZA' 3.2 m, ZB' 2.5 m, D 60 mm, d 30 mm")
             << 7 << 9.81 << std::vector<int>{5, 120, 50, 35, 5} << u"exercise7.txt"_s;
     }
@@ -194,9 +549,11 @@ private Q_SLOTS:
             ScriptedDraws scripted(draws);
             f.btQuestion.Click();
         }
-        const QStringList lines = f.Question().Solution();
-        QVERIFY(!lines.isEmpty());
-        QCOMPARE(ResultOf(lines.last()), time);
+        QString line;
+        for (const TSolutionStep& step : f.Question().steps)
+            if (step.Slots.contains(9))
+                line = step.Text;
+        QCOMPARE(ResultOf(line), time);
         QCOMPARE(FormatTime(f.rValues[9]), time);
     }
 };

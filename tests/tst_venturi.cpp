@@ -10,19 +10,22 @@
 namespace {
 
 const QString Opening
-    = u"Mesure de la vitesse d'écoulement d'un fluide, supposé parfait, dans un tube de Venturi, constitué d' une conduite principale A de diamètre D et subissant un étranglement de diamètre d en B. Deux tubes plongent dans la conduite ayant leur extrémité dans A resp. dans B. "_s;
-const QString Closing
-    = u"calculer la vitesse du fluide dans les parties A et B du tube et le débit volumique du fluide."_s;
+    = u"Mesure de la vitesse d’écoulement d’un fluide, supposé parfait, dans un tube de Venturi\u00A0: conduite "
+      u"principale A de diamètre D, étranglement de diamètre d en B. Deux tubes ouverts à l’air libre débouchent l’un "
+      u"en A, l’autre en B (surfaces libres 1 et 2 du liquide à Patm). "_s;
 
 QString StatementWithRatio(const QString& ratio)
 {
-    return Opening + u"Sachant que la section de la conduite A vaut "_s + ratio
-        + u" fois celle de l'étranglement B et lisant le dénivellation h, "_s + Closing;
+    return Opening + u"Sachant que la section de A vaut "_s + ratio
+        + u" fois celle de B, et à partir de la dénivellation h entre les deux tubes, calculer le diamètre d de "
+          u"l’étranglement, la vitesse du fluide en A et en B et son débit volumique."_s;
 }
 
 QString StatementWithoutRatio()
 {
-    return Opening + u"Lisant le dénivellation h, "_s + Closing;
+    return Opening
+        + u"À partir de la dénivellation h entre les deux tubes, calculer la vitesse du fluide en A et en B et son "
+          u"débit volumique."_s;
 }
 
 double Area(double diameterMm)
@@ -314,7 +317,8 @@ private Q_SLOTS:
             const bool ratioStated = !f.bGiven[4];
             ++variants[ratioStated ? 1 : 0];
             QVERIFY2(w.reports.errors.isEmpty(), qPrintable(u"seed %1"_s.arg(seed)));
-            QVERIFY2(f.edDetails.Lines.Count() == 1 && text.startsWith(Opening) && text.endsWith(Closing),
+            QVERIFY2(f.edDetails.Lines.Count() == 1 && text.startsWith(Opening)
+                    && text.endsWith(u"la vitesse du fluide en A et en B et son débit volumique."_s),
                 qPrintable(u"seed %1"_s.arg(seed)));
             QVERIFY2(r[3] == std::trunc(r[3]) && r[3] >= 38 && r[3] <= 75, qPrintable(u"seed %1"_s.arg(seed)));
             QVERIFY2(r[7] >= 10 && r[7] <= 100 && f.edSup1.Text().size() <= 4, qPrintable(u"seed %1"_s.arg(seed)));

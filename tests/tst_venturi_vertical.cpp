@@ -10,12 +10,11 @@
 namespace {
 
 const QString Statement
-    = u"Mesure de la vitesse d'écoulement d'un fluide, supposé parfait, dans un tube de Venturi vertical, "
-      u"constitué d' une conduite principale A de diamètre D et subissant un étranglement de diamètre d en B. "
-      u"Deux tubes plongent dans la conduite ayant leur extrémité dans A resp. dans B. Supposant que le fluide "
-      u"circule de bas en haut et que la pression au niveau des surfaces libres est égale à Patm. Mesurant les "
-      u"niveaux Z dans les tubes piézimétriques gradués, calculer la pression aux points A et B, ainsi que la "
-      u"vitesse d'écoulement dans les partie A et B du tube."_s;
+    = u"Mesure de la vitesse d’écoulement d’un fluide, supposé parfait, dans un tube de Venturi vertical\u00A0: "
+      u"conduite principale A de diamètre D, étranglement de diamètre d en B. Deux tubes piézométriques gradués "
+      u"débouchent l’un en A, l’autre en B\u00A0; la pression à leurs surfaces libres est égale à Patm. Le fluide "
+      u"circule de bas en haut. À partir des niveaux Z lus dans les tubes, calculer la pression aux points A et B, "
+      u"ainsi que la vitesse d’écoulement en A et en B."_s;
 
 // Asks the next question, grading the pending one (left unanswered) first, as a learner who
 // skips a question does.

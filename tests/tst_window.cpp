@@ -84,7 +84,7 @@ private Q_SLOTS:
         for (const auto& c : fixed)
             QCOMPARE(g.set.Widget(c.control)->geometry(), c.rect);
         QCOMPARE(g.set.Widget(g.f().laSpeed2)->pos(), QPoint(898, 324));
-        QCOMPARE(g.widget<QLabel>(g.f().Label10)->text(), u"Résultats  arrondis à  3 positions  décimales"_s);
+        QCOMPARE(g.widget<QLabel>(g.f().Label10)->text(), u"Résultats arrondis à 3 décimales (sauf pour les"_s);
         QVERIFY(g.widget<QLabel>(g.f().Label8)->font().italic());
         QCOMPARE(g.widget<QLabel>(g.f().Label8)->palette().color(QPalette::WindowText), QColor(0, 0, 255));
         QCOMPARE(g.widget<QLabel>(g.f().StaticText1)->font().pixelSize(), 20);
@@ -92,7 +92,7 @@ private Q_SLOTS:
         QCOMPARE(grid.horizontalAdvance(u'i'), grid.horizontalAdvance(u'W'));  // monospaced
         QCOMPARE(g.edit(1)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
         QCOMPARE(g.edit(1)->accessibleName(), u"Pression P₁ (bar)"_s);
-        QCOMPARE(g.widget<QPlainTextEdit>(g.f().edDetails)->toPlainText(), IntroText(1));
+        QCOMPARE(g.widget<QPlainTextEdit>(g.f().edDetails)->document()->toRawText(), IntroText(1));
         QVERIFY(g.widget<QLabel>(g.f().imExercise)->pixmap().width() > 0);
         QCOMPARE(g.widget<QLineEdit>(g.f().edFluidName)->palette().color(QPalette::Base), QColor(255, 251, 240));
         QVERIFY(!g.edit(7)->isVisible());
@@ -142,7 +142,7 @@ private Q_SLOTS:
         QImage previous = g.widget<QLabel>(g.f().imExercise)->pixmap().toImage();
         for (int n = 2; n <= ExerciseCount(); ++n) {
             g.trigger(g.f().ExerciseItem(n));
-            QCOMPARE(g.widget<QPlainTextEdit>(g.f().edDetails)->toPlainText(), IntroText(n));
+            QCOMPARE(g.widget<QPlainTextEdit>(g.f().edDetails)->document()->toRawText(), IntroText(n));
             const QImage shown = g.widget<QLabel>(g.f().imExercise)->pixmap().toImage();
             QVERIFY(shown != previous);
             previous = shown;
@@ -382,7 +382,7 @@ private Q_SLOTS:
             QApplication::clipboard()->setText(pasted);
             g.type(open, QString());
             QTest::keyClick(g.edit(open), Qt::Key_V, Qt::ControlModifier);
-            QCOMPARE(g.edit(open)->text(), pasted);
+            QCOMPARE(g.edit(open)->text(), pasted.left(1000));  // the longest text a field holds
             g.click(g.f().btQuestion);
         } else {
             Application.Dispatch([&] { throw EFOpenError(message); });
@@ -415,7 +415,7 @@ private Q_SLOTS:
             RandSeed(seed);
             g.click(f.btQuestion);
             QCOMPARE(g.widget<QPushButton>(f.btQuestion)->text(), u"Réponse"_s);
-            QCOMPARE(g.widget<QPlainTextEdit>(f.edDetails)->toPlainText(), f.edDetails.Text());
+            QCOMPARE(g.widget<QPlainTextEdit>(f.edDetails)->document()->toRawText(), f.edDetails.Text());
             QCOMPARE(g.widget<QLineEdit>(f.edFluidName)->text(), f.edFluidName.Text());
             QVERIFY(!g.verdictShown());
             int firstOpen = 0;
@@ -690,7 +690,7 @@ private Q_SLOTS:
         for (int k = 1; k <= SlotCount; ++k)
             if (g.edit(k)->isVisible() && !g.edit(k)->isReadOnly())
                 g.type(k, ExpectedText(5, k, f.rValues[k]));
-        // V in A a tenth too large, and the volume flow worked out from it.
+        // V a tenth too large, and the volume flow worked out from it.
         const double speed = StrToFloat(FormatValue(f.rValues[5] * 1.1));
         const double d = f.rValues[3] * 0.001;
         g.type(5, FormatValue(speed));
@@ -699,7 +699,7 @@ private Q_SLOTS:
         QCOMPARE(g.background(8), QColor(255, 0, 0));
         QCOMPARE(g.cell(2), u"    1"_s);  // wrong for the score
         const QString says
-            = u"Votre valeur est cohérente avec votre réponse «\u00a0Vitesse en A\u00a0»\u00a0: l’erreur est "
+            = u"Votre valeur est cohérente avec votre réponse «\u00a0Vitesse V\u00a0»\u00a0: l’erreur est "
               u"en amont."_s;
         QCOMPARE(g.edit(8)->accessibleDescription(), u"faux, erreur en amont\u00a0: "_s + says);
         QVERIFY2(g.edit(8)->toolTip().contains(says), qPrintable(g.edit(8)->toolTip()));
@@ -799,6 +799,37 @@ private Q_SLOTS:
         QCOMPARE(AboutTitle().size(), 22);
     }
 
+    // The window says, without a menu opened, the constants the question on screen takes: the
+    // g it was drawn with, kept when g changes before the next one, and 1 bar = 10⁵ Pa.
+    void constantsShownWithTheQuestion()
+    {
+        Gui g;
+        TfRivulon2& f = g.f();
+        QLabel* line = g.widget<QLabel>(f.laConstants);
+        QVERIFY(line && line->isVisible());
+        const auto says
+            = [](const QString& gravity) { return u"On prendra g = %1 m/s² et Patm = 1 bar = 10⁵ Pa."_s.arg(gravity); };
+        QCOMPARE(line->text(), says(u"9,80"_s));
+        g.trigger(f.mOptionsG981);
+        QCOMPARE(line->text(), says(u"9,81"_s));  // the next question's, none is drawn yet
+        for (int exercise = 1; exercise <= ExerciseCount(); ++exercise) {
+            g.trigger(f.ExerciseItem(exercise));
+            g.trigger(f.mOptionsG981);
+            g.click(f.btQuestion);
+            QCOMPARE(line->text(), says(u"9,81"_s));
+            g.trigger(f.mOptionsG100);
+            QCOMPARE(line->text(), says(u"9,81"_s));  // the question on screen was drawn with 9,81
+            g.click(f.btQuestion);
+            g.click(f.btQuestion);
+            QCOMPARE(line->text(), says(u"10,00"_s));
+            // Nothing else covers it.
+            const QRect shown = line->geometry();
+            for (QWidget* other : g.set.Window()->centralWidget()->findChildren<QWidget*>())
+                if (other != line && other->isVisible() && other->parentWidget() == line->parentWidget())
+                    QVERIFY2(!other->geometry().intersects(shown), qPrintable(other->objectName()));
+        }
+    }
+
     void quitWithAQuestionWaiting()
     {
         Gui g;
@@ -874,7 +905,7 @@ private Q_SLOTS:
         for (int n : {5, 2, 7, 2}) {
             QTest::keyClick(window, Qt::Key(Qt::Key_0 + n), Qt::ControlModifier);
             QCOMPARE(f.iExercise, n);
-            QCOMPARE(g.widget<QPlainTextEdit>(f.edDetails)->toPlainText(), IntroText(n));
+            QCOMPARE(g.widget<QPlainTextEdit>(f.edDetails)->document()->toRawText(), IntroText(n));
             for (int m = 1; m <= ExerciseCount(); ++m)
                 QCOMPARE(g.set.Action(f.ExerciseItem(m))->isChecked(), m == n);
         }

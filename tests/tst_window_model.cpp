@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as built and started: layout, start-up state, the exercise menu and the
 // failure of a missing picture.
+#include "exercises/series.h"
 #include "exercises/table.h"
 #include "tests/support/fixture.h"
 #include "ui/slot_view.h"
@@ -11,11 +12,31 @@ namespace {
 
 const QStringList PlainCaptions = {u"Angle α"_s, u"Longueur l"_s, u"Temps t"_s, u"Rendement η"_s, u"Puissance P"_s};
 
+// The slots as the start of exercise n shows them.
+TSlotLayout StartedLayout(int n)
+{
+    TSlotLayout layout = CreatedSlotLayout();
+    ApplyLayout(ExerciseStartLayout(), layout);
+    ApplyLayout(StartLayout(n), layout);
+    return layout;
+}
+
+// The visible slots' captions and units.
+QStringList ShownCaptions(const TSlotLayout& layout)
+{
+    QStringList shown;
+    for (int k = 1; k <= SlotCount; ++k)
+        if (layout[std::size_t(k)].editVisible)
+            shown << u"%1 %2 (%3)"_s.arg(k).arg(layout[std::size_t(k)].caption, layout[std::size_t(k)].ShownUnit());
+    return shown;
+}
+
 void VerifyDefaultSlots(TfRivulon2& f)
 {
+    const TSlotLayout started = StartedLayout(f.iExercise);
     for (int k = 1; k <= SlotCount; ++k) {
         const auto slot = f.SlotControls(k);
-        const bool shown = k <= 6;
+        const bool shown = started[std::size_t(k)].editVisible;
         QCOMPARE(slot.caption->Visible(), shown);
         QCOMPARE(slot.edit->Visible(), shown);
         QCOMPARE(slot.unit->Visible(), shown);
@@ -79,7 +100,8 @@ private Q_SLOTS:
         QCOMPARE(f.mExercise.Items().at(7), &f.mExerciseCode);
         QCOMPARE(f.mExercise.Items().back(), &f.mExerciseExit);
         QCOMPARE(f.mExercise1.Caption(), u"Circulation d\u2019un fluide dans une conduite"_s);
-        QCOMPARE(f.mExercise7.Caption(), u"Mesure du débit d'un fluide: Tube de Venturi vertical"_s);
+        QCOMPARE(f.mExercise6.Caption(), u"Mesure du débit d’un fluide\u00A0: tube de Venturi"_s);
+        QCOMPARE(f.mExercise7.Caption(), u"Mesure du débit d’un fluide\u00A0: tube de Venturi vertical"_s);
         QCOMPARE(f.mExerciseExit.Caption(), u"Quitter"_s);
         QCOMPARE(f.mOptionsG.Items().size(), std::size_t(3));
         QCOMPARE(f.mOptionsG980.Caption(), u"  9,80"_s);
@@ -97,12 +119,12 @@ private Q_SLOTS:
                u"(le niveau du fluide dans le réservoir variant très lentement) et contenant un fluide, supposé parfait."_s;
         QTest::newRow("4")
             << 4
-            << u"Un bassin est rempli en pompant de d'eau (supposé fluide parfait) à travers une conduite de "
-               u"diamètre d à partir d'un lac."_s;
+            << u"Un bassin est rempli en pompant de l’eau (fluide supposé parfait) à travers une conduite de "
+               u"diamètre d à partir d’un lac."_s;
         QTest::newRow("6")
             << 6
-            << u"Mesure de la vitesse d'écoulement d'un fluide, supposé parfait, dans un tube de Venturi, "
-               u"constitué d' une conduite principale A de diamètre D et subissant un étranglement de diamètre d en B."_s;
+            << u"Mesure de la vitesse d’écoulement d’un fluide, supposé parfait, dans un tube de Venturi "
+               u"constitué d’une conduite principale A de diamètre D et subissant un étranglement de diamètre d en B."_s;
     }
     void introTexts()
     {
@@ -111,24 +133,36 @@ private Q_SLOTS:
         WindowFixture w;
         w.Choose(n);
         QCOMPARE(w.f().edDetails.Text(), text);
-        QVERIFY(IntroText(1).endsWith(u"horizontale. "_s));
-        QVERIFY(IntroText(2).endsWith(u"base. "_s));
+        for (int n = 1; n <= ExerciseCount(); ++n)
+            QVERIFY2(IntroText(n).endsWith(u'.'), qPrintable(IntroText(n)));
     }
 
-    void everyExerciseStartsInTheDefaultLayout()
+    // Whatever exercise came before, the start of an exercise shows the captions and units of one
+    // of its own kinds of question, none that another exercise left ("Diamètre d" under the
+    // introduction of exercise 1).
+    void everyExerciseStartsWithItsOwnCaptions()
     {
         WindowFixture w;
         TfRivulon2& f = w.f();
         for (int n = 1; n <= ExerciseCount(); ++n) {
-            f.laSup2.SetVisible(true);
-            f.laPressure1.SetCaption(u"autre"_s);
-            f.laEntry.SetCaption(u"Diamètre D"_s);
-            w.Choose(n);
-            QCOMPARE(f.iExercise, n);
-            QCOMPARE(f.edDetails.Text(), IntroText(n));
-            QCOMPARE(f.laPressure1.Caption(), u"Pression P₁"_s);
-            QCOMPARE(f.laEntry.Caption(), u"Diamètre D"_s);  // left as an earlier question set it
-            VerifyDefaultSlots(f);
+            QSet<QString> own;
+            TQuestionSeries series(CreatedSlotLayout(), 9.8, u',', 3);
+            series.Choose(n);
+            for (int i = 0; i < 60; ++i) {
+                series.Next();
+                own.insert(ShownCaptions(series.Layout()).join(u" ; "_s));
+            }
+            for (int before = 1; before <= ExerciseCount(); ++before) {
+                w.Choose(before);
+                w.Ask(std::uint32_t(before));
+                w.Choose(n);
+                QCOMPARE(f.iExercise, n);
+                QCOMPARE(f.edDetails.Text(), IntroText(n));
+                const QString shown = ShownCaptions(LayoutOf(f.View().slots)).join(u" ; "_s);
+                QVERIFY2(
+                    own.contains(shown), qPrintable(u"exercise %1 after %2 shows %3"_s.arg(n).arg(before).arg(shown)));
+                VerifyDefaultSlots(f);
+            }
         }
         QVERIFY(w.reports.errors.isEmpty());
     }
@@ -258,7 +292,7 @@ private Q_SLOTS:
         QCOMPARE(w.reports.titles.first().size(), 22);
         const QString text = w.reports.informations.first();
         QVERIFY(text.startsWith(
-            u"Physique: Dynamique des fluides.\r\nGénérateur d'exercices (niveau débutant).\r\n\r\nVersion 1.0,"_s));
+            u"Physique\u00A0: dynamique des fluides.\r\nGénérateur d’exercices (niveau débutant).\r\n\r\nVersion 1.0,"_s));
         QVERIFY(text.endsWith(u'.'));
         QVERIFY(text.contains(u"logiciel libre"_s)
             && text.contains(u"GNU\u00a0GPL, version\u00a03 ou toute version ultérieure"_s));

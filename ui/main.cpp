@@ -6,6 +6,7 @@
 #include "platform/application.h"
 #include "platform/data_folder.h"
 #include "platform/runtime.h"
+#include "platform/translation.h"
 #include "platform/version.h"
 #include "ui/main_window.h"
 #include "ui/qt/explanation.h"
@@ -33,28 +34,30 @@ void Print(std::FILE* to, const QString& text)
 
 QString Usage()
 {
-    return u"Utilisation : rivulon2 [--help | --version]\n"_s
-           u"Exercices de dynamique des fluides parfaits pour débutants : continuité, Bernoulli,\n"_s
-           u"Torricelli, siphon, pompe, tubes de Pitot et de Venturi. Sans option, ouvre la fenêtre.\n"_s
-           u"\n"_s
-           u"  -h, --help     affiche cette aide\n"_s
-           u"  -v, --version  affiche la version et la licence\n"_s
-           u"\n"_s
-           u"La fenêtre lit ses images (fluides1.jpg à %1, correct.png, false.png)\n"_s
-           u"dans le dossier que donne RIVULON2_DATA, sinon dans le dossier de travail s’il en contient,\n"_s
-           u"sinon là où elle est installée (../share/rivulon2 à côté du programme, puis le dossier\n"_s
-           u"rivulon2 des dossiers de données XDG)\u202F; elle n’écrit rien. Les fiches d’exercices\n"_s
-           u"s’impriment avec rivulon2-sheet.\n"_s
-           u"\n"_s
-           u"Code de sortie : 0 fenêtre fermée, 1 aucun affichage utilisable, 2 ligne de commande erronée.\n"_s.arg(
-               ExercisePictureName(ExerciseCount()));
+    return Tr("WindowCommandLine",
+        "Utilisation : rivulon2 [--help | --version]\n"
+        "Exercices de dynamique des fluides parfaits pour débutants : continuité, Bernoulli,\n"
+        "Torricelli, siphon, pompe, tubes de Pitot et de Venturi. Sans option, ouvre la fenêtre.\n"
+        "\n"
+        "  -h, --help     affiche cette aide\n"
+        "  -v, --version  affiche la version et la licence\n"
+        "\n"
+        "La fenêtre lit ses images (fluides1.jpg à %1, correct.png, false.png)\n"
+        "dans le dossier que donne RIVULON2_DATA, sinon dans le dossier de travail s’il en contient,\n"
+        "sinon là où elle est installée (../share/rivulon2 à côté du programme, puis le dossier\n"
+        "rivulon2 des dossiers de données XDG)\u202F; elle n’écrit rien. Les fiches d’exercices\n"
+        "s’impriment avec rivulon2-sheet.\n"
+        "\n"
+        "Code de sortie : 0 fenêtre fermée, 1 aucun affichage utilisable, 2 ligne de commande erronée.\n")
+        .arg(ExercisePictureName(ExerciseCount()));
 }
 
-// What the command line asks; an error (one line) when it is wrong.
+// What the command line asks; where it is wrong, how, and the argument at fault.
 struct CommandLine {
     bool help = false;
     bool version = false;
-    QString error;
+    enum class Error { None, UnknownOption, OptionValue, Unexpected } error = Error::None;
+    QString argument;
 };
 
 CommandLine ReadCommandLine(const QStringList& arguments)
@@ -71,20 +74,40 @@ CommandLine ReadCommandLine(const QStringList& arguments)
         for (const QString& argument : arguments.mid(1)) {
             const QString name = argument.section(u'=', 0, 0).remove(QRegularExpression(u"^--?"_s));
             if (argument.startsWith(u'-') && !unknown.isEmpty() && name == unknown.first()) {
-                line.error = u"option inconnue « "_s + argument + u" »"_s;
+                line.error = CommandLine::Error::UnknownOption;
+                line.argument = argument;
                 return line;
             }
         }
-        line.error = u"--help et --version ne prennent pas de valeur"_s;
+        line.error = CommandLine::Error::OptionValue;
         return line;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        line.error = u"argument inattendu « "_s + parser.positionalArguments().first() + u" »"_s;
+        line.error = CommandLine::Error::Unexpected;
+        line.argument = parser.positionalArguments().first();
         return line;
     }
     line.help = parser.isSet(help);
     line.version = parser.isSet(version);
     return line;
+}
+
+QString ErrorText(const CommandLine& line)
+{
+    switch (line.error) {
+    case CommandLine::Error::UnknownOption: return Tr("WindowCommandLine", "option inconnue « %1 »").arg(line.argument);
+    case CommandLine::Error::OptionValue:
+        return Tr("WindowCommandLine", "--help et --version ne prennent pas de valeur");
+    case CommandLine::Error::Unexpected: return Tr("WindowCommandLine", "argument inattendu « %1 »").arg(line.argument);
+    case CommandLine::Error::None: break;
+    }
+    return QString();
+}
+
+// The folders of the translations: the build's data folder last, for the program run from the build tree.
+QStringList Translations()
+{
+    return TranslationFolders({QDir(QCoreApplication::applicationDirPath()).filePath(u"../data/translations"_s)});
 }
 
 bool DisplayNamed()
@@ -154,14 +177,17 @@ QString PlatformFailure(const QString& fatal)
         for (const QString& name : fatal.mid(at + marker.size()).section(u'.', 0, 0).split(u','))
             available << name.trimmed();
     if (!requested.isEmpty() && at >= 0 && !available.contains(requested))
-        return u"rivulon2 : la plateforme graphique « "_s + requested
-            + u" » demandée par QT_QPA_PLATFORM n’existe pas (plateformes disponibles : "_s + available.join(u", "_s)
-            + u")\n"_s;
+        return Tr("WindowCommandLine",
+            "rivulon2 : la plateforme graphique « %1 » demandée par QT_QPA_PLATFORM n’existe pas (plateformes "
+            "disponibles : %2)\n")
+            .arg(requested, available.join(u", "_s));
     const bool wayland = requested.startsWith(u"wayland"_s);
     const QString display = qEnvironmentVariable(wayland ? "WAYLAND_DISPLAY" : "DISPLAY");
-    return u"rivulon2 : impossible d’ouvrir l’affichage"_s
-        + (display.isEmpty() ? QString() : u" « "_s + display + u" »"_s)
-        + u" : aucun serveur d’affichage n’y répond\n"_s;
+    return display.isEmpty()
+        ? Tr("WindowCommandLine", "rivulon2 : impossible d’ouvrir l’affichage : aucun serveur d’affichage n’y répond\n")
+        : Tr("WindowCommandLine",
+            "rivulon2 : impossible d’ouvrir l’affichage « %1 » : aucun serveur d’affichage n’y répond\n")
+              .arg(display);
 }
 
 void HoldStartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
@@ -190,22 +216,27 @@ int main(int argc, char* argv[])
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const CommandLine line = ReadCommandLine(arguments);
-    if (!line.error.isEmpty()) {
-        Print(stderr, u"rivulon2 : "_s + line.error + u"\nEssayez « rivulon2 --help ».\n"_s);
-        return 2;
-    }
-    if (line.help) {
-        Print(stdout, Usage());
-        return EXIT_SUCCESS;
-    }
-    if (line.version) {
-        Print(stdout, VersionNotice(u"rivulon2"_s));
+    // What the command line answers without a window, in the user's language.
+    if (line.error != CommandLine::Error::None || line.help || line.version) {
+        int coreArgc = 1;
+        QCoreApplication core(coreArgc, argv);
+        SetLanguage(LocaleLanguage(Translations()), Translations());
+        if (line.error != CommandLine::Error::None) {
+            Print(
+                stderr, Tr("WindowCommandLine", "rivulon2 : %1\nEssayez « rivulon2 --help ».\n").arg(ErrorText(line)));
+            return 2;
+        }
+        Print(stdout, line.help ? Usage() : VersionNotice(u"rivulon2"_s));
         return EXIT_SUCCESS;
     }
     if (!DisplayNamed()) {
+        int coreArgc = 1;
+        QCoreApplication core(coreArgc, argv);
+        SetLanguage(LocaleLanguage(Translations()), Translations());
         Print(stderr,
-            u"rivulon2 : aucun affichage : la fenêtre s’ouvre dans une session de bureau (DISPLAY et "_s
-            u"WAYLAND_DISPLAY ne sont pas définis)\n"_s);
+            Tr("WindowCommandLine",
+                "rivulon2 : aucun affichage : la fenêtre s’ouvre dans une session de bureau (DISPLAY et "
+                "WAYLAND_DISPLAY ne sont pas définis)\n"));
         return EXIT_FAILURE;
     }
     StartNoSessionBus();
@@ -214,6 +245,7 @@ int main(int argc, char* argv[])
     int qtArgc = 1;  // the line is read above: Qt takes none of it
     QApplication app(qtArgc, argv);
     ReleaseStartupMessages();
+    SetLanguage(LocaleLanguage(Translations()), Translations());
     LoadQtTranslations(app);
     GoToPictures();
 

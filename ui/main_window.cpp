@@ -111,6 +111,7 @@ void TfRivulon2::LayOut()
         {laUSup5, 1403, form[11].unitTop, 60, 23, -1},
         {laUSup4, 1403, form[10].unitTop, 30, 23, -1},
         {btShow, 1353, 464, 94, 31, 17},
+        {laConstants, 632, 404, 520, 23, -1},
     };
     for (const Place& p : places) {
         p.control.SetBounds(p.left, p.top, p.width, p.height);
@@ -168,7 +169,7 @@ void TfRivulon2::LayOut()
     sgEval.SetCell(0, 2, u"Faux"_s);
     sgEval.SetCell(0, 3, u"Réussite"_s);
 
-    Label7.SetCaption(u"Evaluation:"_s);
+    Label7.SetCaption(u"Évaluation\u00A0:"_s);
     Label7.SetFont({QString(), 17, true, false, true, clDefault});
     // The note on rounding, in three labels.
     Label8.SetCaption(WindowTexts().roundingLines[1]);
@@ -257,7 +258,7 @@ void TfRivulon2::LayOutKeysAndNames()
     }
     edDetails.SetAccessibleName(u"Énoncé"_s);
     sgEval.SetAccessibleName(u"Évaluation"_s);
-    imExercise.SetAccessibleName(u"Schéma de l'exercice"_s);
+    imExercise.SetAccessibleName(u"Schéma de l’exercice"_s);
 }
 
 namespace {
@@ -349,6 +350,7 @@ void TfRivulon2::ChooseExercise(int n)
     StartExercise(iExercise, text, edDetails, edValues, rValues, rAnswers, bGiven, iQuestions, iCorrect);
     // Started: no question is on screen any more.
     fQuestion = TQuestion();
+    ShowConstants();
     SetDiagnosis(false, {});
     edDetails.SetHint(QString());
     DescribeSlots();
@@ -415,7 +417,8 @@ void TfRivulon2::PresentQuestion(TDraws& draws, std::optional<TQuestionOrigin> o
     question.origin = origin;
     const QString code = question.Code();
     ApplyQuestion(*this, std::move(question), edDetails, rValues, bGiven);
-    edDetails.SetHint(code.isEmpty() ? QString() : u"Code de la question : "_s + code);
+    edDetails.SetHint(code.isEmpty() ? QString() : u"Code de la question\u00A0: "_s + code);
+    ShowConstants();
     ShowGivenValues(bGiven, rValues, edValues);
     SetDiagnosis(false, {});
     ++iQuestions;
@@ -433,17 +436,45 @@ void TfRivulon2::OpenQuestion(const TQuestionOrigin& origin)
     PresentQuestion(draws, origin);
 }
 
+namespace {
+
+// "3 questions", "1 juste", "0 juste".
+QString Counted(int n, const QString& word)
+{
+    return QString::number(n) + u'\u00A0' + word + (n >= 2 ? u"s"_s : QString());
+}
+
+}  // namespace
+
 void TfRivulon2::mExerciseCodeClick(TObject*)
 {
+    const QString title = u"Question d’une fiche"_s;
     QString text;
-    if (!Application.InputQuery(u"Question d’une fiche"_s,
-            u"Code de la question, tel qu’il est imprimé à côté d’elle (par exemple 2345-6789-ABCD) :"_s, text))
+    if (!Application.InputQuery(title,
+            u"Code de la question, tel qu’il est imprimé à côté d’elle (par exemple 2222-6222-24FP)\u00A0:"_s, text))
         return;
     const TCodeReading reading = ReadQuestionCode(text);
     if (!reading.origin) {
         Application.MessageBoxInformation(u"Code non reconnu"_s, reading.error);
         return;
     }
+    // The score changes only once the learner has been told how and has agreed.
+    const bool waiting = btQuestion.Caption() != u"Question";
+    const bool otherExercise = reading.origin->exercise != iExercise;
+    QString change;
+    if (otherExercise && iQuestions > 0)
+        change = u"Ce code est une question de l’exercice %1, «\u00A0%2\u00A0». L’ouvrir change d’exercice et remet "_s
+                 u"le score à zéro (jusqu’ici\u00A0: %3, %4)."_s.arg(reading.origin->exercise)
+                     .arg(ExerciseCaption(reading.origin->exercise), Counted(iQuestions, u"question"_s),
+                         Counted(iCorrect, u"juste"_s));
+    else if (waiting && !otherExercise)
+        change = u"La question en cours n’est pas corrigée\u00A0: celle du code la remplace, et elle ne compte pas "_s
+                 u"dans le score."_s;
+    if (!change.isEmpty() && !Application.Confirm(title, change, u"Ouvrir la question"_s))
+        return;
+    // The question left waiting was never graded: it is withdrawn rather than counted wrong.
+    if (waiting && !otherExercise)
+        --iQuestions;
     OpenQuestion(*reading.origin);
     FocusFirstOpenSlot();
     DescribeSlots();
@@ -496,6 +527,14 @@ void TfRivulon2::ChooseGravity(TMenuItem& item, double g)
     for (TMenuItem* option : {&mOptionsG980, &mOptionsG981, &mOptionsG100})
         option->SetChecked(option == &item);
     rGravity = g;
+    ShowConstants();
+}
+
+void TfRivulon2::ShowConstants()
+{
+    // A question drawn keeps the g it was drawn with; before the first, the next question's.
+    laConstants.SetCaption(fQuestion.exercise != 0 ? fQuestion.Constants()
+                                                   : ConstantsText(rGravity, DefaultFormatSettings.DecimalSeparator));
 }
 
 void TfRivulon2::mOptionsG980Click(TObject*)
@@ -518,8 +557,8 @@ QString AboutTitle()
 
 QString AboutText()
 {
-    return u"Physique: Dynamique des fluides.\r\n"_s
-           u"Générateur d'exercices (niveau débutant).\r\n\r\n"_s
+    return u"Physique\u00A0: dynamique des fluides.\r\n"_s
+           u"Générateur d’exercices (niveau débutant).\r\n\r\n"_s
            u"Version 1.0, Rivulon2, logiciel libre sans aucune garantie, sous licence GNU\u00a0GPL, version\u00a03 ou "_s
            u"toute version ultérieure."_s;
 }

@@ -99,6 +99,8 @@ public:
     TLabel laUSup5{u"laUSup5"_s};
     TLabel laUSup4{u"laUSup4"_s};
     TButton btShow{u"btShow"_s};
+    // The constants the question on screen takes (g, the atmosphere's pressure), or the next one.
+    TLabel laConstants{u"laConstants"_s};
 
     // Main menu.
     TMenuItem mMenu{u"mMenu"_s, QString()};
@@ -203,6 +205,7 @@ private:
     void OpenQuestion(const TQuestionOrigin& origin);
     void GradeAnswers();
     void ChooseGravity(TMenuItem& item, double g);
+    void ShowConstants();
     // Keeps the diagnosis of a grading, or forgets it (`graded` false), and tells the view.
     void SetDiagnosis(bool graded, const TDiagnosis& diagnosis);
     // Tells the fields, the menu and the view what the diagnosis holds now.

@@ -4,6 +4,7 @@
 
 #include "exercises/table.h"
 #include "ui/main_window.h"
+#include "ui/slot_view.h"
 
 void ResetSlots(TEditArray& edValues, TRealArray& rValues, TRealArray& rAnswers, TBoolArray& bGiven, bool clearGrid)
 {
@@ -17,6 +18,9 @@ void StartExercise(int iExercise, const QString& text, TMemo& edDetails, TEditAr
     view.details = &edDetails;
     StartExercise(
         view, ExercisePictureName(iExercise), text, edValues, rValues, rAnswers, bGiven, iQuestions, iCorrect);
+    // The exercise's own captions, not those another exercise left.
+    if (IsExercise(iExercise))
+        ChangeSlots(StartLayout(iExercise), view);
 }
 
 void ShowScore(int iQuestions, int iCorrect)

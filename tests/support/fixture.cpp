@@ -68,6 +68,10 @@ ReportRecorder::ReportRecorder()
         value = inputs.takeFirst();
         return true;
     };
+    Application.OnConfirm = [this](const QString&, const QString& text, const QString&) {
+        questions << text;
+        return !confirmations.isEmpty() && confirmations.takeFirst();
+    };
 }
 
 ReportRecorder::~ReportRecorder()
@@ -75,6 +79,7 @@ ReportRecorder::~ReportRecorder()
     Application.OnErrorReport = nullptr;
     Application.OnInformation = nullptr;
     Application.OnInputQuery = nullptr;
+    Application.OnConfirm = nullptr;
 }
 
 QString ReportRecorder::LastMessage() const

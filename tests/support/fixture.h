@@ -47,6 +47,10 @@ public:
     // Answers to the boxes that ask for a line of text, in order (none left: cancelled), and the
     // prompts they were asked with.
     QStringList inputs, prompts;
+    // Answers to the boxes that ask whether to go on, in order (none left: cancelled), and the
+    // texts they were asked with.
+    QList<bool> confirmations;
+    QStringList questions;
     // The message of the last report: its first line.
     QString LastMessage() const;
 };

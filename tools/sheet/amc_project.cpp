@@ -338,25 +338,7 @@ Les commandes se lancent dans ce dossier (cd vers ce dossier d'abord), dans cet 
    à cette place) ; valeurs.csv dit, copie par copie, de quelle valeur il s'agit et la valeur
    attendue.
 
-6. Voir ce que la classe a fait (après l'étape 4)
-
-   rivulon2-sheet --amc-report .
-
-   Cette commande juge chaque valeur lue comme la fenêtre du programme la juge et dit ce qu'une
-   valeur fausse révèle, comme la fenêtre le dit : une erreur typique (par exemple le facteur 2
-   oublié), le calcul juste avec des valeurs intermédiaires arrondies, ou une erreur en amont
-   (une valeur cohérente avec une réponse fausse plus haut). Elle écrit dans exports/ :
-   - erreurs.pdf, à imprimer : pour chaque valeur du sujet, combien de copies l'ont juste,
-     fausse, sans réponse ou non lue, et combien ont fait chaque erreur ; puis une page par
-     copie, valeur par valeur, sans la valeur attendue ni les codes (elle peut être rendue à
-     l'élève) ;
-   - erreurs-copies.csv, une ligne par copie et par valeur (la valeur lue, la valeur attendue,
-     juste ou fausse, l'erreur et le message de la fenêtre), et erreurs-classe.csv, une ligne
-     par valeur du sujet et par erreur, avec le nombre de copies : pour un tableur (UTF-8,
-     champs séparés par des points-virgules, comme l'attend un tableur réglé en français).
-   Une valeur qu'AMC n'a pas pu lire (page non scannée, deux cases cochées dans une colonne)
-   y est « non lue », jamais comptée comme une erreur : réglez-la d'abord à l'étape 4.
-
+%10
 Le sujet est sujet.tex, avec une copie par fichier dans copies/ et les schémas dans images/.
 Pour l'interface graphique d'AMC, placez ce dossier dans son dossier de projets (celui que
 montrent ses Préférences, par exemple ~/Projets-QCM en français, ~/MC-Projects en anglais) et
@@ -364,7 +346,26 @@ ouvrez-le : options.xml lui donne la source, le moteur (pdflatex), les seuils de
 et la liste des élèves.
 )"_s.arg(copies == 1 ? u"1 copie"_s : QString::number(copies) + u" copies"_s, PointsText(look.points), scale,
         QLatin1StringView(TickedFrom), QLatin1StringView(CancelledFrom), printing, QString::number(look.outOf),
-        QString::fromUtf16(AmcStudentCode), QString::fromUtf16(AmcStudentKey));
+        QString::fromUtf16(AmcStudentCode), QString::fromUtf16(AmcStudentKey))
+        .arg(Tr("Amc",
+            "6. Voir ce que la classe a fait (après l'étape 4)\n"
+            "\n"
+            "   rivulon2-sheet --amc-report .\n"
+            "\n"
+            "   Cette commande juge chaque valeur lue comme la fenêtre du programme la juge et dit ce qu'une\n"
+            "   valeur fausse révèle, comme la fenêtre le dit : une erreur typique (par exemple le facteur 2\n"
+            "   oublié), le calcul juste avec des valeurs intermédiaires arrondies, ou une erreur en amont\n"
+            "   (une valeur cohérente avec une réponse fausse plus haut). Elle écrit dans exports/ :\n"
+            "   - erreurs.pdf, à imprimer : pour chaque valeur du sujet, combien de copies l'ont juste,\n"
+            "     fausse, sans réponse ou non lue, et combien ont fait chaque erreur ; puis une page par\n"
+            "     copie, valeur par valeur, sans la valeur attendue ni les codes (elle peut être rendue à\n"
+            "     l'élève) ;\n"
+            "   - erreurs-copies.csv, une ligne par copie et par valeur (la valeur lue, la valeur attendue,\n"
+            "     juste ou fausse, l'erreur et le message de la fenêtre), et erreurs-classe.csv, une ligne\n"
+            "     par valeur du sujet et par erreur, avec le nombre de copies : pour un tableur (UTF-8,\n"
+            "     champs séparés par des points-virgules, comme l'attend un tableur réglé en français).\n"
+            "   Une valeur qu'AMC n'a pas pu lire (page non scannée, deux cases cochées dans une colonne)\n"
+            "   y est « non lue », jamais comptée comme une erreur : réglez-la d'abord à l'étape 4.\n"));
 }
 
 }  // namespace
@@ -677,7 +678,7 @@ bool AmcProject::EndCopy()
         = u"Barème : "_s + PointsText(fLook.points) + u" par valeur demandée, "_s + PointsText(total) + u" en tout"_s;
     scale += fLook.outOf > 0 ? u", ramenés à une note sur "_s + QString::number(fLook.outOf) + u'.' : u"."_s;
     const QString version = u"Version %1 sur %2"_s.arg(fCopy).arg(fPlan.copies);
-    const QString gravity = u"On prendra g = "_s + FloatToStrFixed(fPlan.gravity, 2, fPlan.separator) + u" m/s²."_s;
+    const QString gravity = ConstantsText(fPlan.gravity, fPlan.separator);
     const QString heading = u"% Copie "_s + QString::number(fCopy) + u" : la copie "_s + QString::number(fCopy)
         + u" de la fiche (germe "_s + QString::number(fSeed) + u").\n\\rvEntete{"_s + LatexText(WindowTexts().title)
         + u"}{"_s + LatexText(version) + u"\\rvProf{ --- germe "_s + QString::number(fSeed) + u"}}{"_s

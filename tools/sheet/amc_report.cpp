@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The report on what a class got wrong: each copy's questions drawn again from their codes, the
 // digits AMC read written back as a learner types them in the window, and judged and read by the
-// window's own functions (JudgeAnswers), so that the report says what the window says.
+// window's own function (JudgeAnswers), so that the report says what the window says.
 #include "tools/sheet/amc_report.h"
 
 #include "exercises/code.h"
@@ -19,18 +19,9 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 
 namespace {
-
-constexpr QChar Nbsp = u'\u00a0';
-
-// What the class's count and the files name each reading by.
-const QString RoundingName = u"valeurs intermédiaires arrondies"_s;
-const QString CarriedName = u"erreur en amont"_s;
-const QString UnknownName = u"erreur non reconnue"_s;
-const QString UnscannedName = u"page non scannée"_s;
-const QString SeveralName = u"plusieurs cases cochées dans une colonne"_s;
-const QString MissingName = u"absente des données d’AMC"_s;
 
 // The value as a learner types it from the digits read, one per column (an empty column counts
 // 0, as AMC counts it): no leading zeros, `point` before the last `decimals` digits.
@@ -72,12 +63,14 @@ bool JudgeQuestion(const TQuestion& question, const std::vector<const AmcAskedVa
         const bool slot = a->slot >= 1 && a->slot <= SlotCount;
         const TPresentedRow* row = slot ? &rows[std::size_t(a->slot - 1)] : nullptr;
         if (!row || !row->Asked() || row->text != a->expected) {
-            const QString now
-                = row && row->Asked() ? u"y donne «\u00a0"_s + row->text + u"\u00a0»"_s : u"ne la demande pas"_s;
-            error = u"la question %1 de la copie %2 (code %3) n’est plus celle du projet\u00a0: valeurs.csv y attend "_s
-                    u"«\u00a0%4\u00a0» en case %5, ce programme %6\u00a0; faites le rapport avec la version du "_s
-                    u"programme qui a fait le projet"_s.arg(QString::number(a->question), QString::number(a->copy),
-                        a->code, a->expected, QString::number(a->slot), now);
+            const QString now = row && row->Asked() ? Tr("AmcReport", "y donne «\u00a0%1\u00a0»").arg(row->text)
+                                                    : Tr("AmcReport", "ne la demande pas");
+            error = Tr("AmcReport",
+                "la question %1 de la copie %2 (code %3) n’est plus celle du projet\u00a0: valeurs.csv y attend "
+                "«\u00a0%4\u00a0» en case %5, ce programme %6\u00a0; faites le rapport avec la version du programme "
+                "qui a fait le projet")
+                        .arg(QString::number(a->question), QString::number(a->copy), a->code, a->expected,
+                            QString::number(a->slot), now);
             return false;
         }
     }
@@ -94,18 +87,18 @@ bool JudgeQuestion(const TQuestion& question, const std::vector<const AmcAskedVa
         const auto read = std::find_if(
             copy.values.begin(), copy.values.end(), [&](const AmcReadValue& r) { return r.id == a->id; });
         if (read == copy.values.end()) {
-            v.state = AmcValueVerdict::Unreadable;
-            v.reading = MissingName;
+            v.state = AmcValueVerdict::Unread;
+            v.reading.kind = AmcValueReading::Absent;
         } else if (read->unscanned) {
-            v.state = AmcValueVerdict::Unscanned;
-            v.reading = UnscannedName;
-            v.message = u"Sa page n’a pas été scannée\u00a0: la valeur n’est pas lue."_s;
+            v.state = AmcValueVerdict::Unread;
+            v.reading.kind = AmcValueReading::Unscanned;
+            v.message = Tr("AmcReport", "Sa page n’a pas été scannée\u00a0: la valeur n’est pas lue.");
         } else if (read->Several()) {
-            v.state = AmcValueVerdict::Unreadable;
-            v.reading = SeveralName;
-            v.message
-                = u"Plusieurs cases cochées dans une même colonne (%1)\u00a0: AMC ne peut pas lire la valeur."_s.arg(
-                    read->TickedTogether());
+            v.state = AmcValueVerdict::Unread;
+            v.reading.kind = AmcValueReading::Several;
+            v.message = Tr("AmcReport",
+                "Plusieurs cases cochées dans une même colonne (%1)\u00a0: AMC ne peut pas lire la valeur.")
+                            .arg(read->TickedTogether());
         } else if (Blank(*read)) {
             v.state = AmcValueVerdict::Blank;
         } else {
@@ -125,10 +118,10 @@ bool JudgeQuestion(const TQuestion& question, const std::vector<const AmcAskedVa
             v.message = j.message;
             if (j.wrong)
                 switch (j.reading.kind) {
-                case TReading::Mistake: v.reading = MistakeName(*j.reading.mistake); break;
-                case TReading::Rounding: v.reading = RoundingName; break;
-                case TReading::Carried: v.reading = CarriedName; break;
-                case TReading::Unknown: v.reading = UnknownName; break;
+                case TReading::Mistake: v.reading = {AmcValueReading::Mistake, MistakeName(*j.reading.mistake)}; break;
+                case TReading::Rounding: v.reading.kind = AmcValueReading::Rounding; break;
+                case TReading::Carried: v.reading.kind = AmcValueReading::Carried; break;
+                case TReading::Unknown: v.reading.kind = AmcValueReading::Unknown; break;
                 }
         }
         out.push_back(std::move(v));
@@ -136,33 +129,56 @@ bool JudgeQuestion(const TQuestion& question, const std::vector<const AmcAskedVa
     return true;
 }
 
-QString Count(int n, const QString& one, const QString& many)
+// A count with its noun: `one` for 1, `many` (with %1) otherwise; the counts told are never 0.
+QString Plural(int n, const QString& one, const QString& many)
 {
-    return QString::number(n) + Nbsp + (n == 1 ? one : many);
+    return n == 1 ? one : many.arg(n);
 }
 
 // "20 justes, 3 fausses, 1 sans réponse, 2 non lues": the counts that are not 0.
 QString CountsText(int right, int wrong, int blank, int unread)
 {
     QStringList parts;
-    parts << Count(right, u"juste"_s, u"justes"_s);
+    if (right > 0)
+        parts << Plural(right, Tr("AmcReport", "1\u00a0juste"), Tr("AmcReport", "%1\u00a0justes"));
     if (wrong > 0)
-        parts << Count(wrong, u"fausse"_s, u"fausses"_s);
+        parts << Plural(wrong,
+            Tr("AmcReport",
+                "1\u00a0"
+                "fausse"),
+            Tr("AmcReport",
+                "%1\u00a0"
+                "fausses"));
     if (blank > 0)
-        parts << QString::number(blank) + Nbsp + u"sans réponse"_s;
+        parts << Tr("AmcReport", "%1\u00a0sans réponse").arg(blank);
     if (unread > 0)
-        parts << Count(unread, u"non lue"_s, u"non lues"_s);
+        parts << Plural(unread, Tr("AmcReport", "1\u00a0non lue"), Tr("AmcReport", "%1\u00a0non lues"));
     return parts.join(u", "_s);
+}
+
+QString CopyCount(int n)
+{
+    return Plural(n,
+        Tr("AmcReport",
+            "1\u00a0"
+            "copie"),
+        Tr("AmcReport",
+            "%1\u00a0"
+            "copies"));
+}
+
+QString ValuesAsked(int n)
+{
+    return Plural(n, Tr("AmcReport", "1\u00a0valeur demandée"), Tr("AmcReport", "%1\u00a0valeurs demandées"));
 }
 
 QString Verdict(AmcValueVerdict::State state)
 {
     switch (state) {
-    case AmcValueVerdict::Right: return u"juste"_s;
-    case AmcValueVerdict::Wrong: return u"faux"_s;
-    case AmcValueVerdict::Blank: return u"sans réponse"_s;
-    case AmcValueVerdict::Unscanned:
-    case AmcValueVerdict::Unreadable: return u"non lue"_s;
+    case AmcValueVerdict::Right: return Tr("AmcReport", "juste", "a value's verdict");
+    case AmcValueVerdict::Wrong: return Tr("AmcReport", "faux", "a value's verdict");
+    case AmcValueVerdict::Blank: return Tr("AmcReport", "sans réponse", "a value's verdict");
+    case AmcValueVerdict::Unread: return Tr("AmcReport", "non lue", "a value's verdict");
     }
     return QString();
 }
@@ -202,22 +218,45 @@ SheetItem Item(SheetItem::Kind kind, RichText text)
 
 QString CopyTitle(const AmcCopyVerdicts& copy)
 {
-    return u"Copie "_s + QString::number(copy.copy) + (copy.student.isEmpty() ? QString() : u" — "_s + copy.student);
+    return copy.student.isEmpty() ? Tr("AmcReport", "Copie %1").arg(copy.copy)
+                                  : Tr("AmcReport", "Copie %1 — %2").arg(QString::number(copy.copy), copy.student);
+}
+
+QString QuestionTitle(int question, int exercise)
+{
+    return Tr("AmcReport", "Question %1 — exercice %2\u00a0: %3")
+        .arg(QString::number(question), QString::number(exercise), ExerciseCaption(exercise));
 }
 
 // How a wrong value's reading is told in the class's count.
-QString WrongLine(const QString& reading)
+QString WrongLine(const AmcValueReading& reading)
 {
-    if (reading == RoundingName)
-        return u"le calcul juste avec des valeurs intermédiaires arrondies"_s;
-    if (reading == CarriedName)
-        return u"une erreur en amont (valeur cohérente avec une réponse fausse plus haut)"_s;
-    if (reading == UnknownName)
-        return u"une erreur non reconnue"_s;
-    return u"la valeur qu’on obtient "_s + reading;
+    switch (reading.kind) {
+    case AmcValueReading::Mistake: return Tr("AmcReport", "la valeur qu’on obtient %1").arg(reading.mistake);
+    case AmcValueReading::Rounding: return Tr("AmcReport", "le calcul juste avec des valeurs intermédiaires arrondies");
+    case AmcValueReading::Carried:
+        return Tr("AmcReport", "une erreur en amont (valeur cohérente avec une réponse fausse plus haut)");
+    case AmcValueReading::Unknown: return Tr("AmcReport", "une erreur non reconnue");
+    default: return reading.Text();
+    }
 }
 
 }  // namespace
+
+QString AmcValueReading::Text() const
+{
+    switch (kind) {
+    case None: return QString();
+    case Mistake: return mistake;
+    case Rounding: return Tr("AmcReport", "valeurs intermédiaires arrondies");
+    case Carried: return Tr("AmcReport", "erreur en amont");
+    case Unknown: return Tr("AmcReport", "erreur non reconnue");
+    case Unscanned: return Tr("AmcReport", "page non scannée");
+    case Several: return Tr("AmcReport", "plusieurs cases cochées dans une colonne");
+    case Absent: return Tr("AmcReport", "absente des données d’AMC");
+    }
+    return QString();
+}
 
 QChar AmcProjectSeparator(const AmcReading& reading)
 {
@@ -235,13 +274,12 @@ std::optional<AmcClassReport> JudgeAmcCopies(const AmcReading& reading, const QS
 {
     AmcClassReport report;
     report.project = project;
-    report.separator = DefaultFormatSettings.DecimalSeparator;
     std::map<int, std::vector<const AmcAskedValue*>> askedOf;  // per copy, in valeurs.csv's order
     for (const AmcAskedValue& a : reading.asked)
         askedOf[a.copy].push_back(&a);
 
     std::map<QString, AmcValueSummary> summaries;
-    std::map<QString, std::map<QString, int>> wrongs, unreads;
+    std::map<QString, std::map<AmcValueReading, int>> wrongs, unreads;
     for (const AmcReadCopy& copy : reading.copies) {
         AmcCopyVerdicts verdicts;
         verdicts.copy = copy.copy;
@@ -256,15 +294,14 @@ std::optional<AmcClassReport> JudgeAmcCopies(const AmcReading& reading, const QS
                 question.push_back(asked[end]);
             const TCodeReading code = ReadQuestionCode(asked[i]->code);
             if (!code.origin || code.origin->exercise != asked[i]->exercise) {
-                error = u"valeurs.csv\u00a0: la question %1 de la copie %2 n’a pas de code lisible "_s
-                        u"(«\u00a0%3\u00a0»)\u00a0; refaites le projet avec rivulon2-sheet --format amc"_s
-                            .arg(asked[i]->question)
-                            .arg(copy.copy)
-                            .arg(asked[i]->code);
+                error = Tr("AmcReport",
+                    "valeurs.csv\u00a0: la question %1 de la copie %2 n’a pas de code lisible (« %3 »)\u00a0; refaites "
+                    "le projet avec rivulon2-sheet --format amc")
+                            .arg(QString::number(asked[i]->question), QString::number(copy.copy), asked[i]->code);
                 return std::nullopt;
             }
-            if (!JudgeQuestion(
-                    DrawCodedQuestion(*code.origin, report.separator), question, copy, verdicts.values, error))
+            const TQuestion drawn = DrawCodedQuestion(*code.origin, DefaultFormatSettings.DecimalSeparator);
+            if (!JudgeQuestion(drawn, question, copy, verdicts.values, error))
                 return std::nullopt;
             i = end;
         }
@@ -281,8 +318,7 @@ std::optional<AmcClassReport> JudgeAmcCopies(const AmcReading& reading, const QS
                 ++wrongs[s.id][v.reading];
                 break;
             case AmcValueVerdict::Blank: ++s.blank; break;
-            case AmcValueVerdict::Unscanned:
-            case AmcValueVerdict::Unreadable:
+            case AmcValueVerdict::Unread:
                 ++s.unread;
                 ++unreads[s.id][v.reading];
                 break;
@@ -291,8 +327,8 @@ std::optional<AmcClassReport> JudgeAmcCopies(const AmcReading& reading, const QS
         report.copies.push_back(std::move(verdicts));
     }
 
-    auto most = [](const std::map<QString, int>& counts) {
-        std::vector<std::pair<QString, int>> list(counts.begin(), counts.end());
+    auto most = [](const std::map<AmcValueReading, int>& counts) {
+        std::vector<std::pair<AmcValueReading, int>> list(counts.begin(), counts.end());
         std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
         return list;
     };
@@ -313,41 +349,52 @@ std::optional<AmcClassReport> JudgeAmcCopies(const AmcReading& reading, const QS
 
 QByteArray AmcVerdictsCsv(const AmcClassReport& report)
 {
-    QList<QStringList> lines{{u"copie"_s, u"élève"_s, u"question"_s, u"exercice"_s, u"code"_s, u"id"_s, u"valeur"_s,
-        u"attendu"_s, u"lu"_s, u"verdict"_s, u"lecture"_s, u"message"_s}};
+    //: The column heads of a CSV file, one word each, for a spreadsheet.
+    QList<QStringList> lines{
+        {Tr("AmcReport", "copie"), Tr("AmcReport", "élève"), Tr("AmcReport", "question"), Tr("AmcReport", "exercice"),
+            Tr("AmcReport", "code"), Tr("AmcReport", "id"), Tr("AmcReport", "valeur"), Tr("AmcReport", "attendu"),
+            Tr("AmcReport", "lu"), Tr("AmcReport", "verdict"), Tr("AmcReport", "lecture"), Tr("AmcReport", "message")}};
     for (const AmcCopyVerdicts& copy : report.copies)
         for (const AmcValueVerdict& v : copy.values)
             lines.append({QString::number(copy.copy), copy.student, QString::number(v.asked.question),
                 QString::number(v.asked.exercise), v.asked.code, v.asked.id, v.asked.label, v.asked.expected, v.read,
-                Verdict(v.state), v.reading, v.message});
+                Verdict(v.state), v.reading.Text(), v.message});
     return Csv(lines);
 }
 
 QByteArray AmcSummaryCsv(const AmcClassReport& report)
 {
-    QList<QStringList> lines{
-        {u"question"_s, u"exercice"_s, u"id"_s, u"valeur"_s, u"verdict"_s, u"lecture"_s, u"copies"_s}};
+    QList<QStringList> lines{{Tr("AmcReport", "question"), Tr("AmcReport", "exercice"), Tr("AmcReport", "id"),
+        Tr("AmcReport", "valeur"), Tr("AmcReport", "verdict"), Tr("AmcReport", "lecture"), Tr("AmcReport", "copies")}};
     for (const AmcValueSummary& s : report.values) {
         const QStringList head{QString::number(s.question), QString::number(s.exercise), s.id, s.label};
-        lines.append(head + QStringList{u"juste"_s, QString(), QString::number(s.right)});
+        lines.append(head + QStringList{Verdict(AmcValueVerdict::Right), QString(), QString::number(s.right)});
         for (const auto& [reading, n] : s.wrongs)
-            lines.append(head + QStringList{u"faux"_s, reading, QString::number(n)});
+            lines.append(head + QStringList{Verdict(AmcValueVerdict::Wrong), reading.Text(), QString::number(n)});
         if (s.blank > 0)
-            lines.append(head + QStringList{u"sans réponse"_s, QString(), QString::number(s.blank)});
+            lines.append(head + QStringList{Verdict(AmcValueVerdict::Blank), QString(), QString::number(s.blank)});
         for (const auto& [reading, n] : s.unreads)
-            lines.append(head + QStringList{u"non lue"_s, reading, QString::number(n)});
+            lines.append(head + QStringList{Verdict(AmcValueVerdict::Unread), reading.Text(), QString::number(n)});
     }
     return Csv(lines);
 }
 
 bool WriteAmcReportPdf(const AmcClassReport& report, QIODevice& out, QString& error)
 {
-    PdfDocument pdf(out, u"Erreurs de la classe — dynamique des fluides"_s);
-    const QString copiesRead = Count(int(report.copies.size()), u"copie lue"_s, u"copies lues"_s);
-    const QString details = u"Projet AMC «\u00a0"_s + report.project + u"\u00a0» — "_s + copiesRead;
+    PdfDocument pdf(out, Tr("AmcReport", "Erreurs de la classe — dynamique des fluides"));
+    const int read = int(report.copies.size());
+    const QString details = read == 1 ? Tr("AmcReport",
+                                "Projet AMC «\u00a0%1\u00a0» — 1\u00a0"
+                                "copie lue")
+                                            .arg(report.project)
+                                      : Tr("AmcReport",
+                                          "Projet AMC «\u00a0%1\u00a0» — %2\u00a0"
+                                          "copies lues")
+                                            .arg(report.project, QString::number(read));
 
     // The class: the totals, then each value of the test with its counts and readings.
-    pdf.BeginPart({PartIdentity::Copy, u"Erreurs de la classe"_s, details});
+    const QString title = Tr("AmcReport", "Erreurs de la classe");
+    pdf.BeginPart({PartIdentity::Copy, title, details});
     int right = 0, wrong = 0, blank = 0, unread = 0;
     for (const AmcValueSummary& s : report.values) {
         right += s.right;
@@ -357,16 +404,17 @@ bool WriteAmcReportPdf(const AmcClassReport& report, QIODevice& out, QString& er
     }
     SheetBlock heading;
     heading.keep = false;
-    heading.items.push_back(Item(SheetItem::Title, RichText().Add(UnbrokenTitle(u"Erreurs de la classe"_s))));
+    heading.items.push_back(Item(SheetItem::Title, RichText().Add(UnbrokenTitle(title))));
     heading.items.push_back(Item(SheetItem::Line,
-        Typed(details + u"\u00a0; "_s
-            + Count(right + wrong + blank + unread, u"valeur demandée"_s, u"valeurs demandées"_s) + u"\u00a0: "_s
-            + CountsText(right, wrong, blank, unread) + u'.')));
+        Typed(
+            Tr("AmcReport", "%1\u00a0; %2\u00a0: %3.")
+                .arg(details, ValuesAsked(right + wrong + blank + unread), CountsText(right, wrong, blank, unread)))));
     heading.items.push_back(Item(SheetItem::Note,
-        Typed(u"Chaque valeur lue par AMC est jugée comme la fenêtre du programme la juge, et une valeur fausse est "_s
-              u"lue comme la fenêtre la lit\u00a0: la valeur d’une erreur typique, le calcul juste avec des valeurs "_s
-              u"intermédiaires arrondies, ou une erreur en amont. Une valeur qu’AMC n’a pu lire (page non scannée, "_s
-              u"plusieurs cases cochées dans une colonne) n’est jamais comptée comme une erreur."_s)));
+        Typed(Tr("AmcReport",
+            "Chaque valeur lue par AMC est jugée comme la fenêtre du programme la juge, et une valeur fausse est lue "
+            "comme la fenêtre la lit\u00a0: la valeur d’une erreur typique, le calcul juste avec des valeurs "
+            "intermédiaires arrondies, ou une erreur en amont. Une valeur qu’AMC n’a pu lire (page non scannée, "
+            "plusieurs cases cochées dans une colonne) n’est jamais comptée comme une erreur."))));
     pdf.Add(heading);
     int question = 0;
     for (const AmcValueSummary& s : report.values) {
@@ -374,24 +422,29 @@ bool WriteAmcReportPdf(const AmcClassReport& report, QIODevice& out, QString& er
             question = s.question;
             SheetBlock head;
             head.withNext = true;
-            head.items.push_back(Item(SheetItem::QuestionHead,
-                Typed(u"Question "_s + QString::number(s.question) + u" — exercice "_s + QString::number(s.exercise)
-                        + u"\u00a0: "_s + ExerciseCaption(s.exercise),
-                    RichText::Bold)));
+            head.items.push_back(
+                Item(SheetItem::QuestionHead, Typed(QuestionTitle(s.question, s.exercise), RichText::Bold)));
             pdf.Add(head);
         }
         SheetBlock block;
-        const int copies = s.right + s.wrong + s.blank + s.unread;
         block.items.push_back(Item(SheetItem::Line,
             Typed(s.label, RichText::Bold)
-                .Add(u" ("_s + s.id + u")\u00a0: "_s + Count(copies, u"copie"_s, u"copies"_s) + u", "_s
-                    + CountsText(s.right, s.wrong, s.blank, s.unread) + u'.')));
+                .Add(Tr("AmcReport", " (%1)\u00a0: %2, %3.")
+                         .arg(s.id, CopyCount(s.right + s.wrong + s.blank + s.unread),
+                             CountsText(s.right, s.wrong, s.blank, s.unread)))));
         for (const auto& [reading, n] : s.wrongs)
             block.items.push_back(Item(
-                SheetItem::Solution, Typed(Count(n, u"copie"_s, u"copies"_s) + u"\u00a0: "_s + WrongLine(reading))));
+                SheetItem::Solution, Typed(Tr("AmcReport", "%1\u00a0: %2").arg(CopyCount(n), WrongLine(reading)))));
         for (const auto& [reading, n] : s.unreads)
             block.items.push_back(Item(SheetItem::Solution,
-                Typed(Count(n, u"copie non lue"_s, u"copies non lues"_s) + u"\u00a0: "_s + reading)));
+                Typed(n == 1 ? Tr("AmcReport",
+                          "1\u00a0"
+                          "copie non lue\u00a0: %1")
+                                   .arg(reading.Text())
+                             : Tr("AmcReport",
+                                 "%1\u00a0"
+                                 "copies non lues\u00a0: %2")
+                                   .arg(QString::number(n), reading.Text()))));
         pdf.Add(block);
     }
     pdf.EndPart();
@@ -404,15 +457,14 @@ bool WriteAmcReportPdf(const AmcClassReport& report, QIODevice& out, QString& er
             r += v.state == AmcValueVerdict::Right;
             w += v.state == AmcValueVerdict::Wrong;
             b += v.state == AmcValueVerdict::Blank;
-            u += v.Unread();
+            u += v.state == AmcValueVerdict::Unread;
         }
-        SheetBlock title;
-        title.keep = false;
-        title.items.push_back(Item(SheetItem::Title, RichText().Add(UnbrokenTitle(CopyTitle(copy)))));
-        title.items.push_back(Item(SheetItem::Line,
-            Typed(Count(int(copy.values.size()), u"valeur demandée"_s, u"valeurs demandées"_s) + u"\u00a0: "_s
-                + CountsText(r, w, b, u) + u'.')));
-        pdf.Add(title);
+        SheetBlock top;
+        top.keep = false;
+        top.items.push_back(Item(SheetItem::Title, RichText().Add(UnbrokenTitle(CopyTitle(copy)))));
+        top.items.push_back(Item(SheetItem::Line,
+            Typed(Tr("AmcReport", "%1\u00a0: %2.").arg(ValuesAsked(int(copy.values.size())), CountsText(r, w, b, u)))));
+        pdf.Add(top);
         SheetBlock block;
         auto flush = [&] {
             if (!block.items.empty())
@@ -421,25 +473,24 @@ bool WriteAmcReportPdf(const AmcClassReport& report, QIODevice& out, QString& er
         };
         int number = 0;
         for (const AmcValueVerdict& v : copy.values) {
+            const bool unscanned = v.reading.kind == AmcValueReading::Unscanned;
             if (v.asked.question != number) {
                 flush();
                 number = v.asked.question;
-                block.items.push_back(Item(SheetItem::QuestionHead,
-                    Typed(u"Question "_s + QString::number(number) + u" — exercice "_s
-                            + QString::number(v.asked.exercise) + u"\u00a0: "_s + ExerciseCaption(v.asked.exercise),
-                        RichText::Bold)));
+                block.items.push_back(
+                    Item(SheetItem::QuestionHead, Typed(QuestionTitle(number, v.asked.exercise), RichText::Bold)));
                 // A page not scanned is said once, for the question it holds.
-                if (v.state == AmcValueVerdict::Unscanned)
+                if (unscanned)
                     block.items.push_back(Item(SheetItem::Note,
-                        Typed(
-                            u"La page de cette question n’a pas été scannée\u00a0: ses valeurs ne sont pas lues."_s)));
+                        Typed(Tr("AmcReport",
+                            "La page de cette question n’a pas été scannée\u00a0: ses valeurs ne sont pas lues."))));
             }
             RichText line = Typed(v.asked.label, RichText::Bold).Add(u"\u00a0: "_s);
             if (!v.read.isEmpty())
                 line.Add(v.read, RichText::Mono).Add(u" — "_s);
             line.Add(Verdict(v.state), v.state == AmcValueVerdict::Right ? RichText::Plain : RichText::Bold);
             block.items.push_back(Item(SheetItem::Line, line));
-            if (!v.message.isEmpty() && v.state != AmcValueVerdict::Unscanned)
+            if (!v.message.isEmpty() && !unscanned)
                 block.items.push_back(Item(SheetItem::Solution, Typed(v.message)));
         }
         flush();
@@ -458,8 +509,15 @@ bool WriteAmcReport(const QString& folder, QString& said, QString& error)
     if (!reading)
         return false;
     if (reading->asked.empty()) {
-        error = u"pas de valeurs.csv lisible dans "_s + QDir::cleanPath(folder)
-            + u"\u00a0: le rapport tire de lui les questions de chaque copie"_s;
+        error = Tr(
+            "AmcReport", "pas de valeurs.csv lisible dans %1\u00a0: le rapport y lit les questions de chaque copie")
+                    .arg(QDir::cleanPath(folder));
+        return false;
+    }
+    if (reading->copies.empty()) {
+        error = Tr(
+            "AmcReport", "AMC n’a lu aucune copie de %1\u00a0: scannez les copies et lisez-les (étape 2 de README.txt)")
+                    .arg(QDir::cleanPath(folder));
         return false;
     }
     // The values read are typed, read and written with the project's separator.
@@ -471,7 +529,7 @@ bool WriteAmcReport(const QString& folder, QString& said, QString& error)
 
     const QDir exports(QDir(folder).filePath(u"exports"_s));
     if (!QDir().mkpath(exports.path())) {
-        error = u"impossible de créer le dossier "_s + QDir::cleanPath(exports.path());
+        error = Tr("AmcReport", "impossible de créer le dossier %1").arg(QDir::cleanPath(exports.path()));
         return false;
     }
     struct Written {
@@ -481,34 +539,27 @@ bool WriteAmcReport(const QString& folder, QString& said, QString& error)
     std::vector<Written> files;
     for (const QString& name : {u"erreurs.pdf"_s, u"erreurs-copies.csv"_s, u"erreurs-classe.csv"_s}) {
         const QString path = QFileInfo(exports.filePath(name)).absoluteFilePath();
-        auto file = std::make_unique<OutputFile>(path, path);
-        if (!file->Open()) {
-            error = u"impossible d’écrire "_s + file->Name() + u"\u00a0: "_s + file->Error();
-            return false;
-        }
-        files.push_back({u"exports/"_s + name, std::move(file)});
+        files.push_back({u"exports/"_s + name, std::make_unique<OutputFile>(path, path)});
     }
+    auto failed = [&](const Written& w, const QString& reason) {
+        error = Tr("AmcReport", "impossible d’écrire %1\u00a0: %2").arg(w.file->Name(), reason);
+        return false;
+    };
+    for (Written& w : files)
+        if (!w.file->Open())
+            return failed(w, w.file->Error());
     QString pdfError;
-    const bool pdf = WriteAmcReportPdf(*report, *files[0].file, pdfError);
+    if (!WriteAmcReportPdf(*report, *files[0].file, pdfError))
+        return failed(files[0], files[0].file->Error().isEmpty() ? pdfError : files[0].file->Error());
     files[1].file->write(AmcVerdictsCsv(*report));
     files[2].file->write(AmcSummaryCsv(*report));
-    for (Written& w : files)
-        if (!w.file->Error().isEmpty() || (&w == &files[0] && !pdf)) {
-            error = u"impossible d’écrire "_s + w.file->Name() + u"\u00a0: "_s
-                + (w.file->Error().isEmpty() ? pdfError : w.file->Error());
-            return false;
-        }
     // Every file whole on the disk, then each takes its name.
     for (Written& w : files)
-        if (!w.file->Prepare()) {
-            error = u"impossible d’écrire "_s + w.file->Name() + u"\u00a0: "_s + w.file->Error();
-            return false;
-        }
+        if (!w.file->Error().isEmpty() || !w.file->Prepare())
+            return failed(w, w.file->Error());
     for (Written& w : files)
-        if (!w.file->Commit()) {
-            error = u"impossible d’écrire "_s + w.file->Name() + u"\u00a0: "_s + w.file->Error();
-            return false;
-        }
+        if (!w.file->Commit())
+            return failed(w, w.file->Error());
 
     int right = 0, wrong = 0, blank = 0, unread = 0, mistakes = 0;
     for (const AmcValueSummary& s : report->values) {
@@ -516,16 +567,25 @@ bool WriteAmcReport(const QString& folder, QString& said, QString& error)
         wrong += s.wrong;
         blank += s.blank;
         unread += s.unread;
-        for (const auto& [name, n] : s.wrongs)
-            if (name != RoundingName && name != CarriedName && name != UnknownName)
-                mistakes += n;
+        for (const auto& [r, n] : s.wrongs)
+            mistakes += r.kind == AmcValueReading::Mistake ? n : 0;
     }
-    said = Count(int(report->copies.size()), u"copie lue"_s, u"copies lues"_s) + u", "_s
-        + Count(right + wrong + blank + unread, u"valeur"_s, u"valeurs"_s) + u"\u00a0: "_s
-        + CountsText(right, wrong, blank, unread) + u"\u00a0; "_s
-        + Count(mistakes, u"valeur fausse reconnue comme une erreur typique"_s,
-            u"valeurs fausses reconnues comme des erreurs typiques"_s)
-        + u".\nÉcrit\u00a0: "_s + files[0].name + u" (à imprimer), "_s + files[1].name
-        + u" (chaque valeur de chaque copie), "_s + files[2].name + u" (la classe, valeur par valeur).\n"_s;
+    const int copies = int(report->copies.size());
+    said = Tr("AmcReport",
+        "%1, %2\u00a0: %3\u00a0; %4.\nÉcrit\u00a0: %5 (à imprimer), %6 (chaque valeur de chaque "
+        "copie), %7 (la classe, valeur par valeur).\n")
+               .arg(Plural(copies,
+                        Tr("AmcReport",
+                            "1\u00a0"
+                            "copie lue"),
+                        Tr("AmcReport",
+                            "%1\u00a0"
+                            "copies lues")),
+                   ValuesAsked(right + wrong + blank + unread), CountsText(right, wrong, blank, unread),
+                   mistakes == 0
+                       ? Tr("AmcReport", "aucune valeur fausse reconnue comme une erreur typique")
+                       : Plural(mistakes, Tr("AmcReport", "1\u00a0valeur fausse reconnue comme une erreur typique"),
+                           Tr("AmcReport", "%1\u00a0valeurs fausses reconnues comme des erreurs typiques")),
+                   files[0].name, files[1].name, files[2].name);
     return true;
 }

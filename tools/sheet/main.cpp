@@ -4,6 +4,7 @@
 #include "exercises/table.h"
 #include "platform/data_folder.h"
 #include "platform/runtime.h"
+#include "platform/translation.h"
 #include "platform/version.h"
 #include "tools/sheet/amc_project.h"
 #include "tools/sheet/amc_reading.h"
@@ -180,22 +181,41 @@ int Run(int argc, char* argv[])
     if (qEnvironmentVariableIsSet("SOURCE_DATE_EPOCH"))
         QHashSeed::setDeterministicGlobalSeed();
 
+    // Fonts, pictures and the PDF need a GUI application, but never a display: whatever platform
+    // the session names (one that cannot start here would abort the program), the sheet takes the
+    // one that needs none.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(QuietQtMessages);
+    int qtArgc = 1;
+    QGuiApplication application(qtArgc, argv);
+
     // Read before Qt sees the line, so that none of our arguments is taken for one of Qt's. An
     // argument that is no UTF-8 text would be read as another one: an output name, as another file.
     QStringList arguments;
+    qsizetype unreadable = -1;
     for (int i = 1; i < argc; ++i) {
         const QByteArray bytes(argv[i]);
         arguments << QString::fromLocal8Bit(bytes);
-        if (arguments.back().toLocal8Bit() != bytes)
-            return Fail(2,
-                u"l’argument « "_s + arguments.back()
-                    + u" » n’est pas du texte UTF-8 (� : des octets "_s
-                      u"illisibles) ; nommez les fichiers en UTF-8"_s);
+        if (unreadable < 0 && arguments.back().toLocal8Bit() != bytes)
+            unreadable = arguments.size() - 1;
     }
+    // The language before anything is said: --lang's, else the locale's.
+    const QStringList translations = TranslationFolders(
+        {QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(RIVULON2_BUILD_DATA "/translations"))});
+    const QString asked = AskedLanguage(arguments);
+    SetLanguage(LanguageAvailable(asked, translations) ? asked : LocaleLanguage(translations), translations);
+    if (unreadable >= 0)
+        return Fail(2,
+            Tr("Sheet",
+                "l’argument « %1 » n’est pas du texte UTF-8 (� : des octets illisibles) ; nommez les fichiers en "
+                "UTF-8")
+                .arg(arguments.at(unreadable)));
     const SheetArguments parsed = ParseSheetArguments(arguments);
     if (!parsed.error.isEmpty())
         return Fail(2, parsed.error);
     const SheetOptions& options = parsed.options;
+    if (options.language && !LanguageAvailable(*options.language, translations))
+        return Fail(2, Tr("SheetOptions", "--lang attend fr ou en, pas « %1 »").arg(*options.language));
     if (options.help) {
         std::fputs(SheetUsage().toLocal8Bit().constData(), stdout);
         return 0;
@@ -207,8 +227,6 @@ int Run(int argc, char* argv[])
 
     // The check of an AMC project reads its databases only.
     if (!options.amcCheck.isEmpty()) {
-        int qtArgc = 1;
-        QCoreApplication application(qtArgc, argv);
         QString error;
         const std::optional<AmcReading> reading = ReadAmcProject(options.amcCheck, error);
         if (!reading)
@@ -218,17 +236,14 @@ int Run(int argc, char* argv[])
         return problems == 0 ? 0 : 1;
     }
 
-    // The report on the class's mistakes reads the project and prints a PDF: fonts, no display.
+    // The report on what the class got wrong reads the project and prints a PDF.
     if (!options.amcReport.isEmpty()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qInstallMessageHandler(QuietQtMessages);
-        int qtArgc = 1;
-        QGuiApplication application(qtArgc, argv);
         InitFormatSettings();
         if (!PdfUndrawable(u"Données"_s).isEmpty())
             return Fail(1,
-                u"aucune police de caractères n’est disponible (fontconfig n’en trouve aucune) : le PDF n’aurait "_s
-                u"pas de texte ; installez par exemple le paquet fonts-dejavu-core"_s);
+                Tr("AmcReport",
+                    "aucune police de caractères n’est disponible (fontconfig n’en trouve aucune)\u00a0: le PDF "
+                    "n’aurait pas de texte\u00a0; installez par exemple le paquet fonts-dejavu-core"));
         QString said, error;
         if (!WriteAmcReport(options.amcReport, said, error))
             return Fail(1, error);
@@ -236,15 +251,10 @@ int Run(int argc, char* argv[])
         return 0;
     }
 
-    // Fonts, pictures and the PDF need a GUI application, but never a display: whatever platform
-    // the session names (one that cannot start here would abort the program), the sheet takes the
-    // one that needs none.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(QuietQtMessages);
-    int qtArgc = 1;
-    QGuiApplication application(qtArgc, argv);
-
     InitFormatSettings();
+    // A language asked by name brings its own decimal separator, unless one is asked too.
+    if (options.language)
+        DefaultFormatSettings.DecimalSeparator = LanguageSeparator(*options.language);
     if (options.decimalSeparator)
         DefaultFormatSettings.DecimalSeparator = *options.decimalSeparator;
 
@@ -325,7 +335,8 @@ int Run(int argc, char* argv[])
         break;
     case SheetFormat::Pdf: writer = std::make_unique<PdfWorksheet>(plan, shown, *device, look, keyDevice.get()); break;
     case SheetFormat::Moodle:
-        writer = std::make_unique<MoodleQuiz>(*device, Settings(arguments, plan), plan.copies,
+        writer = std::make_unique<MoodleQuiz>(*device, Settings(arguments, plan),
+            ReplayCommand(arguments, options.code ? std::nullopt : std::optional(plan.seed)), plan.copies,
             options.categories == SheetCategories::Copies          ? MoodleCategories::Copies
                 : options.categories == SheetCategories::Exercises ? MoodleCategories::Exercises
                                                                    : MoodleCategories::None);

@@ -10,8 +10,10 @@
 #include "platform/runtime.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -19,27 +21,6 @@ namespace {
 QString Esc(const QString& text)
 {
     return text.toHtmlEscaped();
-}
-
-// A tolerance written a hair inside the reach: the platform widens every tolerance by 10⁻¹⁴
-// times the larger of the tolerance and the value before it compares, and the text is cut to
-// ten significant digits, rounded down.
-QString ToleranceText(double reach, double value)
-{
-    const double inside = reach - 2e-14 * std::max({reach, std::abs(value), 1e-14});
-    if (inside <= 0)
-        return u"0"_s;
-    const int magnitude = int(std::floor(std::log10(inside)));
-    const double unit = std::pow(10.0, magnitude - 9);
-    const double cut = std::floor(inside / unit) * unit;
-    QString text = QString::number(cut, 'f', std::max(0, 9 - magnitude));
-    if (text.contains(u'.')) {
-        while (text.endsWith(u'0'))
-            text.chop(1);
-        if (text.endsWith(u'.'))
-            text.chop(1);
-    }
-    return text;
 }
 
 // A feedback of a cloze field: HTML, with the characters that would end the answer escaped.
@@ -51,24 +32,93 @@ QString ClozeFeedback(const QString& text)
     return escaped;
 }
 
-// How far from `shown` the window still grades right, in one direction.
-double Reach(double shown, double expected, double direction)
+// The expected value as the window writes it, with "." as separator: the answer's value.
+QString ShownText(double expected)
 {
-    double in = 0, out = 1;
-    while (SameDisplayedValue(shown + direction * out, expected))
-        out *= 2;
-    for (int i = 0; i < 200; ++i) {
-        const double middle = in + (out - in) / 2;
-        if (middle == in || middle == out)
-            break;
-        (SameDisplayedValue(shown + direction * middle, expected) ? in : out) = middle;
-    }
-    return in;
+    return FormatValue(expected, u'.');
 }
 
-double Shown(double expected)
+// m × 10^exponent in plain decimals, without trailing zeros.
+QString Decimal(qint64 m, int exponent)
 {
-    return FormatValue(expected, u'.').toDouble();
+    if (m < 0)
+        return u'-' + Decimal(-m, exponent);
+    QString digits = QString::number(m);
+    if (exponent >= 0)
+        return digits + QString(exponent, u'0');
+    const qsizetype point = digits.size() + exponent;
+    QString text
+        = point <= 0 ? u"0."_s + QString(-point, u'0') + digits : digits.left(point) + u'.' + digits.mid(point);
+    while (text.endsWith(u'0'))
+        text.chop(1);
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    return text;
+}
+
+// x with 14 significant digits, in plain decimals.
+QString FourteenDigits(double x)
+{
+    if (x == 0)
+        return u"0"_s;
+    const int exponent = int(std::floor(std::log10(std::abs(x)))) - 13;
+    return Decimal(qint64(std::llround(x / std::pow(10.0, exponent))), exponent);
+}
+
+// A number's text as the platform reads it: correctly rounded.
+double Read(const QString& text)
+{
+    const QByteArray bytes = text.toLatin1();
+    double x = 0;
+    std::from_chars(bytes.data(), bytes.data() + bytes.size(), x);
+    return x;
+}
+
+// The platform's interval for an answer of value v and tolerance t, both as read from their texts.
+MoodleInterval Interval(double v, double t)
+{
+    // As the platform's numerical answer computes it, in doubles, with PHP's default precision.
+    const double epsilon = std::pow(10.0, -14);
+    const double widened = t + epsilon * std::max({t, std::abs(v), epsilon});
+    return {v - widened, v + widened};
+}
+
+// The widest tolerance of at most 14 significant digits whose interval around `value` stays within
+// [low, high]. The platform adds 10⁻¹⁴ of the larger of the tolerance and the value: the first
+// guess takes it off the reach, and a search in the last digits makes the fit exact.
+QString FittedTolerance(const QString& value, double low, double high)
+{
+    const double v = Read(value);
+    const double reach = std::min(high - v, v - low);
+    const double epsilon = std::pow(10.0, -14);
+    const double guess = reach - epsilon * std::max({reach, std::abs(v), epsilon});
+    if (!(guess > 0) || !std::isfinite(guess))
+        return u"0"_s;
+    constexpr qint64 Digits14 = 100000000000000;
+    int exponent = int(std::floor(std::log10(guess))) - 13;
+    auto m = qint64(std::floor(guess / std::pow(10.0, exponent)));
+    if (m >= Digits14) {  // a guess just below a power of ten
+        m /= 10;
+        ++exponent;
+    }
+    const auto fits = [&](qint64 n) {
+        const MoodleInterval interval = Interval(v, Read(Decimal(n, exponent)));
+        return interval.low >= low && interval.high <= high;
+    };
+    // A fitting count of last digits and one too many, a widening step apart, then halved. Whole
+    // steps of the last digit are finer than the spacing of doubles at the interval's ends.
+    qint64 in = m, out = m + 1;
+    for (qint64 step = 1; in > 0 && !fits(in); step *= 2)
+        out = in, in = std::max<qint64>(0, in - step);
+    if (in <= 0)
+        return u"0"_s;
+    for (qint64 step = 1; out < Digits14 && fits(out); step *= 2)
+        in = out, out = std::min(Digits14, out + step);
+    while (out - in > 1) {
+        const qint64 middle = in + (out - in) / 2;
+        (fits(middle) ? in : out) = middle;
+    }
+    return Decimal(in, exponent);
 }
 
 QString Minutes(double expected)
@@ -81,16 +131,69 @@ QString Minutes(double expected)
 
 }  // namespace
 
-WindowReach AcceptedReach(double expected)
+MoodleInterval PlatformInterval(const MoodleAnswer& answer)
 {
-    const double shown = Shown(expected);
-    return {Reach(shown, expected, -1), Reach(shown, expected, 1)};
+    return Interval(Read(answer.value), std::abs(Read(answer.tolerance)));
+}
+
+WindowRange AcceptedRange(double expected)
+{
+    const double shown = Read(ShownText(expected));
+    const auto right = [&](double x) { return SameDisplayedValue(x, expected); };
+    // On each side, the tie half a unit of the decimals that the display rule writes there (a
+    // little beside the shown value, where no value is whole to a tenth or a hundredth), then the
+    // last double graded right, a step or two from the double nearest the tie.
+    const auto end = [&](double direction) {
+        const double towards = direction * std::numeric_limits<double>::infinity();
+        const int decimals = ValueDecimals(shown + direction * 1e-7);
+        double x = shown + direction * 0.5 * std::pow(10.0, -decimals);
+        for (int step = 0; step < 64 && right(std::nextafter(x, towards)); ++step)
+            x = std::nextafter(x, towards);
+        for (int step = 0; step < 64 && !right(x); ++step)
+            x = std::nextafter(x, -towards);
+        return x;
+    };
+    return {end(-1), end(1)};
+}
+
+QList<MoodleAnswer> NumericalAnswers(double expected)
+{
+    const WindowRange range = AcceptedRange(expected);
+    const QString value = ShownText(expected);
+    const double shown = Read(value);
+    QList<MoodleAnswer> answers{{value, FittedTolerance(value, range.low, range.high)}};
+    const auto reached = [&](double direction) {
+        double furthest = shown;
+        for (const MoodleAnswer& answer : answers) {
+            const MoodleInterval interval = PlatformInterval(answer);
+            furthest = direction < 0 ? std::min(furthest, interval.low) : std::max(furthest, interval.high);
+        }
+        return furthest;
+    };
+    for (const double direction : {-1.0, 1.0}) {
+        const double end = direction < 0 ? range.low : range.high;
+        const double scale = std::max(std::abs(end), std::abs(end - shown));
+        // Where the window reaches further on this side than a centred interval: an answer halfway.
+        if (std::abs(end - reached(direction)) > 1e-9 * scale) {
+            const int decimals = ValueDecimals(shown + direction * 1e-7) + 2;
+            const QString centre = QString::number((shown + end) / 2, 'f', decimals);
+            answers.append({centre, FittedTolerance(centre, range.low, range.high)});
+        }
+        // Where a tolerance of 14 digits stops a hair short of the window's last double: a sliver
+        // of an answer beside it, whose digits are fine enough to end on that very double.
+        if (reached(direction) != end) {
+            const QString centre = FourteenDigits(end - direction * 1e-6 * scale);
+            answers.append({centre, FittedTolerance(centre, range.low, range.high)});
+        }
+    }
+    return answers;
 }
 
 MoodleAnswer NumericalAnswer(double expected)
 {
-    const WindowReach reach = AcceptedReach(expected);
-    return {FormatValue(expected, u'.'), ToleranceText(std::min(reach.below, reach.above), Shown(expected))};
+    const WindowRange range = AcceptedRange(expected);
+    const QString value = ShownText(expected);
+    return {value, FittedTolerance(value, range.low, range.high)};
 }
 
 MoodleAnswer TimeAnswer(double expected)
@@ -99,31 +202,50 @@ MoodleAnswer TimeAnswer(double expected)
     return {Minutes(expected), u"0"_s};
 }
 
-QString MistakeAnswers(const TQuestion& question, int k, const MoodleAnswer& right)
+QString WrongAnswers(const TQuestion& question, int k, const QList<MoodleAnswer>& right)
 {
-    // What an answer accepts; a mistake is left out where it would accept values that the right
-    // answer or a mistake before it accepts.
-    struct Range {
-        double low, high;
-    };
-    const auto range = [](const MoodleAnswer& a) {
-        const double value = a.value.toDouble(), tolerance = a.tolerance.toDouble();
-        return Range{value - tolerance, value + tolerance};
-    };
-    QList<Range> taken{range(right)};
+    QList<MoodleInterval> taken;
+    for (const MoodleAnswer& answer : right)
+        taken << PlatformInterval(answer);
     QString answers;
+    const auto add = [&](const MoodleAnswer& answer, const QString& message) {
+        const MoodleInterval r = PlatformInterval(answer);
+        if (std::any_of(taken.begin(), taken.end(),
+                [&](const MoodleInterval& t) { return r.low <= t.high && t.low <= r.high; }))
+            return;
+        taken << r;
+        answers += u"~%0%"_s + answer.value + u':' + answer.tolerance + u'#' + ClozeFeedback(message);
+    };
     // As the field takes them: the time in minutes.
     const bool time = k == question.timeSlot;
     for (const TMistake& m : FieldMistakes(question, k, time ? TField::Minutes : TField::AsWindow)) {
         // A time typed h:mm is a whole number of minutes here, taken exactly as the right one is.
-        const MoodleAnswer answer = time && m.typed == TTyped::HoursMinutes
-            ? MoodleAnswer{QString::number(m.value, 'f', 0), u"0"_s}
-            : NumericalAnswer(m.value);
-        const Range r = range(answer);
-        if (std::any_of(taken.begin(), taken.end(), [&](const Range& t) { return r.low <= t.high && t.low <= r.high; }))
-            continue;
-        taken << r;
-        answers += u"~%0%"_s + answer.value + u':' + answer.tolerance + u'#' + ClozeFeedback(m.message);
+        add(time && m.typed == TTyped::HoursMinutes ? MoodleAnswer{QString::number(m.value, 'f', 0), u"0"_s}
+                                                    : NumericalAnswer(m.value),
+            m.message);
+    }
+    const double expected = question.Value(k);
+    if (time) {
+        // "2:58" reads as 2 there: the hours, the rest taken for a unit.
+        const QString shown = FormatTime(expected);
+        add({shown.left(shown.indexOf(u':')), u"0"_s},
+            u"Ce champ attend le temps en minutes\u00A0: une durée écrite en heures et minutes, comme 1:30, n’y est "_s
+            u"lue que jusqu’aux deux-points (1). Écrivez-la en minutes\u00A0: 1\u00A0h\u00A030\u00A0min = "_s
+            u"90\u00A0min."_s);
+        return answers;
+    }
+    // In a language whose thousands separator is a comma, "3,289" reads as 3289.
+    const QString shown = ShownText(expected);
+    const qsizetype point = shown.indexOf(u'.');
+    if (point >= 0) {
+        QString whole = QString(shown).remove(u'.');
+        const bool negative = whole.startsWith(u'-');
+        whole.remove(u'-');
+        while (whole.size() > 1 && whole.startsWith(u'0'))
+            whole.remove(0, 1);
+        add({(negative ? u"-"_s : QString()) + whole, u"0"_s},
+            u"Si vous avez écrit ce nombre avec une virgule\u00A0: Moodle, dans la langue où vous le lisez, la "_s
+            u"prend pour un séparateur de milliers. Écrivez-le avec un point."_s);
     }
     return answers;
 }
@@ -133,6 +255,59 @@ QString CData(const QString& text)
     QString inner = text;
     inner.replace(u"]]>"_s, u"]]]]><![CDATA[>"_s);
     return u"<![CDATA["_s + inner + u"]]>"_s;
+}
+
+namespace {
+
+// A text an XML comment can hold: the second of two hyphens in a row written "\-".
+QString CommentSafe(const QString& text)
+{
+    QString safe;
+    for (const QChar c : text) {
+        if (c == u'-' && safe.endsWith(u'-'))
+            safe += u'\\';
+        safe += c;
+    }
+    return safe;
+}
+
+}  // namespace
+
+QString ReplayCommand(const QStringList& arguments, std::optional<std::uint32_t> seed)
+{
+    // Where the file goes is no setting of its questions: the command writes to standard output.
+    QStringList words;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == u"-o" || arguments[i] == u"--output")
+            ++i;
+        else if (!arguments[i].startsWith(u"--output="))
+            words << arguments[i];
+    }
+    if (seed && !std::any_of(words.begin(), words.end(), [](const QString& a) {
+            return a == u"--seed" || a.startsWith(u"--seed=");
+        }))
+        words << u"--seed"_s << QString::number(*seed);
+    static const QRegularExpression plain(u"^[A-Za-z0-9_./,:=+@%-]+$"_s);
+    QString command = u"rivulon2-sheet"_s;
+    for (const QString& word : words) {
+        command += u' ';
+        if (plain.match(word).hasMatch()) {
+            command += CommentSafe(word);
+            continue;
+        }
+        // In single quotes; a hyphen after a hyphen steps out of them to be escaped.
+        QString quoted = u"'"_s;
+        for (const QChar c : word) {
+            if (c == u'\'')
+                quoted += u"'\\''"_s;
+            else if (c == u'-' && quoted.endsWith(u'-'))
+                quoted += u"'\\-'"_s;
+            else
+                quoted += c;
+        }
+        command += quoted + u'\'';
+    }
+    return command;
 }
 
 bool MoodleQuiz::Write(const QString& text)
@@ -162,12 +337,12 @@ bool MoodleQuiz::Start()
     if (fStarted)
         return true;
     fStarted = true;
-    // A comment may not hold two hyphens in a row.
-    QString settings = fSettings;
-    while (settings.contains(u"--"_s))
-        settings.replace(u"--"_s, u"-"_s);
-    return Write(
-        u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- rivulon2-sheet : "_s + settings + u" -->\n<quiz>\n"_s);
+    return Write(u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- rivulon2-sheet : "_s + CommentSafe(fSettings)
+        + u"\n     La commande qui refait ce fichier, à coller dans un terminal, suivie de «\u00A0-o quiz.xml\u00A0» "_s
+          u"pour l’écrire dans un fichier (un commentaire XML ne pouvant "_s
+          u"contenir deux tirets de suite, le second y est écrit «\u00A0\\-\u00A0», que le terminal lit "_s
+          u"«\u00A0-\u00A0»)\u00A0:\n     "_s
+        + fCommand + u"\n-->\n<quiz>\n"_s);
 }
 
 bool MoodleQuiz::Category(const QString& path)
@@ -179,12 +354,25 @@ bool MoodleQuiz::Category(const QString& path)
         + u"</text></category>\n  </question>\n"_s);
 }
 
-bool MoodleQuiz::BeginCopy(int copy, std::uint32_t)
+QString MoodleQuiz::SeriesCategory() const
 {
+    // Named after the series, so that the quizzes of other series imported into the same course
+    // keep categories of their own.
+    if (fCopies == 1)
+        return u"$course$/Rivulon2/Série "_s + QString::number(fFirstSeed);
+    return u"$course$/Rivulon2/Séries %1 à %2"_s.arg(fFirstSeed)
+        .arg(std::uint32_t(fFirstSeed + std::uint32_t(fCopies - 1)));
+}
+
+bool MoodleQuiz::BeginCopy(int copy, std::uint32_t seed)
+{
+    if (copy == 1)
+        fFirstSeed = seed;
     if (!Start())
         return false;
     if (fCategories == MoodleCategories::Copies)
-        return Category(fCopies == 1 ? u"$course$/Rivulon2"_s : u"$course$/Rivulon2/Copie "_s + QString::number(copy));
+        return Category(
+            fCopies == 1 ? SeriesCategory() : SeriesCategory() + u"/Copie %1 (série %2)"_s.arg(copy).arg(seed));
     return true;
 }
 
@@ -197,7 +385,7 @@ bool MoodleQuiz::Question(const QuestionPlace& place, const TQuestion& question,
         return false;
     }
     if (fCategories == MoodleCategories::Exercises
-        && !Category(u"$course$/Rivulon2/Exercice "_s + QString::number(place.exercise)))
+        && !Category(SeriesCategory() + u"/Exercice "_s + QString::number(place.exercise)))
         return false;
 
     const TWindowTexts& texts = WindowTexts();
@@ -205,7 +393,7 @@ bool MoodleQuiz::Question(const QuestionPlace& place, const TQuestion& question,
     QString text = u"<p>"_s + Esc(question.statement) + u"</p>\n"_s;
     text += u"<p><img src=\"@@PLUGINFILE@@/"_s + Esc(picture) + u"\" alt=\"Schéma de l’exercice "_s
         + QString::number(place.exercise) + u"\"></p>\n"_s;
-    text += u"<p>On prendra g = "_s + Esc(FloatToStrFixed(question.g, 2, question.separator)) + u" m/s².</p>\n"_s;
+    text += u"<p>"_s + Esc(question.Constants()) + u"</p>\n"_s;
     text += u"<p><b>Données</b><br>\n"_s + Esc(texts.fluidCaption) + u" : "_s + Esc(question.fluid.Name) + u"<br>\n"_s
         + Esc(texts.densityCaption) + u" : "_s + Esc(FormatValue(question.fluid.Density, question.separator)) + u' '
         + Esc(texts.densityUnit);
@@ -219,20 +407,26 @@ bool MoodleQuiz::Question(const QuestionPlace& place, const TQuestion& question,
         if (!row.Asked())
             continue;
         // A time would be typed h:mm at the window; a numerical field takes minutes instead.
-        const MoodleAnswer answer = row.time ? TimeAnswer(row.value) : NumericalAnswer(row.value);
-        QString field = u"{1:NUMERICAL:="_s + answer.value + u':' + answer.tolerance;
+        const QList<MoodleAnswer> right
+            = row.time ? QList<MoodleAnswer>{TimeAnswer(row.value)} : NumericalAnswers(row.value);
+        QString field = u"{1:NUMERICAL:"_s;
+        for (qsizetype i = 0; i < right.size(); ++i)
+            field += (i == 0 ? u"="_s : u"~="_s) + right[i].value + u':' + right[i].tolerance;
         if (row.time)
-            field += u'#' + answer.value + u" min ("_s + row.text + u')';
-        field += MistakeAnswers(question, row.slot, answer);
+            field += u'#' + right[0].value + u" min ("_s + row.text + u')';
+        field += WrongAnswers(question, row.slot, right);
         asked += u"<br>\n"_s + Esc(row.caption) + (row.time ? u" (en minutes)"_s : QString()) + u" : "_s + field + u'}';
         const QString unit = row.time ? u"min"_s : row.unit;
         if (!unit.isEmpty())
             asked += u' ' + Esc(unit);
     }
     text += u"</p>\n<p><b>À calculer</b>"_s + asked + u"</p>\n"_s;
-    if (question.separator == u',')
-        text += u"<p>Écrivez les nombres avec une virgule ou un point.</p>\n"_s;
-    text += u"<p class=\"code\">Code de la question : "_s + Esc(code) + u"</p>"_s;
+    // The platform reads a response with the separators of the learner's own language: a point
+    // always, a comma only where the language writes decimals with one.
+    if (question.separator != u'.')
+        text += u"<p>Dans les cases, le point (3.5) est toujours lu comme séparateur décimal\u00A0; la virgule ne "_s
+                u"l’est que si Moodle vous est présenté en français (en anglais, «\u00A03,5\u00A0» se lit 35).</p>\n"_s;
+    text += u"<p class=\"code\">Code de la question\u00A0: "_s + Esc(code) + u"</p>"_s;
 
     QString feedback;
     for (const TSolutionStep& step : question.steps)

@@ -10,25 +10,47 @@
 #include <QHash>
 #include <QIODevice>
 #include <QString>
+#include <QStringList>
 
-// The answer field of a slot: the expected value as the window writes it, with "." as
-// separator, and the tolerance of the widest interval around it that the window's grading
-// accepts, written a hair inside it. Times (hours + minutes / 100) are asked in whole minutes.
+#include <optional>
+
+// An answer of a numerical field: its value and tolerance as written in the quiz, with "." as
+// separator and at most 14 significant digits, which are what the platform keeps of them.
 struct MoodleAnswer {
     QString value, tolerance;
 };
-MoodleAnswer NumericalAnswer(double expected);
-MoodleAnswer TimeAnswer(double expected);
-// The distances below and above `shown` (the expected value as the window writes it) up to which
-// every value is graded right by the window, as far as a double tells them apart.
-struct WindowReach {
-    double below, above;
+
+// What the platform accepts for an answer, worked out as it does: the value and the tolerance read
+// from their texts, the tolerance widened by 10⁻¹⁴ times the larger of itself and the value, and a
+// response right when it lies between value − tolerance and value + tolerance, both included.
+struct MoodleInterval {
+    double low, high;
+    bool Contains(double x) const { return low <= x && x <= high; }
 };
-WindowReach AcceptedReach(double expected);
-// The wrong answers of slot k's field that the question's typical mistakes give, each at 0 % with
-// its message as feedback ("~%0%value:tolerance#message..."), in the field's unit; a mistake that
-// the right answer or an earlier mistake would already accept is left out.
-QString MistakeAnswers(const TQuestion& question, int k, const MoodleAnswer& right);
+MoodleInterval PlatformInterval(const MoodleAnswer& answer);
+
+// The doubles the window grades right for an expected value, from `low` to `high`, both included.
+struct WindowRange {
+    double low, high;
+};
+WindowRange AcceptedRange(double expected);
+
+// The right answers of an asked value's field, which together accept exactly what the window
+// accepts: the expected value as the window writes it, with the widest tolerance that stays inside
+// the window's range on both sides, then, where the window reaches further on one side (ties,
+// and the values next to 0.001 and 0.0001, written with more decimals below them), an answer
+// centred on that side.
+QList<MoodleAnswer> NumericalAnswers(double expected);
+// The first of them: the value a mistake is listed at.
+MoodleAnswer NumericalAnswer(double expected);
+// A time (hours + minutes / 100) is asked in whole minutes: exactly the time the window shows.
+MoodleAnswer TimeAnswer(double expected);
+// The wrong answers of slot k's field: those that the question's typical mistakes give, each at
+// 0 % with its message as feedback, then the reading of a time typed h:mm and of a decimal comma
+// that the platform takes for a thousands separator, each with a feedback that says so
+// ("~%0%value:tolerance#message..."); one whose values a right answer or an earlier wrong one
+// already takes is left out.
+QString WrongAnswers(const TQuestion& question, int k, const QList<MoodleAnswer>& right);
 
 // Text for a CDATA section: any "]]>" in it is split across two sections.
 QString CData(const QString& text);
@@ -36,18 +58,25 @@ QString CData(const QString& text);
 // Where the questions land in the question bank.
 enum class MoodleCategories {
     None,      // the course's default category
-    Copies,    // $course$/Rivulon2/Copie N (one category for a single copy)
-    Exercises  // $course$/Rivulon2/Exercice N
+    Copies,    // $course$/Rivulon2/Séries S à T/Copie N (série S); a single copy: $course$/Rivulon2/Série S
+    Exercises  // $course$/Rivulon2/Séries S à T/Exercice N
 };
+
+// The command that makes the same quiz again, for the comment at the top of the file: the
+// arguments as given but the output file, each quoted for a POSIX shell where it needs to be, then the seed used when
+// none was given (`seed`, unless a code names it). An XML comment cannot hold two hyphens in a
+// row: the second of each pair is written "\-", which a shell reads as "-".
+QString ReplayCommand(const QStringList& arguments, std::optional<std::uint32_t> seed);
 
 // Above this size, many platforms refuse the upload.
 inline constexpr qint64 MoodleUploadLimit = 2 * 1024 * 1024;
 
 class MoodleQuiz : public SheetWriter {
 public:
-    // `settings`: the options and the seed, written as a comment at the top of the file.
-    MoodleQuiz(QIODevice& out, const QString& settings, int copies, MoodleCategories categories)
-        : fOut(out), fSettings(settings), fCopies(copies), fCategories(categories)
+    // `settings`: the options and the seed, and `command` (ReplayCommand), written as a comment at
+    // the top of the file.
+    MoodleQuiz(QIODevice& out, const QString& settings, const QString& command, int copies, MoodleCategories categories)
+        : fOut(out), fSettings(settings), fCommand(command), fCopies(copies), fCategories(categories)
     {
     }
     bool BeginCopy(int copy, std::uint32_t seed) override;
@@ -61,11 +90,13 @@ private:
     bool Write(const QString& text);
     bool Start();
     bool Category(const QString& path);
+    QString SeriesCategory() const;
     // The picture file of exercise n, in base64; read once.
     const QByteArray& Picture(int exercise);
     QIODevice& fOut;
-    QString fSettings;
+    QString fSettings, fCommand;
     int fCopies;
+    std::uint32_t fFirstSeed = 0;
     MoodleCategories fCategories;
     bool fStarted = false;
     QString fCategory;

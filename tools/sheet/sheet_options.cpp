@@ -7,6 +7,8 @@
 #include "platform/runtime.h"
 
 #include <QFileInfo>
+#include <QLocale>
+#include <QRegularExpression>
 
 #include <functional>
 
@@ -106,17 +108,21 @@ std::vector<Option> Options()
     };
     return {
         {.name = u"--seed"_s,
-            .value = u"S"_s,
-            .accepts = u"un nombre entier de 0 à 4294967295"_s,
-            .help = u"Série (germe) de la première copie, de 0 à 4294967295. Par défaut elle est tirée de "_s
-                    u"l’horloge\u00a0; elle est toujours écrite dans la sortie, qui peut ainsi être refaite."_s,
+            .value = Tr("SheetOptions", "S"),
+            .accepts = Tr("SheetOptions", "un nombre entier de 0 à 4294967295"),
+            .help = Tr("SheetOptions",
+                "Série (germe) de la première copie, de 0 à 4294967295. Par défaut elle est tirée de "
+                "l’horloge\u00a0; elle est toujours écrite dans la sortie, qui peut ainsi être refaite."),
             .store = whole(0, 4294967295u, [](SheetOptions& o, std::uint64_t n) { o.seed = std::uint32_t(n); })},
         {.name = u"--exercises"_s,
-            .value = u"LISTE"_s,
+            .value = Tr("SheetOptions", "LISTE"),
             .accepts
-            = u"une liste de numéros d’exercice de 1 à %1 séparés par des virgules, comme 1,3,3"_s.arg(ExerciseCount()),
-            .help = u"Numéros d’exercice de 1 à %1, séparés par des virgules, dans l’ordre voulu, répétitions "_s
-                    u"permises, comme 1,3,3 (par défaut\u00a0: tous)."_s.arg(ExerciseCount()),
+            = Tr("SheetOptions", "une liste de numéros d’exercice de 1 à %1 séparés par des virgules, comme 1,3,3")
+                  .arg(ExerciseCount()),
+            .help = Tr("SheetOptions",
+                "Numéros d’exercice de 1 à %1, séparés par des virgules, dans l’ordre voulu, répétitions "
+                "permises, comme 1,3,3 (par défaut\u00a0: tous).")
+                        .arg(ExerciseCount()),
             .store =
                 [](const QString& value, SheetOptions& o) {
                     std::optional<std::vector<int>> list = ParseExercises(value);
@@ -125,17 +131,20 @@ std::vector<Option> Options()
                     return bool(list);
                 }},
         {.name = u"--count"_s,
-            .value = u"K"_s,
-            .accepts = u"un nombre entier de questions de 1 à 100000"_s,
-            .help = u"Questions par exercice, de 1 à 100000 (par défaut\u00a0: 5). Une copie imprimée (html, pdf) "_s
-                    u"compte au plus %1\u00a0questions (exercices × questions par exercice)\u00a0; le jsonl et "_s
-                    u"moodle n’ont pas de limite, et leur mémoire ne croît pas avec eux."_s.arg(MaxPrintedQuestions),
+            .value = Tr("SheetOptions", "K"),
+            .accepts = Tr("SheetOptions", "un nombre entier de questions de 1 à 100000"),
+            .help = Tr("SheetOptions",
+                "Questions par exercice, de 1 à 100000 (par défaut\u00a0: 5). Une copie imprimée (html, pdf) "
+                "compte au plus %1\u00a0questions (exercices × questions par exercice)\u00a0; le jsonl et "
+                "moodle n’ont pas de limite, et leur mémoire ne croît pas avec eux.")
+                        .arg(MaxPrintedQuestions),
             .store = whole(1, 100000, [](SheetOptions& o, std::uint64_t n) { o.count = int(n); })},
         {.name = u"--gravity"_s,
-            .value = u"G"_s,
-            .accepts = u"9.8, 9.81 ou 10"_s,
-            .help = u"Accélération de la pesanteur g en m/s²\u00a0: 9.8, 9.81 ou 10 (par défaut\u00a0: 9.8), les "_s
-                    u"trois choix du menu de la fenêtre\u00a0; la virgule est acceptée aussi."_s,
+            .value = Tr("SheetOptions", "G"),
+            .accepts = Tr("SheetOptions", "9.8, 9.81 ou 10"),
+            .help = Tr("SheetOptions",
+                "Accélération de la pesanteur g en m/s²\u00a0: 9.8, 9.81 ou 10 (par défaut\u00a0: 9.8), les "
+                "trois choix du menu de la fenêtre\u00a0; la virgule est acceptée aussi."),
             .store =
                 [](const QString& value, SheetOptions& o) {
                     const std::optional<double> g = ParseGravity(value);
@@ -144,16 +153,17 @@ std::vector<Option> Options()
                     return bool(g);
                 }},
         {.name = u"--copies"_s,
-            .value = u"N"_s,
-            .accepts = u"un nombre entier de copies de 1 à 500"_s,
-            .help = u"Nombre de copies, de 1 à 500 (par défaut\u00a0: 1), des séries S, S+1, S+2…"_s,
+            .value = Tr("SheetOptions", "N"),
+            .accepts = Tr("SheetOptions", "un nombre entier de copies de 1 à 500"),
+            .help = Tr("SheetOptions", "Nombre de copies, de 1 à 500 (par défaut\u00a0: 1), des séries S, S+1, S+2…"),
             .store = whole(1, 500, [](SheetOptions& o, std::uint64_t n) { o.copies = int(n); })},
         {.name = u"--decimal-separator"_s,
-            .value = u"C"_s,
-            .accepts
-            = u"un seul caractère qui ne soit ni une lettre, ni un chiffre, ni un signe, ni un blanc, ni « : »"_s,
-            .help = u"Séparateur décimal des nombres\u00a0: un caractère qui n’est ni une lettre, ni un chiffre, "_s
-                    u"ni un signe, ni un blanc, ni «\u00a0:\u00a0» (par défaut\u00a0: celui des réglages régionaux)."_s,
+            .value = Tr("SheetOptions", "C"),
+            .accepts = Tr("SheetOptions",
+                "un seul caractère qui ne soit ni une lettre, ni un chiffre, ni un signe, ni un blanc, ni « : »"),
+            .help = Tr("SheetOptions",
+                "Séparateur décimal des nombres\u00a0: un caractère qui n’est ni une lettre, ni un chiffre, "
+                "ni un signe, ni un blanc, ni «\u00a0:\u00a0» (par défaut\u00a0: celui des réglages régionaux)."),
             .store =
                 [](const QString& value, SheetOptions& o) {
                     if (value.size() != 1 || !AcceptableSeparator(value.at(0)))
@@ -161,27 +171,47 @@ std::vector<Option> Options()
                     o.decimalSeparator = value.at(0);
                     return true;
                 }},
+        {.name = u"--lang"_s,
+            .value = Tr("SheetOptions", "LANGUE"),
+            .accepts = Tr("SheetOptions", "fr ou en"),
+            .help = Tr("SheetOptions",
+                "Langue des fiches et des messages\u00a0: fr (français) ou en (anglais). Par défaut, celle des "
+                "réglages régionaux (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), sinon le français. Elle choisit aussi "
+                "le séparateur décimal quand --decimal-separator n’est pas donné. Un même code donne la même "
+                "question dans chaque langue."),
+            .store =
+                [](const QString& value, SheetOptions& o) {
+                    // A language's name, never a path: whether it has a translation is checked where
+                    // the translations are found.
+                    static const QRegularExpression form(u"^[a-z]{2,3}(_[A-Z]{2})?$"_s);
+                    if (!form.match(value).hasMatch())
+                        return false;
+                    o.language = value;
+                    return true;
+                }},
         {.name = u"--format"_s,
-            .value = u"F"_s,
-            .accepts = u"jsonl, html, pdf, moodle ou amc"_s,
-            .help = u"jsonl (par défaut), un objet JSON par ligne et par question\u00a0; html ou pdf, les copies "_s
-                    u"à imprimer, puis la grille de correction et les corrigés\u00a0; moodle, un questionnaire "_s
-                    u"Moodle XML à importer, une question cloze par question\u00a0; amc, un projet Auto Multiple "_s
-                    u"Choice (un dossier, -o DOSSIER) à imprimer, scanner et noter, dont le README.txt donne les "_s
-                    u"commandes."_s,
+            .value = Tr("SheetOptions", "F"),
+            .accepts = Tr("SheetOptions", "jsonl, html, pdf, moodle ou amc"),
+            .help = Tr("SheetOptions",
+                "jsonl (par défaut), un objet JSON par ligne et par question\u00a0; html ou pdf, les copies "
+                "à imprimer, puis la grille de correction et les corrigés\u00a0; moodle, un questionnaire "
+                "Moodle XML à importer, une question cloze par question\u00a0; amc, un projet Auto Multiple "
+                "Choice (un dossier, -o DOSSIER) à imprimer, scanner et noter, dont le README.txt donne les "
+                "commandes."),
             .store = OneOf<SheetFormat>(
                 {{u"jsonl", SheetFormat::Jsonl}, {u"html", SheetFormat::Html}, {u"pdf", SheetFormat::Pdf},
                     {u"moodle", SheetFormat::Moodle}, {u"amc", SheetFormat::Amc}},
                 &SheetOptions::format)},
         {.name = u"--key"_s,
-            .value = u"K"_s,
-            .accepts = u"none, answers, solutions, answers+mistakes ou solutions+mistakes"_s,
-            .help = u"Corrigés des fiches html et pdf\u00a0: none (les copies seules), answers (les réponses) ou "_s
-                    u"solutions (les réponses et leur calcul, par défaut)\u00a0; answers+mistakes et "_s
-                    u"solutions+mistakes y ajoutent, sous «\u00a0Erreurs fréquentes\u00a0», les valeurs que donnent "_s
-                    u"les erreurs typiques, chacune avec le nom de l’erreur, et au jsonl son membre \"mistakes\". "_s
-                    u"Toutes les copies viennent d’abord, puis la grille de correction de la classe et les "_s
-                    u"corrigés, chacun en tête avec sa copie."_s,
+            .value = Tr("SheetOptions", "K"),
+            .accepts = Tr("SheetOptions", "none, answers, solutions, answers+mistakes ou solutions+mistakes"),
+            .help = Tr("SheetOptions",
+                "Corrigés des fiches html et pdf\u00a0: none (les copies seules), answers (les réponses) ou "
+                "solutions (les réponses et leur calcul, par défaut)\u00a0; answers+mistakes et "
+                "solutions+mistakes y ajoutent, sous «\u00a0Erreurs fréquentes\u00a0», les valeurs que donnent "
+                "les erreurs typiques, chacune avec le nom de l’erreur, et au jsonl son membre \"mistakes\". "
+                "Toutes les copies viennent d’abord, puis la grille de correction de la classe et les "
+                "corrigés, chacun en tête avec sa copie."),
             .store =
                 [key = OneOf<SheetKey>(
                      {{u"none", SheetKey::None}, {u"answers", SheetKey::Answers}, {u"solutions", SheetKey::Solutions}},
@@ -192,62 +222,71 @@ std::vector<Option> Options()
                     return !(o.mistakes && kind == u"none") && key(kind, o);
                 }},
         {.name = u"--key-output"_s,
-            .value = u"FICHIER"_s,
-            .accepts = u"le nom du fichier des corrigés"_s,
-            .help = u"Écrit la grille et les corrigés dans ce fichier, à part des copies («\u00a0-\u00a0»\u00a0: la "_s
-                    u"sortie standard)."_s,
+            .value = Tr("SheetOptions", "FICHIER"),
+            .accepts = Tr("SheetOptions", "le nom du fichier des corrigés"),
+            .help = Tr("SheetOptions",
+                "Écrit la grille et les corrigés dans ce fichier, à part des copies («\u00a0-\u00a0»\u00a0: la "
+                "sortie standard)."),
             .store = file(&SheetOptions::keyOutput)},
         {.name = u"--duplex"_s,
-            .help = u"(pdf) Chaque copie et chaque corrigé commencent sur une page impaire, pour une impression "_s
-                    u"recto verso\u00a0; (amc) chaque copie a un nombre pair de pages."_s,
+            .help = Tr("SheetOptions",
+                "(pdf) Chaque copie et chaque corrigé commencent sur une page impaire, pour une impression "
+                "recto verso\u00a0; (amc) chaque copie a un nombre pair de pages."),
             .store = flag(&SheetOptions::duplex)},
         {.name = u"--hide-codes"_s,
-            .help = u"(html, pdf, amc) Les codes des questions et la série ne s’impriment que dans le "_s
-                    u"corrigé\u00a0: sur la copie d’un élève, ils lui permettraient de faire redonner les réponses "_s
-                    u"par le programme."_s,
+            .help = Tr("SheetOptions",
+                "(html, pdf, amc) Les codes des questions et la série ne s’impriment que dans le "
+                "corrigé\u00a0: sur la copie d’un élève, ils lui permettraient de faire redonner les réponses "
+                "par le programme."),
             .store = flag(&SheetOptions::hideCodes)},
         {.name = u"--points"_s,
-            .value = u"N"_s,
-            .accepts = u"un nombre entier de points par valeur demandée, de 1 à 100"_s,
-            .help = u"Points par valeur demandée, de 1 à 100 (par défaut\u00a0: 1)\u00a0; chaque copie en donne le "_s
-                    u"total."_s,
+            .value = Tr("SheetOptions", "N"),
+            .accepts = Tr("SheetOptions", "un nombre entier de points par valeur demandée, de 1 à 100"),
+            .help = Tr("SheetOptions",
+                "Points par valeur demandée, de 1 à 100 (par défaut\u00a0: 1)\u00a0; chaque copie en donne le "
+                "total."),
             .store = whole(1, 100, [](SheetOptions& o, std::uint64_t n) { o.points = int(n); })},
         {.name = u"--out-of"_s,
-            .value = u"N"_s,
-            .accepts = u"la note sur laquelle ramener le total, un nombre entier de 1 à 1000"_s,
-            .help = u"Ramène le total de chaque copie sur N, de 1 à 1000 («\u00a0/\u00a020\u00a0»)."_s,
+            .value = Tr("SheetOptions", "N"),
+            .accepts = Tr("SheetOptions", "la note sur laquelle ramener le total, un nombre entier de 1 à 1000"),
+            .help = Tr("SheetOptions", "Ramène le total de chaque copie sur N, de 1 à 1000 («\u00a0/\u00a020\u00a0»)."),
             .store = whole(1, 1000, [](SheetOptions& o, std::uint64_t n) { o.outOf = int(n); })},
         {.name = u"--work-area"_s,
-            .value = u"A"_s,
-            .accepts = u"ruled, blank ou none"_s,
-            .help = u"La place pour les calculs sous chaque question\u00a0: ruled (réglée, par défaut), blank "_s
-                    u"(blanche) ou none (aucune)."_s,
+            .value = Tr("SheetOptions", "A"),
+            .accepts = Tr("SheetOptions", "ruled, blank ou none"),
+            .help = Tr("SheetOptions",
+                "La place pour les calculs sous chaque question\u00a0: ruled (réglée, par défaut), blank "
+                "(blanche) ou none (aucune)."),
             .store = OneOf<SheetWorkArea>(
                 {{u"ruled", SheetWorkArea::Ruled}, {u"blank", SheetWorkArea::Blank}, {u"none", SheetWorkArea::None}},
                 &SheetOptions::workArea)},
         {.name = u"--work-height"_s,
-            .value = u"MM"_s,
-            .accepts = u"une hauteur en millimètres, un nombre entier de 10 à 200"_s,
-            .help = u"La hauteur de cette place en millimètres, de 10 à 200 (par défaut\u00a0: 88, un tiers de "_s
-                    u"page)."_s,
+            .value = Tr("SheetOptions", "MM"),
+            .accepts = Tr("SheetOptions", "une hauteur en millimètres, un nombre entier de 10 à 200"),
+            .help = Tr("SheetOptions",
+                "La hauteur de cette place en millimètres, de 10 à 200 (par défaut\u00a0: 88, un tiers de "
+                "page)."),
             .store = whole(10, 200, [](SheetOptions& o, std::uint64_t n) { o.workHeight = double(n); })},
         {.name = u"--categories"_s,
-            .value = u"C"_s,
-            .accepts = u"copy, exercise ou none"_s,
-            .help = u"Où un questionnaire moodle range ses questions dans la banque de questions\u00a0: copy, une "_s
-                    u"catégorie par copie ($course$/Rivulon2/Copie N, par défaut), exercise, une par exercice "_s
-                    u"($course$/Rivulon2/Exercice N), ou none, la catégorie par défaut du cours."_s,
+            .value = Tr("SheetOptions", "C"),
+            .accepts = Tr("SheetOptions", "copy, exercise ou none"),
+            .help = Tr("SheetOptions",
+                "Où un questionnaire moodle range ses questions dans la banque de questions, sous une catégorie "
+                "nommée d’après ses séries ($course$/Rivulon2/Séries S à T, une seule copie\u00a0: "
+                "$course$/Rivulon2/Série S)\u00a0: copy, une catégorie par copie (…/Copie N (série S), par "
+                "défaut), exercise, une par exercice (…/Exercice N), ou none, la catégorie par défaut du cours."),
             .store
             = OneOf<SheetCategories>({{u"copy", SheetCategories::Copies}, {u"exercise", SheetCategories::Exercises},
                                          {u"none", SheetCategories::None}},
                 &SheetOptions::categories)},
         {.name = u"--code"_s,
-            .value = u"CODE"_s,
-            .accepts = u"le code d’une question, tel qu’une fiche l’imprime à côté de la question"_s,
-            .help = u"La seule question dont une fiche imprime ce code à côté d’elle\u00a0: son exercice, g et sa "_s
-                    u"série viennent avec le code, qui va donc sans --seed, --exercises, --count, --gravity ni "_s
-                    u"--copies. Un code mal recopié est refusé (code de sortie 2), jamais lu comme une autre "_s
-                    u"question."_s,
+            .value = Tr("SheetOptions", "CODE"),
+            .accepts = Tr("SheetOptions", "le code d’une question, tel qu’une fiche l’imprime à côté de la question"),
+            .help = Tr("SheetOptions",
+                "La seule question dont une fiche imprime ce code à côté d’elle\u00a0: son exercice, g et sa "
+                "série viennent avec le code, qui va donc sans --seed, --exercises, --count, --gravity ni "
+                "--copies. Un code mal recopié est refusé (code de sortie 2), jamais lu comme une autre "
+                "question."),
             .store =
                 [](const QString& value, SheetOptions& o) {
                     const TCodeReading reading = ReadQuestionCode(value);
@@ -256,75 +295,83 @@ std::vector<Option> Options()
                 }},
         {.name = u"-o"_s,
             .alias = u"--output"_s,
-            .value = u"FICHIER"_s,
-            .accepts = u"le nom du fichier à écrire"_s,
-            .help = u"Le fichier à écrire, ou «\u00a0-\u00a0» pour la sortie standard (par défaut\u00a0: la sortie "_s
-                    u"standard, sauf pour pdf, qui demande -o, et amc, qui demande -o DOSSIER). La fiche s’écrit "_s
-                    u"dans un fichier temporaire à côté, qui ne prend le nom voulu qu’une fois complet\u00a0: une "_s
-                    u"fiche interrompue laisse le fichier tel qu’il était. Un tube ou un périphérique est écrit "_s
-                    u"tel quel. Un des fichiers que la commande lit (ses images, le programme), par son nom ou "_s
-                    u"par un lien, est refusé."_s,
+            .value = Tr("SheetOptions", "FICHIER"),
+            .accepts = Tr("SheetOptions", "le nom du fichier à écrire"),
+            .help = Tr("SheetOptions",
+                "Le fichier à écrire, ou «\u00a0-\u00a0» pour la sortie standard (par défaut\u00a0: la sortie "
+                "standard, sauf pour pdf, qui demande -o, et amc, qui demande -o DOSSIER). La fiche s’écrit "
+                "dans un fichier temporaire à côté, qui ne prend le nom voulu qu’une fois complet\u00a0: une "
+                "fiche interrompue laisse le fichier tel qu’il était. Un tube ou un périphérique est écrit "
+                "tel quel. Un des fichiers que la commande lit (ses images, le programme), par son nom ou "
+                "par un lien, est refusé."),
             .store = file(&SheetOptions::output)},
         {.name = u"--amc-check"_s,
-            .value = u"DOSSIER"_s,
-            .accepts = u"le dossier d’un projet fait par --format amc"_s,
-            .help = u"Seule\u00a0: vérifie ce qu’Auto Multiple Choice a lu des copies scannées d’un projet fait par "_s
-                    u"--format amc, une fois les copies notées, et liste chaque copie dont une page à cases n’a pas "_s
-                    u"été scannée, dont une valeur ne peut être lue (deux cases cochées dans une colonne) ou qui "_s
-                    u"n’est associée à aucun élève de eleves.csv, puis les élèves sans copie. Code de sortie 0 "_s
-                    u"s’il n’y a rien à signaler, 1 sinon."_s,
+            .value = Tr("SheetOptions", "DOSSIER"),
+            .accepts = Tr("SheetOptions", "le dossier d’un projet fait par --format amc"),
+            .help = Tr("SheetOptions",
+                "Seule\u00a0: vérifie ce qu’Auto Multiple Choice a lu des copies scannées d’un projet fait par "
+                "--format amc, une fois les copies notées, et liste chaque copie dont une page à cases n’a pas "
+                "été scannée, dont une valeur ne peut être lue (deux cases cochées dans une colonne) ou qui "
+                "n’est associée à aucun élève de eleves.csv, puis les élèves sans copie. Code de sortie 0 "
+                "s’il n’y a rien à signaler, 1 sinon."),
             .store = file(&SheetOptions::amcCheck)},
         {.name = u"--amc-report"_s,
-            .value = u"DOSSIER"_s,
-            .accepts = u"le dossier d’un projet fait par --format amc"_s,
-            .help
-            = u"Seule\u00a0: ce que la classe a fait, une fois les copies d’un projet fait par --format amc "_s
-              u"lues et notées par Auto Multiple Choice. Pour chaque copie et chaque valeur demandée, la valeur "_s
-              u"lue, juste ou fausse, et ce qu’une valeur fausse révèle (erreur typique, valeurs intermédiaires "_s
-              u"arrondies, erreur en amont), comme la fenêtre le dit\u00a0; pour chaque valeur du sujet, combien "_s
-              u"de copies ont fait chaque erreur. Écrit, dans le dossier exports/ du projet, erreurs.pdf à "_s
-              u"imprimer (la classe, puis une page par copie), erreurs-copies.csv et erreurs-classe.csv pour "_s
-              u"un tableur (UTF-8, champs séparés par «\u00a0;\u00a0», comme l’attend un tableur en "_s
-              u"français). Une valeur qu’AMC n’a pu lire n’est jamais comptée comme une erreur."_s,
+            .value = Tr("SheetOptions", "DOSSIER"),
+            .accepts = Tr("SheetOptions", "le dossier d’un projet fait par --format amc"),
+            .help = Tr("SheetOptions",
+                "Seule\u00a0: ce que la classe a fait, une fois les copies d’un projet fait par --format amc lues et "
+                "notées par Auto Multiple Choice. Pour chaque copie et chaque valeur demandée, la valeur lue, juste "
+                "ou fausse, et ce qu’une valeur fausse révèle (erreur typique, valeurs intermédiaires arrondies, "
+                "erreur en amont), comme la fenêtre le dit\u00a0; pour chaque valeur du sujet, combien de copies "
+                "ont fait chaque erreur. Écrit, dans le dossier exports/ du projet, erreurs.pdf à imprimer (la "
+                "classe, puis une page par copie), erreurs-copies.csv et erreurs-classe.csv pour un tableur (UTF-8, "
+                "champs séparés par «\u00a0;\u00a0», comme l’attend un tableur en français). Une valeur qu’AMC n’a "
+                "pu lire n’est jamais comptée comme une erreur."),
             .store = file(&SheetOptions::amcReport)},
         {.name = u"--help"_s,
             .alias = u"-h"_s,
-            .help = u"Affiche cette aide et quitte."_s,
+            .help = Tr("SheetOptions", "Affiche cette aide et quitte."),
             .store = flag(&SheetOptions::help)},
         {.name = u"--version"_s,
-            .help = u"Affiche la version et la licence, et quitte."_s,
+            .help = Tr("SheetOptions", "Affiche la version et la licence, et quitte."),
             .store = flag(&SheetOptions::version)},
     };
 }
 
 QString Quoted(const QString& text)
 {
-    return u"« "_s + text + u" »"_s;
+    return Tr("SheetOptions", "« %1 »").arg(text);
 }
 
-// The options' names as a French list: "--seed, --count et --version".
+// The options' names as a list: "--seed, --count et --version".
 QString OptionList(const std::vector<Option>& options)
 {
     QStringList names;
     for (const Option& option : options)
         names << option.name;
     const QString last = names.takeLast();
-    return names.join(u", "_s) + u" et "_s + last;
+    return Tr("SheetOptions", "%1 et %2", "the last two items of a list").arg(names.join(u", "_s), last);
 }
 
 // The options that mean nothing for an AMC project, and why; they are refused rather than left
 // without effect.
 QString AmcRefusal(const QStringList& given)
 {
-    static const std::pair<const char16_t*, const char16_t*> meaningless[] = {
-        {u"--key", u"AMC fait lui-même les corrigés (DOC-corrige.pdf, voir README.txt)"},
-        {u"--work-area", u"une copie d’AMC n’a pas de place pour les calculs ; donnez du papier de brouillon"},
-        {u"--work-height", u"une copie d’AMC n’a pas de place pour les calculs ; donnez du papier de brouillon"},
-        {u"--categories", u"elle range les questions d’un questionnaire moodle"},
+    static const std::pair<const char16_t*, const char*> meaningless[] = {
+        {u"--key",
+            QT_TRANSLATE_NOOP("SheetOptions", "AMC fait lui-même les corrigés (DOC-corrige.pdf, voir README.txt)")},
+        {u"--work-area",
+            QT_TRANSLATE_NOOP(
+                "SheetOptions", "une copie d’AMC n’a pas de place pour les calculs ; donnez du papier de brouillon")},
+        {u"--work-height",
+            QT_TRANSLATE_NOOP(
+                "SheetOptions", "une copie d’AMC n’a pas de place pour les calculs ; donnez du papier de brouillon")},
+        {u"--categories", QT_TRANSLATE_NOOP("SheetOptions", "elle range les questions d’un questionnaire moodle")},
     };
     for (const auto& [name, why] : meaningless)
         if (given.contains(QString::fromUtf16(name)))
-            return QString::fromUtf16(name) + u" ne vaut pas pour --format amc : "_s + QString::fromUtf16(why);
+            return Tr("SheetOptions", "%1 ne vaut pas pour --format amc : %2")
+                .arg(QString::fromUtf16(name), Tr("SheetOptions", why));
     return QString();
 }
 
@@ -333,50 +380,73 @@ QString AmcRefusal(const QStringList& given)
 QString Inconsistency(const SheetOptions& o, const QStringList& given)
 {
     if (!o.amcCheck.isEmpty() && given.size() > 1)
-        return u"--amc-check se donne seule : elle lit le projet tel qu’AMC l’a laissé"_s;
+        return Tr("SheetOptions", "--amc-check se donne seule : elle lit le projet tel qu’AMC l’a laissé");
     if (!o.amcReport.isEmpty() && given.size() > 1)
-        return u"--amc-report se donne seule : elle lit le projet tel qu’AMC l’a laissé et écrit dans son dossier "_s
-               u"exports/"_s;
+        return Tr("SheetOptions",
+            "--amc-report se donne seule\u00a0: elle lit le projet tel qu’AMC l’a laissé et écrit dans son dossier "
+            "exports/");
     const bool printed = o.format == SheetFormat::Html || o.format == SheetFormat::Pdf;
     // A pdf goes to standard output only when asked by name (-o -), not into a terminal by default.
     if (o.format == SheetFormat::Pdf && o.output.isEmpty())
-        return u"--format pdf demande -o FICHIER (ou -o - pour la sortie standard)"_s;
+        return Tr("SheetOptions", "--format pdf demande -o FICHIER (ou -o - pour la sortie standard)");
     if (o.format == SheetFormat::Amc && IsStandardOutput(o.output))
-        return u"--format amc demande -o DOSSIER : un projet Auto Multiple Choice est un dossier"_s;
+        return Tr("SheetOptions", "--format amc demande -o DOSSIER : un projet Auto Multiple Choice est un dossier");
     if (!o.keyOutput.isEmpty()) {
         if (!printed)
-            return u"--key-output ne vaut que pour --format html ou pdf"_s;
+            return Tr("SheetOptions", "--key-output ne vaut que pour --format html ou pdf");
         if (o.key == SheetKey::None)
-            return u"--key-output écrit les corrigés, que --key none supprime"_s;
+            return Tr("SheetOptions", "--key-output écrit les corrigés, que --key none supprime");
         const bool bothStandard = IsStandardOutput(o.output) && IsStandardOutput(o.keyOutput);
         if (bothStandard
             || (!IsStandardOutput(o.output)
                 && QFileInfo(o.output).absoluteFilePath() == QFileInfo(o.keyOutput).absoluteFilePath()))
-            return u"--key-output nomme le même fichier que -o : les corrigés vont dans un autre fichier"_s;
+            return Tr(
+                "SheetOptions", "--key-output nomme le même fichier que -o : les corrigés vont dans un autre fichier");
     }
     if (o.format == SheetFormat::Amc)
         if (const QString refusal = AmcRefusal(given); !refusal.isEmpty())
             return refusal;
     if (o.hideCodes && !printed && o.format != SheetFormat::Amc)
-        return u"--hide-codes ne vaut que pour --format html, pdf ou amc : elle garde les codes hors des copies "_s
-               u"imprimées des élèves"_s;
+        return Tr("SheetOptions",
+            "--hide-codes ne vaut que pour --format html, pdf ou amc : elle garde les codes hors des copies "
+            "imprimées des élèves");
     if (o.duplex && o.format != SheetFormat::Pdf && o.format != SheetFormat::Amc)
-        return u"--duplex ne vaut que pour --format pdf ou amc : un navigateur n’ajoute pas de page blanche pour "_s
-               u"faire commencer une copie sur une page impaire"_s;
+        return Tr("SheetOptions",
+            "--duplex ne vaut que pour --format pdf ou amc : un navigateur n’ajoute pas de page blanche pour "
+            "faire commencer une copie sur une page impaire");
     if (printed) {
         const qint64 questions = qint64(o.exercises.size()) * o.count;
         if (questions > MaxPrintedQuestions)
-            return u"une copie imprimée (html, pdf) compte au plus %1 questions ; --exercises (%2 exercices) et "_s
-                   u"--count %3 en demandent %4 : réduisez la liste ou le nombre de questions, ou prenez "_s
-                   u"--format jsonl"_s.arg(MaxPrintedQuestions)
-                       .arg(o.exercises.size())
-                       .arg(o.count)
-                       .arg(questions);
+            return Tr("SheetOptions",
+                "une copie imprimée (html, pdf) compte au plus %1 questions ; --exercises (%2 exercices) et "
+                "--count %3 en demandent %4 : réduisez la liste ou le nombre de questions, ou prenez "
+                "--format jsonl")
+                .arg(MaxPrintedQuestions)
+                .arg(o.exercises.size())
+                .arg(o.count)
+                .arg(questions);
     }
     return QString();
 }
 
 }  // namespace
+
+QString AskedLanguage(const QStringList& arguments)
+{
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        if (arguments.at(i) == u"--lang" && i + 1 < arguments.size())
+            return arguments.at(i + 1);
+        if (arguments.at(i).startsWith(u"--lang="))
+            return arguments.at(i).mid(7);
+    }
+    return QString();
+}
+
+QChar LanguageSeparator(const QString& language)
+{
+    const QString point = QLocale(language).decimalPoint();
+    return point.size() == 1 ? point.at(0) : QChar(u'.');
+}
 
 bool AcceptableSeparator(QChar c)
 {
@@ -417,22 +487,23 @@ SheetArguments ParseSheetArguments(const QStringList& arguments)
             name = option->name;
         if (!option) {
             if (!name.startsWith(u'-') || name == u"-") {
-                result.error = u"argument inattendu "_s + Quoted(arguments.at(i))
-                    + u" ; chaque valeur suit son option (voir --help)"_s;
+                result.error = Tr("SheetOptions", "argument inattendu %1 ; chaque valeur suit son option (voir --help)")
+                                   .arg(Quoted(arguments.at(i)));
             } else {
-                result.error = u"option inconnue "_s + Quoted(name) + u" ; les options sont "_s + OptionList(options);
+                result.error = Tr("SheetOptions", "option inconnue %1 ; les options sont %2")
+                                   .arg(Quoted(name), OptionList(options));
             }
             return result;
         }
         if (seen.contains(name)) {
-            result.error = name + u" est donnée deux fois"_s;
+            result.error = Tr("SheetOptions", "%1 est donnée deux fois").arg(name);
             return result;
         }
         seen << name;
 
         if (option->value.isEmpty()) {
             if (value) {
-                result.error = name + u" ne prend pas de valeur"_s;
+                result.error = Tr("SheetOptions", "%1 ne prend pas de valeur").arg(name);
                 return result;
             }
             option->store(QString(), o);
@@ -440,15 +511,16 @@ SheetArguments ParseSheetArguments(const QStringList& arguments)
         }
         if (!value) {
             if (i + 1 >= arguments.size()) {
-                result.error = name + u" attend une valeur : "_s + option->accepts;
+                result.error = Tr("SheetOptions", "%1 attend une valeur : %2").arg(name, option->accepts);
                 return result;
             }
             value = arguments.at(++i);
         }
         if (!option->store(*value, o)) {
-            result.error = name + u" attend "_s + option->accepts + u", pas "_s + Quoted(*value);
+            result.error = Tr("SheetOptions", "%1 attend %2, pas %3").arg(name, option->accepts, Quoted(*value));
             if (name == u"--code")
-                result.error += u" : "_s + ReadQuestionCode(*value).error;
+                result.error = Tr("SheetOptions", "%1 : %2", "a refused code and why")
+                                   .arg(result.error, ReadQuestionCode(*value).error);
             return result;
         }
     }
@@ -456,7 +528,8 @@ SheetArguments ParseSheetArguments(const QStringList& arguments)
         // The code names its exercise, g and seed: the options that choose them have no say.
         for (const QString& chosen : {u"--seed"_s, u"--exercises"_s, u"--count"_s, u"--gravity"_s, u"--copies"_s})
             if (seen.contains(chosen)) {
-                result.error = u"--code désigne son propre exercice, g et série : il va sans "_s + chosen;
+                result.error
+                    = Tr("SheetOptions", "--code désigne son propre exercice, g et série : il va sans %1").arg(chosen);
                 return result;
             }
         o.seed = o.code->seed;
@@ -501,9 +574,10 @@ QString Wrapped(const QString& text, qsizetype indent, qsizetype width)
 QString SheetUsage()
 {
     constexpr qsizetype Width = 80, Indent = 25;
-    QString text = u"Utilisation\u00a0: rivulon2-sheet [options]\n"_s
-        + Wrapped(u"Imprime des fiches d’exercices de dynamique des fluides avec leurs corrigés, tirées par le code "_s
-                  u"même des questions\u00a0: la même série donne les mêmes questions que la fenêtre."_s,
+    QString text = Tr("SheetOptions", "Utilisation\u00a0: rivulon2-sheet [options]\n")
+        + Wrapped(Tr("SheetOptions",
+                      "Imprime des fiches d’exercices de dynamique des fluides avec leurs corrigés, tirées par le code "
+                      "même des questions\u00a0: la même série donne les mêmes questions que la fenêtre."),
             0, Width)
         + u"\n\n"_s;
     for (const Option& option : Options()) {
@@ -519,19 +593,23 @@ QString SheetUsage()
         text += line + Wrapped(option.help, Indent, Width) + u'\n';
     }
     return text + u"\n"_s
-        + Wrapped(u"Une ligne jsonl donne copy, exercise, index, seed, code, gravity, fluid, statement, les onze "_s
-                  u"emplacements (slots), \"solution\"\u00a0: les lignes du calcul, en français, comme le corrigé, "_s
-                  u"et avec +mistakes \"mistakes\"\u00a0: les valeurs que donnent les erreurs typiques des valeurs "_s
-                  u"demandées, avec leur message."_s,
+        + Wrapped(Tr("SheetOptions",
+                      "Une ligne jsonl donne copy, exercise, index, seed, code, gravity, fluid, statement, les onze "
+                      "emplacements (slots), \"solution\"\u00a0: les lignes du calcul, en français, comme le corrigé, "
+                      "et avec +mistakes \"mistakes\"\u00a0: les valeurs que donnent les erreurs typiques des valeurs "
+                      "demandées, avec leur message."),
             0, Width)
         + u'\n'
-        + Wrapped(u"Code de sortie\u00a0: 0 la fiche est écrite, 1 elle n’a pu être faite ou écrite, 2 ligne de "_s
-                  u"commande erronée, 128+n arrêtée par le signal n."_s,
+        + Wrapped(Tr("SheetOptions",
+                      "Code de sortie\u00a0: 0 la fiche est écrite, 1 elle n’a pu être faite ou écrite, 2 ligne de "
+                      "commande erronée, 128+n arrêtée par le signal n."),
             0, Width)
         + u'\n'
-        + Wrapped(u"Les images sont lues dans RIVULON2_DATA s’il est donné, sinon dans ../share/rivulon2 à côté du "_s
-                  u"programme, sinon dans le dossier rivulon2 des dossiers de données XDG, sinon dans le dossier des "_s
-                  u"images de la compilation."_s,
+        + Wrapped(
+            Tr("SheetOptions",
+                "Les images sont lues dans RIVULON2_DATA s’il est donné, sinon dans ../share/rivulon2 à côté du "
+                "programme, sinon dans le dossier rivulon2 des dossiers de données XDG, sinon dans le dossier des "
+                "images de la compilation."),
             0, Width)
         + u'\n';
 }

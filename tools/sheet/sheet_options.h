@@ -30,7 +30,8 @@ struct SheetOptions {
     int count = 5;
     double gravity = 9.8;
     int copies = 1;
-    std::optional<QChar> decimalSeparator;  // none: the user's regional one
+    std::optional<QChar> decimalSeparator;  // none: the language's, else the user's regional one
+    std::optional<QString> language;        // --lang: the sheets' and messages' language; none: the locale's
     SheetFormat format = SheetFormat::Jsonl;
     SheetKey key = SheetKey::Solutions;
     bool mistakes = false;  // the key also lists the values that the typical mistakes give
@@ -56,12 +57,19 @@ struct SheetOptions {
 
 struct SheetArguments {
     SheetOptions options;
-    // One line, in French, naming the option at fault and what it accepts; empty when the line is sound.
+    // One line, in the program's language, naming the option at fault and what it accepts; empty when the line is
+    // sound.
     QString error;
 };
 
 // Reads the arguments that follow the program's name.
 SheetArguments ParseSheetArguments(const QStringList& arguments);
+
+// The value of the first --lang of the arguments, read before they are: the messages about the
+// others are in that language. Empty when there is none.
+QString AskedLanguage(const QStringList& arguments);
+// The decimal separator of `language` ("fr": a comma, "en": a point).
+QChar LanguageSeparator(const QString& language);
 
 // Whether c may separate the decimals of a number: not a letter, a digit, a sign, a blank, ":" (the
 // separator of a time), a control or half a surrogate pair.

@@ -204,6 +204,7 @@ bool WorksheetSink::Question(const QuestionPlace& place, const TQuestion& questi
         head.Add(u" — "_s + Points(points));
         block.items.push_back(Item(SheetItem::QuestionHead, head));
         block.items.push_back(Item(SheetItem::Statement, Typed(question.statement)));
+        block.items.push_back(Item(SheetItem::Statement, Typed(question.Constants())));
         SheetItem picture = Item(SheetItem::Picture);
         picture.exercise = place.exercise;
         block.items.push_back(std::move(picture));

@@ -34,7 +34,7 @@ h2 { font-size: 12pt; margin: 10pt 0 4pt; }
 h1, h2, .qhead, .keep-next { break-after: avoid; page-break-after: avoid; }
 p { margin: 2pt 0; }
 .part ~ .part { break-before: page; page-break-before: always; }
-.values { display: flex; gap: 10mm; align-items: flex-start; }
+.given-values { display: flex; gap: 10mm; align-items: flex-start; }
 .block { break-inside: avoid; page-break-inside: avoid; margin-bottom: 6pt; }
 .question { border-top: 0.6pt solid #888; padding-top: 3pt; }
 .note { font-style: italic; color: #1f3f99; }
@@ -53,8 +53,9 @@ table.given td.number { text-align: right; }
               #bbb calc(8mm - 0.4pt), #bbb 8mm); }
 .key { margin: 3pt 0; }
 .solution { margin: 0 0 2pt 1.5em; font-size: 8.5pt; color: #222; }
-.grid-part table { border-collapse: collapse; margin-bottom: 8pt; font-size: 7pt; }
-.grid-part th, .grid-part td { border: 0.4pt solid #888; padding: 1pt 3pt; text-align: right; vertical-align: top; }
+.grid-part table { border-collapse: collapse; table-layout: fixed; margin-bottom: 8pt; font-size: 7pt; }
+.grid-part th, .grid-part td { border: 0.4pt solid #888; padding: 1pt 2.8pt; text-align: right; vertical-align: top;
+                               white-space: nowrap; overflow: hidden; }
 .grid-part th { font-size: 6.5pt; text-align: center; }
 .grid-part thead { display: table-header-group; }
 .grid-part tbody { break-inside: avoid; page-break-inside: avoid; }
@@ -214,7 +215,7 @@ bool HtmlWorksheet::Block(const SheetBlock& block)
             break;
         }
         case SheetItem::Given:
-            m += u"<div class=\"values\"><table class=\"given\"><caption>"_s + Html(item.text) + u"</caption>"_s;
+            m += u"<div class=\"given-values\"><table class=\"given\"><caption>"_s + Html(item.text) + u"</caption>"_s;
             for (const SheetItem::Row& row : item.rows)
                 m += u"<tr><td>"_s + Html(row.caption) + u"</td><td class=\"number\">"_s + Esc(row.value)
                     + u"</td><td>"_s + Esc(row.unit) + u"</td></tr>"_s;
@@ -262,9 +263,28 @@ bool HtmlWorksheet::Grid(const GridGroup& group, const PartIdentity& identity)
 {
     const GridMeasure measure;
     QString m;
+    const double lead = measure.LeadWidth(group);
     for (const auto& [first, last] : measure.Runs(group)) {
-        m += u"<table class=\"grid\" aria-label=\""_s + Esc(identity.name)
-            + u"\"><thead><tr><th rowspan=\"2\">Copie</th>"_s;
+        // The widths the runs were cut by, fixed, so that the browser lays the table out as the PDF
+        // draws it and never needs to shrink the page to fit it; a question whose code is wider
+        // than its columns gives the rest to its last column.
+        QString columns = u"<col style=\"width: %1pt\">"_s.arg(Number(lead));
+        double width = lead;
+        for (std::size_t q = first; q < last; ++q) {
+            const std::size_t count = group.questions[q].columns.size();
+            const double whole = measure.QuestionWidth(group, q);
+            double used = 0;
+            if (count == 0)
+                columns += u"<col style=\"width: %1pt\">"_s.arg(Number(whole));
+            for (std::size_t c = 0; c < count; ++c) {
+                const double w = c + 1 < count ? measure.ColumnWidth(group, q, c) : whole - used;
+                used += w;
+                columns += u"<col style=\"width: %1pt\">"_s.arg(Number(w));
+            }
+            width += whole;
+        }
+        m += u"<table class=\"grid\" style=\"width: %1pt\" aria-label=\""_s.arg(Number(width)) + Esc(identity.name)
+            + u"\"><colgroup>"_s + columns + u"</colgroup><thead><tr><th rowspan=\"2\">Copie</th>"_s;
         for (std::size_t q = first; q < last; ++q)
             m += u"<th colspan=\"%1\">"_s.arg(group.questions[q].columns.size())
                 + Esc(GridMeasure::QuestionTitle(group.questions[q])) + u"</th>"_s;

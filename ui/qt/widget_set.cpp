@@ -380,7 +380,11 @@ protected:
 // any colour and in greyscale. The text keeps clear of it.
 class MarkedLineEdit : public QLineEdit {
 public:
-    explicit MarkedLineEdit(QWidget* parent) : QLineEdit(parent) { }
+    // A value takes a few characters; a field holds at most this many. Qt keeps a step of its undo
+    // list per character typed, pasted or erased, and the list never gives its room back: a paste
+    // of 12 000 characters, erased, held 1 MiB per field for the rest of the session.
+    static constexpr int MaxLength = 1000;
+    explicit MarkedLineEdit(QWidget* parent) : QLineEdit(parent) { setMaxLength(MaxLength); }
     void SetMarked(bool marked)
     {
         if (marked == fMarked)
@@ -562,7 +566,8 @@ protected:
     {
         switch (property) {
         case TProperty::Text:
-            if (fWidget->toPlainText() != fControl.Text())
+            // Raw: toPlainText gives the statements' no-break spaces as plain ones.
+            if (fWidget->document()->toRawText() != fControl.Text())
                 fWidget->setPlainText(fControl.Text());
             break;
         case TProperty::ReadOnly: fWidget->setReadOnly(fControl.ReadOnly()); break;
@@ -1303,5 +1308,17 @@ void InstallDialogs(QWidget* parent)
         QString shown = text;
         shown.replace(u"\r\n"_s, u"\n"_s);
         QMessageBox::information(parent, title, shown);
+    };
+    Application.OnConfirm = [parent](const QString& title, const QString& text, const QString& accept) {
+        Batch::Flush();
+        QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+        box.setTextFormat(Qt::PlainText);
+        QPushButton* yes = box.addButton(accept, QMessageBox::AcceptRole);
+        // Enter, Escape and the close box keep things as they are.
+        QPushButton* no = box.addButton(u"Annuler"_s, QMessageBox::RejectRole);
+        box.setDefaultButton(no);
+        box.setEscapeButton(no);
+        box.exec();
+        return box.clickedButton() == yes;
     };
 }

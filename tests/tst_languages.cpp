@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The programs' language: chosen from the locale as the C library does, or by --lang for the
+// sheet, the translations found where the build puts them, and the texts looked up again when
+// the language changes. The test language "qaa" marks every translated text ⟦…⟧.
+#include "platform/translation.h"
+#include "tests/support/sheet_run.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString Translations = QStringLiteral(RIVULON2_DATA_DIR "/translations");
+
+// The environment of a user with these locale variables (empty: unset).
+QProcessEnvironment Locale(const QString& lcAll, const QString& lang, const QString& language)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"})
+        env.remove(QString::fromLatin1(variable));
+    const std::pair<const char*, QString> set[] = {{"LC_ALL", lcAll}, {"LANG", lang}, {"LANGUAGE", language}};
+    for (const auto& [variable, value] : set)
+        if (!value.isEmpty())
+            env.insert(QString::fromLatin1(variable), value);
+    return env;
+}
+
+// The first line a program prints for --help.
+QString HelpLine(const QString& program, const QStringList& arguments, const QProcessEnvironment& env)
+{
+    const SheetRun run = RunSheet(arguments + QStringList{u"--help"_s}, QString(), env, program);
+    return QString::fromUtf8(run.out).section(u'\n', 0, 0);
+}
+
+}  // namespace
+
+class TestLanguages : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void localeChoosesTheLanguage_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("lcAll");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("marked");
+        const QString sheet = QStringLiteral(RIVULON2_SHEET), window = QStringLiteral(RIVULON2_WINDOW);
+        for (const auto& [name, program] : {std::pair{"sheet", sheet}, std::pair{"window", window}}) {
+            const QByteArray n(name);
+            QTest::newRow(n + " French locale") << program << QString() << u"fr_FR.UTF-8"_s << QString() << false;
+            QTest::newRow(n + " LANGUAGE first") << program << QString() << u"fr_FR.UTF-8"_s << u"qaa:fr"_s << true;
+            QTest::newRow(n + " a language without translation, then one")
+                << program << QString() << u"de_DE.UTF-8"_s << u"de:qaa"_s << true;
+            QTest::newRow(n + " French before the test language")
+                << program << QString() << u"fr_FR.UTF-8"_s << u"fr:qaa"_s << false;
+            // As for every program of the system, the C locale is the C library's own messages.
+            QTest::newRow(n + " C locale, LANGUAGE left aside")
+                << program << u"C.UTF-8"_s << u"fr_FR.UTF-8"_s << u"qaa"_s << false;
+            QTest::newRow(n + " no translation: French")
+                << program << QString() << u"de_DE.UTF-8"_s << QString() << false;
+        }
+    }
+    void localeChoosesTheLanguage()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, lcAll);
+        QFETCH(QString, lang);
+        QFETCH(QString, language);
+        QFETCH(bool, marked);
+        const QString line = HelpLine(program, {}, Locale(lcAll, lang, language));
+        QVERIFY2(line.startsWith(marked ? u"⟦Utilisation"_s : u"Utilisation"_s), qPrintable(line));
+    }
+
+    // --lang outweighs the locale, for --help and for every message about the line itself.
+    void sheetLanguageOption()
+    {
+        const QProcessEnvironment french = Locale(QString(), u"fr_FR.UTF-8"_s, QString());
+        QVERIFY(HelpLine(QStringLiteral(RIVULON2_SHEET), {u"--lang"_s, u"qaa"_s}, french).startsWith(u"⟦"_s));
+        QVERIFY(HelpLine(QStringLiteral(RIVULON2_SHEET), {u"--lang=qaa"_s}, french).startsWith(u"⟦"_s));
+        const QProcessEnvironment marked = Locale(QString(), u"fr_FR.UTF-8"_s, u"qaa"_s);
+        QVERIFY(HelpLine(QStringLiteral(RIVULON2_SHEET), {u"--lang"_s, u"fr"_s}, marked).startsWith(u"Utilisation"_s));
+
+        const SheetRun wrong = RunSheet({u"--lang"_s, u"qaa"_s, u"--count"_s, u"0"_s}, QString(), french);
+        QCOMPARE(wrong.status, 2);
+        QVERIFY2(wrong.err.startsWith(u"rivulon2-sheet: ⟦"_s), qPrintable(wrong.err));
+        // A language without translation, or a name that is no language, is refused in the
+        // locale's language.
+        for (const QString& asked : {u"de"_s, u"../en"_s, u"EN"_s, QString()}) {
+            const SheetRun refused = RunSheet({u"--lang"_s, asked}, QString(), french);
+            QCOMPARE(refused.status, 2);
+            QVERIFY2(refused.err.contains(u"--lang attend fr ou en"_s), qPrintable(refused.err));
+        }
+    }
+
+    // In the programs' own process: each text is looked up in the language set last.
+    void textsFollowTheLanguage()
+    {
+        const QStringList folders = TranslationFolders({Translations});
+        const char* const source = "--help et --version ne prennent pas de valeur";
+        QCOMPARE(Language(), u"fr"_s);
+        QVERIFY(LanguageAvailable(u"fr"_s, {}));
+        QVERIFY(LanguageAvailable(u"qaa"_s, folders));
+        QVERIFY(!LanguageAvailable(u"de"_s, folders));
+        QVERIFY(!LanguageAvailable(u"../translations/rivulon2_qaa"_s, folders));
+        const QString french = Tr("WindowCommandLine", source);
+        QVERIFY(SetLanguage(u"qaa"_s, folders));
+        QCOMPARE(Language(), u"qaa"_s);
+        QCOMPARE(Tr("WindowCommandLine", source), u"⟦"_s + french + u"⟧"_s);
+        QVERIFY(!SetLanguage(u"de"_s, folders));
+        QCOMPARE(Language(), u"qaa"_s);
+        QVERIFY(SetLanguage(u"fr"_s, folders));
+        QCOMPARE(Tr("WindowCommandLine", source), french);
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    TestLanguages test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_languages.moc"
