@@ -200,8 +200,9 @@ const QString& Statement(int variant)
                                 u"qui s’écoule par un petit orifice, situé à sa base. "_s;
         const QString slowly = u"Comme D est beaucoup plus grand que d, on peut considérer que le niveau dans le "
                                u"réservoir ne varie que très lentement. "_s;
-        const QString timed = u"On veut déterminer la vitesse d’écoulement V₂ et le débit volumique Q₂ en sortie de "
-                              u"l’orifice, ainsi que le temps de vidage du réservoir, en supposant ce débit constant."_s;
+        const QString timed
+            = u"On veut déterminer la vitesse d’écoulement V₂ et le débit volumique Q₂ en sortie de "
+              u"l’orifice, ainsi que le temps de vidage du réservoir, en supposant ce débit constant."_s;
         return std::array<QString, 3>{opening + slowly + timed,
             opening + slowly
                 + u"Connaissant le débit volumique Q₂ en sortie, on veut déterminer la vitesse d’écoulement V₂ et la "
@@ -271,33 +272,39 @@ TQuestion OrificeQuestion(const TDrawInputs& in)
            u"P₁ + ½·ρ·V₁² + ρ·g·z₁ = P₂ + ½·ρ·V₂² + ρ·g·z₂, avec z₁ − z₂ = H"_s);
     if (flowGiven) {
         s.Text(u"Niveau quasi constant\u00A0: V₁ = 0 m/s"_s, {5});
-        const TTerm speed = Use(s.Line(u"Continuité"_s, u"V₂ = Q₂/(π·d²/4)"_s, u"%1 / (π × (%2)² / 4)"_s,
-            {Known(1000 * Q, -3), Known(d, -3)}, [](const double* x) { return x[0] / (Pi * x[1] * x[1] / 4); },
-            Answer(u"m/s"_s, {6}, V2)));
-        s.Line(u"Torricelli (V₁ = 0)"_s, u"H = V₂²/(2·g)"_s, u"%1² / (2 × %2)"_s, {speed, Known(g)},
+        const TTerm speed = Use(s.Line(
+            u"Continuité"_s, u"V₂ = Q₂/(π·d²/4)"_s, u"%1 / (π × (%2)² / 4)"_s, {Known(1000 * Q, -3), Known(d, -3)},
+            [](const double* x) { return x[0] / (Pi * x[1] * x[1] / 4); }, Answer(u"m/s"_s, {6}, V2)));
+        s.Line(
+            u"Torricelli (V₁ = 0)"_s, u"H = V₂²/(2·g)"_s, u"%1² / (2 × %2)"_s, {speed, Known(g)},
             [](const double* x) { return x[0] * x[0] / (2 * x[1]); }, Answer(u"m"_s, {7}, H));
     } else {
         TTerm speed;
         if (steadyLevel) {
             s.Text(u"Niveau quasi constant\u00A0: V₁ = 0 m/s"_s, {5});
-            speed = Use(s.Line(u"Torricelli"_s, u"V₂ = √(2·g·H)"_s, u"√(2 × %1 × %2)"_s, {Known(g), Known(H)},
+            speed = Use(s.Line(
+                u"Torricelli"_s, u"V₂ = √(2·g·H)"_s, u"√(2 × %1 × %2)"_s, {Known(g), Known(H)},
                 [](const double* x) { return std::sqrt(2 * x[0] * x[1]); }, Answer(u"m/s"_s, {6}, V2)));
         } else {
             s.Text(u"Continuité\u00A0: S₁·V₁ = S₂·V₂, d’où V₁ = (d/D)²·V₂ et V₂² − V₁² = 2·g·H"_s);
-            speed = Use(s.Line(u"Bernoulli et continuité"_s, u"V₂ = √(2·g·H/(1 − (d/D)⁴))"_s,
-                u"√(2 × %1 × %2 / (1 − (%3 / %4)⁴))"_s, {Known(g), Known(H), Known(d, -3), Known(D)},
+            speed = Use(s.Line(
+                u"Bernoulli et continuité"_s, u"V₂ = √(2·g·H/(1 − (d/D)⁴))"_s, u"√(2 × %1 × %2 / (1 − (%3 / %4)⁴))"_s,
+                {Known(g), Known(H), Known(d, -3), Known(D)},
                 [](const double* x) {
                     const double q = x[2] / x[3];
                     return std::sqrt(2 * x[0] * x[1] / (1 - q * q * q * q));
                 },
                 Answer(u"m/s"_s, {6}, V2)));
-            s.Line(u"Continuité"_s, u"V₁ = (d/D)²·V₂"_s, u"(%1 / %2)² × %3"_s, {Known(d, -3), Known(D), speed},
+            s.Line(
+                u"Continuité"_s, u"V₁ = (d/D)²·V₂"_s, u"(%1 / %2)² × %3"_s, {Known(d, -3), Known(D), speed},
                 [](const double* x) { return (x[0] / x[1]) * (x[0] / x[1]) * x[2]; }, Answer(u"m/s"_s, {5}, V1));
         }
         const TTerm flow = Use(s.Flow(u"Continuité"_s, u"Q₂ = π·d²/4·V₂"_s, d, speed, 1000 * Q, {8}));
-        const TTerm section = Use(s.Line(QString(), u"S = π·D²/4"_s, u"π × %1² / 4"_s, {Known(D)},
+        const TTerm section = Use(s.Line(
+            QString(), u"S = π·D²/4"_s, u"π × %1² / 4"_s, {Known(D)},
             [](const double* x) { return Pi * x[0] * x[0] / 4; }, Worked(u"m²"_s)));
-        s.Line(u"Vidange à débit constant"_s, u"t = S·H/Q₂"_s, u"%1 × %2 / (%3)"_s, {section, Known(H), flow},
+        s.Line(
+            u"Vidange à débit constant"_s, u"t = S·H/Q₂"_s, u"%1 × %2 / (%3)"_s, {section, Known(H), flow},
             [](const double* x) { return x[0] * x[1] / x[2]; }, TimeAnswer({9}, time));
         s.Text(u"Remarque\u00A0: le temps est calculé à débit constant, comme le suppose l’énoncé. En réalité le "
                u"niveau baisse et le débit diminue avec lui\u00A0: la vidange complète dure deux fois plus "

@@ -30,7 +30,8 @@ std::deque<TExercise>& Table()
             u"sa base."_s,
             TFluidChoice::WaterOrPetrol, 9, OrificeQuestion},
         {u"siphon"_s, u"Vidange d’un réservoir par un siphon"_s,
-            u"Un siphon de diamètre d est alimenté par un réservoir de grandes dimensions par rapport à d (le niveau du "
+            u"Un siphon de diamètre d est alimenté par un réservoir de grandes dimensions par rapport à d (le niveau "
+            u"du "
             u"fluide dans le réservoir variant très lentement) et contenant un fluide, supposé parfait."_s,
             TFluidChoice::WaterOrPetrol, 0, SiphonQuestion},
         {u"pump"_s, u"Remplissage d’un bassin à l’aide d’une pompe"_s,

@@ -254,7 +254,8 @@ private Q_SLOTS:
             const QString subscript = QString(QChar(0x2080 + point.toInt()));
             for (const Label& label : labels) {
                 const QString text = label.text.simplified();
-                if (text == point || text.contains(u'(' + point + u')') || (point.at(0).isDigit() && text.contains(subscript)))
+                if (text == point || text.contains(u'(' + point + u')')
+                    || (point.at(0).isDigit() && text.contains(subscript)))
                     return true;
             }
             return false;
@@ -271,10 +272,11 @@ private Q_SLOTS:
                 const QRegularExpressionMatch m = named.match(slot.caption);
                 if (!m.hasMatch())
                     continue;
-                const QString point = m.captured(1).isEmpty() ? m.captured(2)
-                                                              : QString::number(m.captured(1).at(0).unicode() - 0x2080);
+                const QString point
+                    = m.captured(1).isEmpty() ? m.captured(2) : QString::number(m.captured(1).at(0).unicode() - 0x2080);
                 QVERIFY2(drawn(point),
-                    qPrintable(u"\"%1\" names the point %2, which the picture does not show"_s.arg(slot.caption, point)));
+                    qPrintable(
+                        u"\"%1\" names the point %2, which the picture does not show"_s.arg(slot.caption, point)));
             }
         }
     }

@@ -1327,6 +1327,37 @@ private Q_SLOTS:
         QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
     }
 
+    // Qt's own texts that a message quotes (here a picture's reader) come in the sheet's language.
+    void qtTextsInTheSheetsLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("language");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("French session") << u"fr_FR.UTF-8"_s << QStringList()
+                                        << u"Impossible de lire les données de l'image."_s;
+        QTest::newRow("C, the sheet's French")
+            << u"C.UTF-8"_s << QStringList() << u"Impossible de lire les données de l'image."_s;
+        QTest::newRow("English asked") << u"fr_FR.UTF-8"_s << QStringList{u"--lang"_s, u"en"_s}
+                                       << u"Unable to read image data."_s;
+    }
+    void qtTextsInTheSheetsLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, language);
+        QFETCH(QString, reason);
+        QTemporaryDir pictures, folder;
+        CopyPictures(pictures.path(), {u"fluides2.jpg"_s});
+        QFile damaged(pictures.filePath(u"fluides2.jpg"_s));
+        QVERIFY(damaged.open(QIODevice::WriteOnly) && damaged.write("not a picture") == 13);
+        damaged.close();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"RIVULON2_DATA"_s, pictures.path());
+        environment.insert(u"LC_ALL"_s, locale);
+        const SheetRun run = RunSheet(QStringList{u"--exercises"_s, u"2"_s} + language, folder.path(), environment);
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains(reason), qPrintable(run.err));
+    }
+
     // A decimal separator that would print as an empty box (or as LaTeX's "?") is refused before
     // anything is written; one the fonts have is taken.
     void undrawableSeparator_data()

@@ -57,18 +57,10 @@ bool Write(const QString& path, const QByteArray& bytes)
 
 const QByteArray Previous = "previous sheet\n";
 
-// The system's texts in French, as a French session gives them.
-QProcessEnvironment French()
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(u"LANGUAGE"_s, u"fr"_s);
-    return environment;
-}
-
 // The sheet run as a batch job may meet it: with a file-size limit (ulimit -f, its signal
 // ignored so that the write fails instead), or with a signal ignored by the caller (nohup).
 SheetRun Batch(const QStringList& arguments, const QString& folder, qint64 sizeLimit, int ignored = 0,
-    const QProcessEnvironment& environment = French())
+    const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
     process.setProgram(QStringLiteral(RIVULON2_SHEET));
@@ -227,7 +219,6 @@ shift 2; "$@" > "%2/out" 2> "%2/err"; echo $? > "%2/status"; cat "$0/%3" > "%2/k
                                        .arg(size)
                                        .arg(report, name);
             QProcess sh;
-            sh.setProcessEnvironment(French());
             sh.start(u"unshare"_s,
                 QStringList{u"-Urm"_s, u"sh"_s, u"-c"_s, script, disk, name, amc ? u"amc"_s : QString(),
                     QStringLiteral(RIVULON2_SHEET)}
@@ -360,7 +351,7 @@ shift 2; "$@" > "%2/out" 2> "%2/err"; echo $? > "%2/status"; cat "$0/%3" > "%2/k
         QVERIFY(Write(fonts,
             "<?xml version=\"1.0\"?><fontconfig><cachedir>" + QFile::encodeName(folder.filePath(u"cache"_s))
                 + "</cachedir></fontconfig>\n"));
-        QProcessEnvironment environment = French();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(u"FONTCONFIG_FILE"_s, fonts);
         const SheetRun run
             = Batch({u"--format"_s, format, u"-o"_s, u"sheet"_s}, folder.filePath(u"out"_s), -1, 0, environment);
@@ -433,26 +424,26 @@ shift 2; "$@" > "%2/out" 2> "%2/err"; echo $? > "%2/status"; cat "$0/%3" > "%2/k
         QCOMPARE(Entries(folder.path()), QStringList());
     }
 
-    // The system's reasons come in the user's language, as the C library gives them.
-    void systemTextsInTheUsersLanguage_data()
+    // The system's reasons come in the sheet's language, as the C library gives them.
+    void systemTextsInTheSheetsLanguage_data()
     {
-        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("language");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("French") << u"fr"_s << u"Aucun fichier ou dossier de ce type"_s;
-        QTest::newRow("English") << u"en"_s << u"No such file or directory"_s;
+        QTest::newRow("French, the sheet's own") << QStringList() << u"Aucun fichier ou dossier de ce type"_s;
+        QTest::newRow("English asked") << QStringList{u"--lang"_s, u"en"_s} << u"No such file or directory"_s;
     }
-    void systemTextsInTheUsersLanguage()
+    void systemTextsInTheSheetsLanguage()
     {
-        QFETCH(QString, language);
+        QFETCH(QStringList, language);
         QFETCH(QString, reason);
         QTemporaryDir folder;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(u"LANGUAGE"_s, language);
-        const SheetRun run
-            = Batch({u"--count"_s, u"1"_s, u"-o"_s, u"missing/sheet.jsonl"_s}, folder.path(), -1, 0, environment);
+        environment.remove(u"LANGUAGE"_s);
+        const SheetRun run = Batch(QStringList{u"--count"_s, u"1"_s, u"-o"_s, u"missing/sheet.jsonl"_s} + language,
+            folder.path(), -1, 0, environment);
         QCOMPARE(run.status, 1);
-        QCOMPARE(run.err.trimmed(),
-            u"rivulon2-sheet: impossible d’écrire "_s + folder.filePath(u"missing/sheet.jsonl"_s) + u" : "_s + reason);
+        QVERIFY2(run.err.trimmed().endsWith(folder.filePath(u"missing/sheet.jsonl"_s) + u" : "_s + reason),
+            qPrintable(run.err));
     }
 
     // What a run stopped before it could clean up (SIGKILL, a second Ctrl+C) leaves beside its

@@ -23,6 +23,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHashFunctions>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include <signal.h>
 #include <sys/stat.h>
@@ -204,6 +206,14 @@ int Run(int argc, char* argv[])
         {QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(RIVULON2_BUILD_DATA "/translations"))});
     const QString asked = AskedLanguage(arguments);
     SetLanguage(LanguageAvailable(asked, translations) ? asked : LocaleLanguage(translations), translations);
+    // The system's reasons that a message quotes in the same language, where the C library has it
+    // (Debian's libc-l10n; the C library reads LANGUAGE at each text).
+    qputenv("LANGUAGE", Language().toLatin1());
+    // Qt's own texts that a message quotes (a picture's reader) in the same language (qtbase_fr.qm,
+    // Debian's qt6-translations-l10n); English, Qt's own, where there is none.
+    QTranslator qtTexts;
+    if (qtTexts.load(u"qtbase_"_s + Language(), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTexts);
     if (unreadable >= 0)
         return Fail(2,
             Tr("Sheet",
