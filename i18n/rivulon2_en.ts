@@ -19,7 +19,8 @@
    - erreurs-copies.csv, une ligne par copie et par valeur (la valeur lue, la valeur attendue,
      juste ou fausse, l&apos;erreur et le message de la fenêtre), et erreurs-classe.csv, une ligne
      par valeur du sujet et par erreur, avec le nombre de copies : pour un tableur (UTF-8,
-     champs séparés par des points-virgules, comme l&apos;attend un tableur réglé en français).
+     champs séparés par des points-virgules quand les valeurs s&apos;écrivent avec la virgule,
+     comme l&apos;attend un tableur réglé en français, par des virgules sinon).
    Une valeur qu&apos;AMC n&apos;a pas pu lire (page non scannée, deux cases cochées dans une colonne)
    y est « non lue », jamais comptée comme une erreur : réglez-la d&apos;abord à l&apos;étape 4.
 </source>
@@ -627,7 +628,7 @@ Written: %5 (to print), %6 (each value of each copy), %7 (the class, value by va
     <message>
         <source>%1 : %2</source>
         <comment>a refused code and why</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1: %2. {1 ?} {2?}</translation>
     </message>
     <message>
         <source>--code désigne son propre exercice, g et série : il va sans %1</source>
@@ -659,12 +660,12 @@ Written: %5 (to print), %6 (each value of each copy), %7 (the class, value by va
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Seule&#xa0;: ce que la classe a fait, une fois les copies d’un projet fait par --format amc lues et notées par Auto Multiple Choice. Pour chaque copie et chaque valeur demandée, la valeur lue, juste ou fausse, et ce qu’une valeur fausse révèle (erreur typique, valeurs intermédiaires arrondies, erreur en amont), comme la fenêtre le dit&#xa0;; pour chaque valeur du sujet, combien de copies ont fait chaque erreur. Écrit, dans le dossier exports/ du projet, erreurs.pdf à imprimer (la classe, puis une page par copie), erreurs-copies.csv et erreurs-classe.csv pour un tableur (UTF-8, champs séparés par «&#xa0;;&#xa0;», comme l’attend un tableur en français). Une valeur qu’AMC n’a pu lire n’est jamais comptée comme une erreur.</source>
-        <translation>Alone: what the class did, once the copies of a project made by --format amc have been read and marked by Auto Multiple Choice. For each copy and each value asked, the value read, right or wrong, and what a wrong value reveals (a typical mistake, rounded intermediate values, an error upstream), as the window says it; for each value of the test, how many copies made each mistake. Writes, into the project’s exports/ folder, erreurs.pdf to print (the class, then a page per copy), and erreurs-copies.csv and erreurs-classe.csv for a spreadsheet (UTF-8, fields separated by “;”, as a spreadsheet set for French expects). A value AMC could not read is never counted as a mistake.</translation>
-    </message>
-    <message>
         <source>--amc-report se donne seule&#xa0;: elle lit le projet tel qu’AMC l’a laissé et écrit dans son dossier exports/</source>
         <translation>--amc-report goes alone: it reads the project as AMC left it and writes into its exports/ folder</translation>
+    </message>
+    <message>
+        <source>Seule&#xa0;: ce que la classe a fait, une fois les copies d’un projet fait par --format amc lues et notées par Auto Multiple Choice. Pour chaque copie et chaque valeur demandée, la valeur lue, juste ou fausse, et ce qu’une valeur fausse révèle (erreur typique, valeurs intermédiaires arrondies, erreur en amont), comme la fenêtre le dit&#xa0;; pour chaque valeur du sujet, combien de copies ont fait chaque erreur. Écrit, dans le dossier exports/ du projet, erreurs.pdf à imprimer (la classe, puis une page par copie), erreurs-copies.csv et erreurs-classe.csv pour un tableur (UTF-8, champs séparés par «&#xa0;;&#xa0;» quand les valeurs ont la virgule décimale, comme l’attend un tableur réglé en français, par «&#xa0;,&#xa0;» sinon). Une valeur qu’AMC n’a pu lire n’est jamais comptée comme une erreur.</source>
+        <translation>Alone: what the class did, once the copies of a project made by --format amc have been read and marked by Auto Multiple Choice. For each copy and each value asked, the value read, right or wrong, and what a wrong value reveals (a typical mistake, rounded intermediate values, an error upstream), as the window says it; for each value of the test, how many copies made each mistake. Writes, into the project’s exports/ folder, erreurs.pdf to print (the class, then a page per copy), and erreurs-copies.csv and erreurs-classe.csv for a spreadsheet (UTF-8, fields separated by “;” where the values have a decimal comma, as a spreadsheet set for French expects, by “,” otherwise). A value AMC could not read is never counted as a mistake.</translation>
     </message>
 </context>
 <context>

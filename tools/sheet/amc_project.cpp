@@ -363,7 +363,8 @@ et la liste des élèves.
             "   - erreurs-copies.csv, une ligne par copie et par valeur (la valeur lue, la valeur attendue,\n"
             "     juste ou fausse, l'erreur et le message de la fenêtre), et erreurs-classe.csv, une ligne\n"
             "     par valeur du sujet et par erreur, avec le nombre de copies : pour un tableur (UTF-8,\n"
-            "     champs séparés par des points-virgules, comme l'attend un tableur réglé en français).\n"
+            "     champs séparés par des points-virgules quand les valeurs s'écrivent avec la virgule,\n"
+            "     comme l'attend un tableur réglé en français, par des virgules sinon).\n"
             "   Une valeur qu'AMC n'a pas pu lire (page non scannée, deux cases cochées dans une colonne)\n"
             "   y est « non lue », jamais comptée comme une erreur : réglez-la d'abord à l'étape 4.\n"));
 }

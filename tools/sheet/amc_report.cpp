@@ -183,24 +183,26 @@ QString Verdict(AmcValueVerdict::State state)
     return QString();
 }
 
-// A field of a line separated by ";", quoted where it holds one, a quote, a line break or an
-// outer blank.
-QString CsvField(const QString& text)
+// A field of a line separated by `separator`, quoted where it holds it, a quote, a line break or
+// an outer blank.
+QString CsvField(const QString& text, QChar separator)
 {
-    if (!text.contains(u';') && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r')
+    if (!text.contains(separator) && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r')
         && text.trimmed() == text)
         return text;
     return u'"' + QString(text).replace(u"\""_s, u"\"\""_s) + u'"';
 }
 
-QByteArray Csv(const QList<QStringList>& lines)
+// The lines of a CSV file; `decimal`, the separator of the numbers in it.
+QByteArray Csv(const QList<QStringList>& lines, QChar decimal)
 {
+    const QChar separator = decimal == u',' ? u';' : u',';
     QString text;
     for (const QStringList& fields : lines) {
         QStringList quoted;
         for (const QString& f : fields)
-            quoted << CsvField(f);
-        text += quoted.join(u';') + u"\r\n"_s;
+            quoted << CsvField(f, separator);
+        text += quoted.join(separator) + u"\r\n"_s;
     }
     return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 }
@@ -274,6 +276,7 @@ std::optional<AmcClassReport> JudgeAmcCopies(const AmcReading& reading, const QS
 {
     AmcClassReport report;
     report.project = project;
+    report.separator = DefaultFormatSettings.DecimalSeparator;
     std::map<int, std::vector<const AmcAskedValue*>> askedOf;  // per copy, in valeurs.csv's order
     for (const AmcAskedValue& a : reading.asked)
         askedOf[a.copy].push_back(&a);
@@ -359,7 +362,7 @@ QByteArray AmcVerdictsCsv(const AmcClassReport& report)
             lines.append({QString::number(copy.copy), copy.student, QString::number(v.asked.question),
                 QString::number(v.asked.exercise), v.asked.code, v.asked.id, v.asked.label, v.asked.expected, v.read,
                 Verdict(v.state), v.reading.Text(), v.message});
-    return Csv(lines);
+    return Csv(lines, report.separator);
 }
 
 QByteArray AmcSummaryCsv(const AmcClassReport& report)
@@ -376,7 +379,7 @@ QByteArray AmcSummaryCsv(const AmcClassReport& report)
         for (const auto& [reading, n] : s.unreads)
             lines.append(head + QStringList{Verdict(AmcValueVerdict::Unread), reading.Text(), QString::number(n)});
     }
-    return Csv(lines);
+    return Csv(lines, report.separator);
 }
 
 bool WriteAmcReportPdf(const AmcClassReport& report, QIODevice& out, QString& error)

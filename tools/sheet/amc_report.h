@@ -69,7 +69,8 @@ struct AmcValueSummary {
 };
 
 struct AmcClassReport {
-    QString project;  // the project folder's name
+    QString project;         // the project folder's name
+    QChar separator = u',';  // the decimal separator of its values
     std::vector<AmcCopyVerdicts> copies;
     std::vector<AmcValueSummary> values;
 };
@@ -84,8 +85,9 @@ QChar AmcProjectSeparator(const AmcReading& reading);
 std::optional<AmcClassReport> JudgeAmcCopies(const AmcReading& reading, const QString& project, QString& error);
 
 // The files: per copy and value, a line; per value of the test and reading, a line. UTF-8 with a
-// byte order mark, fields separated by ";", lines ended by CR LF: what a spreadsheet set for
-// French, whose decimal separator is the comma, opens as it is.
+// byte order mark, lines ended by CR LF, fields separated by ";" where the values' decimal
+// separator is the comma: what a spreadsheet set for French opens as it is (by "," otherwise, as
+// one set for English expects).
 QByteArray AmcVerdictsCsv(const AmcClassReport& report);
 QByteArray AmcSummaryCsv(const AmcClassReport& report);
 // The printable report: the class's count, then each copy on pages of its own, without the

@@ -325,8 +325,9 @@ std::vector<Option> Options()
                 "erreur en amont), comme la fenêtre le dit\u00a0; pour chaque valeur du sujet, combien de copies "
                 "ont fait chaque erreur. Écrit, dans le dossier exports/ du projet, erreurs.pdf à imprimer (la "
                 "classe, puis une page par copie), erreurs-copies.csv et erreurs-classe.csv pour un tableur (UTF-8, "
-                "champs séparés par «\u00a0;\u00a0», comme l’attend un tableur en français). Une valeur qu’AMC n’a "
-                "pu lire n’est jamais comptée comme une erreur."),
+                "champs séparés par «\u00a0;\u00a0» quand les valeurs ont la virgule décimale, comme l’attend un "
+                "tableur réglé en français, par «\u00a0,\u00a0» sinon). Une valeur qu’AMC n’a pu lire n’est jamais "
+                "comptée comme une erreur."),
             .store = file(&SheetOptions::amcReport)},
         {.name = u"--help"_s,
             .alias = u"-h"_s,
