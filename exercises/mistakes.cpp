@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 namespace {
@@ -53,15 +52,14 @@ bool NearTime(double code, double seconds, double spread)
     return std::fabs(CodeMinutes(code) - seconds / 60) <= spread / 60 + 0.5 + 1e-9;
 }
 
+// "a, b et c": `last` joins the last two items, "%1 et %2".
 QString Joined(const QStringList& items, const QString& last)
 {
-    QString text;
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        if (i > 0)
-            text += i == items.size() - 1 ? last : u", "_s;
-        text += items.at(i);
-    }
-    return text;
+    if (items.size() < 2)
+        return items.value(0);
+    QStringList first = items;
+    const QString end = first.takeLast();
+    return QString(last).arg(first.join(u", "_s), end);
 }
 
 // The time slot's plain numbers, as a field of either kind tells them.
@@ -69,15 +67,21 @@ TSays TimeNumberSays(TTyped typed, TField field)
 {
     if (field == TField::Minutes) {
         if (typed == TTyped::Seconds)
-            return {u"en laissant le temps en secondes"_s, u"l’unité de la case, la minute (1 min = 60 s)"_s};
-        return {u"en donnant le temps en heures"_s, u"l’unité de la case, la minute (1 h = 60 min)"_s};
+            return {Tr("Mistakes", "en laissant le temps en secondes"),
+                Tr("Mistakes", "l’unité de la case, la minute (1 min = 60 s)")};
+        return {Tr("Mistakes", "en donnant le temps en heures"),
+            Tr("Mistakes", "l’unité de la case, la minute (1 h = 60 min)")};
     }
     switch (typed) {
-    case TTyped::Seconds: return {u"en laissant le temps en secondes"_s, u"l’écriture demandée, h:mm (1 h = 3600 s)"_s};
-    case TTyped::Minutes: return {u"en donnant le temps en minutes"_s, u"l’écriture demandée, h:mm (1 h = 60 min)"_s};
+    case TTyped::Seconds:
+        return {Tr("Mistakes", "en laissant le temps en secondes"),
+            Tr("Mistakes", "l’écriture demandée, h:mm (1 h = 3600 s)")};
+    case TTyped::Minutes:
+        return {Tr("Mistakes", "en donnant le temps en minutes"),
+            Tr("Mistakes", "l’écriture demandée, h:mm (1 h = 60 min)")};
     default:
-        return {u"en écrivant le temps en heures décimales"_s,
-            u"l’écriture demandée, h:mm, la partie décimale convertie en minutes (1 h = 60 min)"_s};
+        return {Tr("Mistakes", "en écrivant le temps en heures décimales"),
+            Tr("Mistakes", "l’écriture demandée, h:mm, la partie décimale convertie en minutes (1 h = 60 min)")};
     }
 }
 
@@ -499,7 +503,7 @@ QString MistakeName(const TMistake& mistake)
 {
     QStringList causes = mistake.causes;
     const QString last = causes.isEmpty() ? QString() : causes.takeLast();
-    return causes.isEmpty() ? last : causes.join(u", "_s) + u", ou bien "_s + last;
+    return causes.isEmpty() ? last : Tr("Mistakes", "%1, ou bien %2").arg(causes.join(u", "_s), last);
 }
 
 double OtherDensity(double density)
@@ -507,80 +511,115 @@ double OtherDensity(double density)
     return density == aFluids[0].Density ? aFluids[1].Density : aFluids[0].Density;
 }
 
-bool IsConceptual(const char* kind)
-{
-    for (const char* k :
-        {Mistake::Atmospheric, Mistake::JetPressure, Mistake::StandardAtmosphere, Mistake::Stagnation, Mistake::Height,
-            Mistake::SameSpeed, Mistake::FallingLevel, Mistake::Head, Mistake::PitotRelation, Mistake::AreaUnit})
-        if (std::strcmp(k, kind) == 0)
-            return true;
-    return false;
-}
-
 namespace Says {
 
 QString Message(const QStringList& causes, const QStringList& checks)
 {
-    const QString check = Joined(checks, u" et "_s);
+    //: Joins the last two of a list of checks or answers.
+    const QString check = Joined(checks, Tr("Mistakes", "%1 et %2"));
+    //: %1: how the value is obtained ("en oubliant la racine carrée"), %2: what to check.
     if (causes.size() <= 1)
-        return u"Votre valeur est celle qu’on obtient %1\u00a0: vérifiez %2."_s.arg(causes.value(0), check);
+        return Tr("Mistakes", "Votre valeur est celle qu’on obtient %1\u00a0: vérifiez %2.")
+            .arg(causes.value(0), check);
     QStringList first = causes;
     const QString last = first.takeLast();
-    return u"Votre valeur est celle qu’on obtient %1, ou bien %2\u00a0: vérifiez %3."_s.arg(
-        first.join(u", "_s), last, check);
+    return Tr("Mistakes", "Votre valeur est celle qu’on obtient %1, ou bien %2\u00a0: vérifiez %3.")
+        .arg(first.join(u", "_s), last, check);
 }
 
 QString Rounding()
 {
-    return u"Votre valeur s’écarte de la valeur attendue de ce que donnent des valeurs intermédiaires arrondies\u00a0: "
-           u"gardez toutes les décimales dans les calculs."_s;
+    return Tr("Mistakes",
+        "Votre valeur s’écarte de la valeur attendue de ce que donnent des valeurs intermédiaires arrondies\u00a0: "
+        "gardez toutes les décimales dans les calculs.");
 }
 
 QString Carried(const QStringList& captions)
 {
     QStringList quoted;
     for (const QString& caption : captions)
-        quoted << u"«\u00a0"_s + caption + u"\u00a0»"_s;
+        quoted << Tr("Mistakes", "«\u00a0%1\u00a0»", "a caption quoted").arg(caption);
     if (quoted.size() == 1)
-        return u"Votre valeur est cohérente avec votre réponse %1\u00a0: l’erreur est en amont."_s.arg(quoted.first());
-    return u"Votre valeur est cohérente avec vos réponses %1\u00a0: l’erreur est en amont."_s.arg(
-        Joined(quoted, u" et "_s));
+        return Tr("Mistakes", "Votre valeur est cohérente avec votre réponse %1\u00a0: l’erreur est en amont.")
+            .arg(quoted.first());
+    return Tr("Mistakes", "Votre valeur est cohérente avec vos réponses %1\u00a0: l’erreur est en amont.")
+        .arg(Joined(quoted, Tr("Mistakes", "%1 et %2")));
 }
 
 TSays Gravity(double other, QChar separator)
 {
-    return {u"en prenant g = %1 m/s²"_s.arg(FormatValue(other, separator)), u"la valeur de g que donne la question"_s};
+    return {Tr("Mistakes", "en prenant g = %1 m/s²").arg(FormatValue(other, separator)),
+        Tr("Mistakes", "la valeur de g que donne la question")};
 }
 
 TSays Factor2Torricelli(const QString& symbol, const QString& speed)
 {
-    return {u"en oubliant le facteur 2 de 2·g·"_s + symbol, speed + u" = √(2·g·"_s + symbol + u')'};
+    return {Tr("Mistakes", "en oubliant le facteur 2 de 2·g·%1").arg(symbol),
+        Tr("Mistakes", "%1 = √(2·g·%2)").arg(speed, symbol)};
 }
 
 TSays RootTorricelli(const QString& symbol, const QString& speed)
 {
-    return {u"en oubliant la racine carrée"_s, speed + u" = √(2·g·"_s + symbol + u')'};
+    return {Tr("Mistakes", "en oubliant la racine carrée"), Tr("Mistakes", "%1 = √(2·g·%2)").arg(speed, symbol)};
 }
 
 TSays StandardAtmosphere(QChar separator)
 {
-    return {u"en prenant Patm = %1 bar"_s.arg(FormatValue(1.013, separator)),
-        u"la pression atmosphérique de l’exercice, Patm = 1 bar (10⁵ Pa)"_s};
+    return {Tr("Mistakes", "en prenant Patm = %1 bar").arg(FormatValue(1.013, separator)),
+        Tr("Mistakes", "la pression atmosphérique de l’exercice, Patm = 1 bar (10⁵ Pa)")};
 }
 
-const TSays PressureInPa{u"en écrivant la pression en Pa"_s, u"l’unité de la case, le bar (1 bar = 10⁵ Pa)"_s};
-const TSays OpenAirGauge{u"en donnant la pression relative, nulle à l’air libre"_s,
-    u"que la case attend la pression absolue, Patm à l’air libre"_s, true};
-const TSays FlowInCubicMetres{u"en écrivant le débit en m³/s"_s, u"l’unité de la case, le L/s (1 m³/s = 1000 L/s)"_s};
-const TSays FlowLeftInLitres{
-    u"en laissant le débit en L/s dans le calcul"_s, u"la conversion du débit en m³/s (1 L/s = 10⁻³ m³/s)"_s};
-const TSays DiameterLeftInMm{
-    u"en laissant le diamètre en mm dans le calcul"_s, u"la conversion du diamètre en m (1 mm = 10⁻³ m)"_s};
-const TSays AreaFromMm2{
-    u"en convertissant la section de mm² en m² avec 10⁻³"_s, u"que 1 mm² = 10⁻⁶ m² (le carré de 1 mm = 10⁻³ m)"_s};
-const TSays DiameterForRadius{u"en prenant le diamètre pour le rayon"_s, u"S = π·d²/4"_s};
-const TSays OtherFluid{u"avec la masse volumique de l’autre liquide"_s, u"ρ, celle du liquide de la question"_s};
-const TSays RatioInverted{
-    u"en inversant le rapport des sections"_s, u"que la vitesse est la plus grande dans la section la plus petite"_s};
+TSays PressureInPa()
+{
+    return {
+        Tr("Mistakes", "en écrivant la pression en Pa"), Tr("Mistakes", "l’unité de la case, le bar (1 bar = 10⁵ Pa)")};
+}
+
+TSays OpenAirGauge()
+{
+    return {Tr("Mistakes", "en donnant la pression relative, nulle à l’air libre"),
+        Tr("Mistakes", "que la case attend la pression absolue, Patm à l’air libre"), true};
+}
+
+TSays FlowInCubicMetres()
+{
+    return {Tr("Mistakes", "en écrivant le débit en m³/s"),
+        Tr("Mistakes", "l’unité de la case, le L/s (1 m³/s = 1000 L/s)")};
+}
+
+TSays FlowLeftInLitres()
+{
+    return {Tr("Mistakes", "en laissant le débit en L/s dans le calcul"),
+        Tr("Mistakes", "la conversion du débit en m³/s (1 L/s = 10⁻³ m³/s)")};
+}
+
+TSays DiameterLeftInMm()
+{
+    return {Tr("Mistakes", "en laissant le diamètre en mm dans le calcul"),
+        Tr("Mistakes", "la conversion du diamètre en m (1 mm = 10⁻³ m)")};
+}
+
+TSays AreaFromMm2()
+{
+    return {Tr("Mistakes", "en convertissant la section de mm² en m² avec 10⁻³"),
+        Tr("Mistakes", "que 1 mm² = 10⁻⁶ m² (le carré de 1 mm = 10⁻³ m)")};
+}
+
+TSays DiameterForRadius()
+{
+    return {Tr("Mistakes", "en prenant le diamètre pour le rayon"), Tr("Mistakes", "S = π·d²/4")};
+}
+
+TSays OtherFluid()
+{
+    return {Tr("Mistakes", "avec la masse volumique de l’autre liquide"),
+        Tr("Mistakes", "ρ, celle du liquide de la question")};
+}
+
+TSays RatioInverted()
+{
+    return {Tr("Mistakes", "en inversant le rapport des sections"),
+        Tr("Mistakes", "que la vitesse est la plus grande dans la section la plus petite")};
+}
 
 }  // namespace Says

@@ -206,9 +206,6 @@ inline constexpr const char* PitotRelation = "pitot-relation";  // a Venturi's s
 inline constexpr const char* AreaUnit = "area-unit";            // an area converted from mm² with 10⁻³
 }  // namespace Mistake
 
-// The mistake kinds that are conceptual (above), for the figures and the tests.
-bool IsConceptual(const char* kind);
-
 // The messages.
 namespace Says {
 // One message for the mistakes that give a value (TMistake::causes, checks).
@@ -222,14 +219,14 @@ QString Carried(const QStringList& captions);
 TSays Gravity(double other, QChar separator);
 TSays Factor2Torricelli(const QString& symbol, const QString& speed);
 TSays RootTorricelli(const QString& symbol, const QString& speed);
-extern const TSays PressureInPa;
-extern const TSays OpenAirGauge;
+TSays PressureInPa();
+TSays OpenAirGauge();
 TSays StandardAtmosphere(QChar separator);
-extern const TSays FlowInCubicMetres;
-extern const TSays FlowLeftInLitres;
-extern const TSays DiameterLeftInMm;
-extern const TSays AreaFromMm2;
-extern const TSays DiameterForRadius;
-extern const TSays OtherFluid;
-extern const TSays RatioInverted;
+TSays FlowInCubicMetres();
+TSays FlowLeftInLitres();
+TSays DiameterLeftInMm();
+TSays AreaFromMm2();
+TSays DiameterForRadius();
+TSays OtherFluid();
+TSays RatioInverted();
 }  // namespace Says

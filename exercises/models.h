@@ -7,6 +7,7 @@
 #include "exercises/mistakes.h"
 #include "exercises/question.h"
 #include "exercises/steps.h"
+#include "exercises/window_texts.h"
 
 TQuestion PipeQuestion(const TDrawInputs& inputs);
 TQuestion OrificeQuestion(const TDrawInputs& inputs);

@@ -56,8 +56,8 @@ void TimeMistakes(TMistakeList& list, double T)
     list.AddNumber(9, TTyped::Hours, T / 3600);
     list.AddNumber(9, TTyped::Hours, hundredths);
     list.Add(9, Mistake::DecimalHours,
-        {u"en lisant les décimales des heures comme des minutes"_s,
-            u"la conversion en minutes de la partie décimale (1 h = 60 min)"_s},
+        {Tr("Orifice", "en lisant les décimales des heures comme des minutes"),
+            Tr("Orifice", "la conversion en minutes de la partie décimale (1 h = 60 min)")},
         hundredths);
     list.AddNumber(9, TTyped::Seconds, T);
     list.AddNumber(9, TTyped::Seconds, RoundHalfEven(T));
@@ -71,16 +71,16 @@ void OrificeMistakes(
     TSays standard = Says::StandardAtmosphere(separator);
     standard.plain = true;
     for (int k : {1, 2}) {
-        list.Add(k, Mistake::Unit, Says::PressureInPa, 100000);
-        list.Add(k, Mistake::Gauge, Says::OpenAirGauge, 0);
+        list.Add(k, Mistake::Unit, Says::PressureInPa(), 100000);
+        list.Add(k, Mistake::Gauge, Says::OpenAirGauge(), 0);
         list.Add(k, Mistake::StandardAtmosphere, standard, 1.013);
     }
     // The jet leaves in the open air: its pressure is Patm, neither the bottom's nor lowered by its speed.
     const double column = ((rho * g) * H) / 100000;
-    const QString openAir = u"que le jet sort à l’air libre, à la pression Patm"_s;
-    list.Add(2, Mistake::JetPressure, {u"en prenant au jet la pression du fond du réservoir, Patm + ρ·g·H"_s, openAir},
-        1 + column);
-    list.Add(2, Mistake::JetPressure, {u"en retranchant ½·ρ·V₂² de Patm au jet"_s, openAir}, 1 - column);
+    const QString openAir = Tr("Orifice", "que le jet sort à l’air libre, à la pression Patm");
+    list.Add(2, Mistake::JetPressure,
+        {Tr("Orifice", "en prenant au jet la pression du fond du réservoir, Patm + ρ·g·H"), openAir}, 1 + column);
+    list.Add(2, Mistake::JetPressure, {Tr("Orifice", "en retranchant ½·ρ·V₂² de Patm au jet"), openAir}, 1 - column);
 
     const TankWork right{{g}};
     const TankResults a = Drain(v, D, d, H, Q, right);
@@ -89,8 +89,8 @@ void OrificeMistakes(
         change(w);
         return Drain(v, D, d, H, Q, w);
     };
-    const TSays orificeRadius{u"en prenant le diamètre d pour le rayon"_s, u"S = π·d²/4"_s};
-    const TSays tankRadius{u"en prenant le diamètre D pour le rayon"_s, u"S = π·D²/4"_s};
+    const TSays orificeRadius{Tr("Orifice", "en prenant le diamètre d pour le rayon"), Tr("Orifice", "S = π·d²/4")};
+    const TSays tankRadius{Tr("Orifice", "en prenant le diamètre D pour le rayon"), Tr("Orifice", "S = π·D²/4")};
     const double r = (0.001 * d) * 0.5;
     const double R = D * 0.5;
 
@@ -101,17 +101,18 @@ void OrificeMistakes(
             list.Add(7, kind, says, m.H);
         };
         speedAndHeight(Mistake::Radius, orificeRadius, with([](TankWork& w) { w.orificeHalf = 1; }));
-        speedAndHeight(Mistake::Unit, Says::DiameterLeftInMm, with([](TankWork& w) { w.perMm = 1; }));
-        speedAndHeight(Mistake::Unit, Says::FlowLeftInLitres, with([](TankWork& w) { w.flowUnit = 1000; }));
+        speedAndHeight(Mistake::Unit, Says::DiameterLeftInMm(), with([](TankWork& w) { w.perMm = 1; }));
+        speedAndHeight(Mistake::Unit, Says::FlowLeftInLitres(), with([](TankWork& w) { w.flowUnit = 1000; }));
         // The area taken 1000 times too large: the speed 1000 times too small.
-        speedAndHeight(Mistake::AreaUnit, Says::AreaFromMm2, {a.V1, a.V2 / 1000, a.Q, a.H / 1000000, a.T});
+        speedAndHeight(Mistake::AreaUnit, Says::AreaFromMm2(), {a.V1, a.V2 / 1000, a.Q, a.H / 1000000, a.T});
         for (double other : Gravities)
             if (other != g)
                 list.Add(
                     7, Mistake::Gravity, Says::Gravity(other, separator), with([&](TankWork& w) { w.g = other; }).H);
-        list.Add(7, Mistake::Factor2, {u"en oubliant le facteur 2 de 2·g·H"_s, u"H = V₂²/(2·g)"_s},
+        list.Add(7, Mistake::Factor2,
+            {Tr("Orifice", "en oubliant le facteur 2 de 2·g·H"), Tr("Orifice", "H = V₂²/(2·g)")},
             with([](TankWork& w) { w.two = 1; }).H);
-        list.Add(7, Mistake::Square, {u"en oubliant le carré de V₂"_s, u"H = V₂²/(2·g)"_s},
+        list.Add(7, Mistake::Square, {Tr("Orifice", "en oubliant le carré de V₂"), Tr("Orifice", "H = V₂²/(2·g)")},
             with([](TankWork& w) { w.square = false; }).H);
 
         list.Chain([=](TCarry& carry) {
@@ -136,40 +137,49 @@ void OrificeMistakes(
     for (double other : Gravities)
         if (other != g)
             chain(Mistake::Gravity, Says::Gravity(other, separator), with([&](TankWork& w) { w.g = other; }), true);
-    chain(Mistake::Factor2, Says::Factor2Torricelli(u"H"_s, u"V₂"_s), with([](TankWork& w) { w.two = 1; }), true);
-    chain(Mistake::Root, Says::RootTorricelli(u"H"_s, u"V₂"_s), with([](TankWork& w) { w.root = false; }), true);
+    chain(Mistake::Factor2, Says::Factor2Torricelli(Tr("Orifice", "H"), Tr("Orifice", "V₂")),
+        with([](TankWork& w) { w.two = 1; }), true);
+    chain(Mistake::Root, Says::RootTorricelli(Tr("Orifice", "H"), Tr("Orifice", "V₂")),
+        with([](TankWork& w) { w.root = false; }), true);
     chain(Mistake::Radius, orificeRadius, with([](TankWork& w) { w.orificeHalf = 1; }), false);
-    chain(Mistake::Unit, Says::DiameterLeftInMm, with([](TankWork& w) { w.perMm = 1; }), false);
+    chain(Mistake::Unit, Says::DiameterLeftInMm(), with([](TankWork& w) { w.perMm = 1; }), false);
     // The orifice's area taken 1000 times too large.
-    list.Add(8, Mistake::AreaUnit, Says::AreaFromMm2, 1000 * (a.Q * 1000));
-    list.AddTime(9, Mistake::AreaUnit, Says::AreaFromMm2, a.T / 1000);
-    list.Add(8, Mistake::Unit, Says::FlowInCubicMetres, a.Q);
+    list.Add(8, Mistake::AreaUnit, Says::AreaFromMm2(), 1000 * (a.Q * 1000));
+    list.AddTime(9, Mistake::AreaUnit, Says::AreaFromMm2(), a.T / 1000);
+    list.Add(8, Mistake::Unit, Says::FlowInCubicMetres(), a.Q);
     if (v == 2) {
         // The surface taken as still: V₁ written 0. (V₂ by Torricelli differs from Bernoulli's by
         // (d/D)⁴ ≤ 10⁻⁸ of itself, which no shown decimal tells.)
         list.Add(5, Mistake::SpeedHead,
-            {u"en négligeant la vitesse de la surface"_s, u"V₁ = (d/D)²·V₂, que Bernoulli garde"_s, true}, 0);
+            {Tr("Orifice", "en négligeant la vitesse de la surface"),
+                Tr("Orifice", "V₁ = (d/D)²·V₂, que Bernoulli garde"), true},
+            0);
         const double ratio = (0.001 * d) / D;
-        list.Add(5, Mistake::Ratio, Says::RatioInverted, a.V2 / (ratio * ratio));
-        list.Add(5, Mistake::Square, {u"en n’élevant pas au carré le rapport des diamètres"_s, u"V₁ = (d/D)²·V₂"_s},
+        list.Add(5, Mistake::Ratio, Says::RatioInverted(), a.V2 / (ratio * ratio));
+        list.Add(5, Mistake::Square,
+            {Tr("Orifice", "en n’élevant pas au carré le rapport des diamètres"), Tr("Orifice", "V₁ = (d/D)²·V₂")},
             ratio * a.V2);
-        list.Add(5, Mistake::Unit, {u"avec d en mm et D en m"_s, u"que les deux diamètres sont dans la même unité"_s},
+        list.Add(5, Mistake::Unit,
+            {Tr("Orifice", "avec d en mm et D en m"), Tr("Orifice", "que les deux diamètres sont dans la même unité")},
             (d / D) * (d / D) * a.V2);
         list.Add(5, Mistake::SameSpeed,
-            {u"en prenant la même vitesse à la surface et à l’orifice"_s, u"la continuité, V₁ = (d/D)²·V₂"_s}, a.V2);
+            {Tr("Orifice", "en prenant la même vitesse à la surface et à l’orifice"),
+                Tr("Orifice", "la continuité, V₁ = (d/D)²·V₂")},
+            a.V2);
     }
     const TankResults tank = with([](TankWork& w) { w.tankHalf = 1; });
     if (v == 2)
         list.Add(5, Mistake::Radius, tankRadius, tank.V1);
     list.AddTime(9, Mistake::Radius, tankRadius, tank.T);
     list.AddTime(9, Mistake::Unit,
-        {u"en laissant le débit en L/s dans t = S·H/Q₂"_s, u"la conversion du débit en m³/s (1 L/s = 10⁻³ m³/s)"_s},
+        {Tr("Orifice", "en laissant le débit en L/s dans t = S·H/Q₂"),
+            Tr("Orifice", "la conversion du débit en m³/s (1 L/s = 10⁻³ m³/s)")},
         a.T / 1000);
     // The level falling as the tank empties: the flow falls with √H, and the tank empties in
     // twice the time of a steady flow.
     list.AddTime(9, Mistake::FallingLevel,
-        {u"en calculant le vidage réel, le niveau baissant"_s,
-            u"que la question suppose le débit constant, t = S·H/Q₂"_s},
+        {Tr("Orifice", "en calculant le vidage réel, le niveau baissant"),
+            Tr("Orifice", "que la question suppose le débit constant, t = S·H/Q₂")},
         2 * a.T);
     TimeMistakes(list, a.T);
 
@@ -192,24 +202,29 @@ void OrificeMistakes(
     list.Carried(9, {8}, [=](const TRealArray& typed) { return (((R * R) * Pi) * H) / (typed[8] / 1000); });
 }
 
-// The statement of each kind of question, made once.
-const QString& Statement(int variant)
+// The statement of each kind of question.
+QString Statement(int variant)
 {
-    static const std::array<QString, 3> texts = [] {
-        const QString opening = u"Un réservoir cylindrique, ouvert à l’air libre, contient un fluide, supposé parfait, "
-                                u"qui s’écoule par un petit orifice, situé à sa base. "_s;
-        const QString slowly = u"Comme D est beaucoup plus grand que d, on peut considérer que le niveau dans le "
-                               u"réservoir ne varie que très lentement. "_s;
-        const QString timed
-            = u"On veut déterminer la vitesse d’écoulement V₂ et le débit volumique Q₂ en sortie de "
-              u"l’orifice, ainsi que le temps de vidage du réservoir, en supposant ce débit constant."_s;
-        return std::array<QString, 3>{opening + slowly + timed,
-            opening + slowly
-                + u"Connaissant le débit volumique Q₂ en sortie, on veut déterminer la vitesse d’écoulement V₂ et la "
-                  u"hauteur H de la surface libre au-dessus de l’orifice."_s,
-            opening + u"La vitesse V₁ de descente de la surface libre n’est pas négligée. "_s + timed};
-    }();
-    return texts[std::size_t(variant)];
+    const QString opening = Tr("Orifice",
+        "Un réservoir cylindrique, ouvert à l’air libre, contient un fluide, supposé parfait, qui s’écoule par un "
+        "petit orifice, situé à sa base.");
+    const QString slowly = Tr("Orifice",
+        "Comme D est beaucoup plus grand que d, on peut considérer que le niveau dans le réservoir ne varie que très "
+        "lentement.");
+    const QString timed = Tr("Orifice",
+        "On veut déterminer la vitesse d’écoulement V₂ et le débit volumique Q₂ en sortie de l’orifice, ainsi que le "
+        "temps de vidage du réservoir, en supposant ce débit constant.");
+    switch (variant) {
+    case 0: return opening + u' ' + slowly + u' ' + timed;
+    case 1:
+        return opening + u' ' + slowly + u' '
+            + Tr("Orifice",
+                "Connaissant le débit volumique Q₂ en sortie, on veut déterminer la vitesse d’écoulement V₂ et la "
+                "hauteur H de la surface libre au-dessus de l’orifice.");
+    default:
+        return opening + u' ' + Tr("Orifice", "La vitesse V₁ de descente de la surface libre n’est pas négligée.")
+            + u' ' + timed;
+    }
 }
 
 }  // namespace
@@ -226,7 +241,7 @@ TQuestion OrificeQuestion(const TDrawInputs& in)
     const bool flowGiven = v == 1;
     const bool steadyLevel = v == 0 || v == 1;
 
-    const QString& statement = Statement(v);
+    const QString statement = Statement(v);
 
     const double P1 = 100000;
     const double P2 = 100000;
@@ -252,67 +267,74 @@ TQuestion OrificeQuestion(const TDrawInputs& in)
 
     q.Slot(1, Asked, P1 / 100000);
     q.Slot(2, Asked, P2 / 100000);
-    q.Slot(3, Given, u"Diamètre D"_s, u"m"_s, D);
-    q.Slot(4, Given, u"Diamètre d"_s, u"mm"_s, d);
+    q.Slot(3, Given, Caption::Diameter(u"D"_s), Tr("Unit", "m"), D);
+    q.Slot(4, Given, Caption::Diameter(u"d"_s), Tr("Unit", "mm"), d);
     q.Slot(5, Asked, V1);
     q.Slot(6, Asked, V2);
-    q.Slot(7, flowGiven ? Asked : Given, u"Hauteur H"_s, u"m"_s, H).Show();
-    q.Slot(8, flowGiven ? Given : Asked, u"Débit Q₂"_s, u"L/s"_s, 1000 * Q).Show();
+    q.Slot(7, flowGiven ? Asked : Given, Caption::Height(u"H"_s), Tr("Unit", "m"), H).Show();
+    q.Slot(8, flowGiven ? Given : Asked, Caption::Flow(u"Q₂"_s), Tr("Unit", "L/s"), 1000 * Q).Show();
     // Written for every kind of question, though the steady-flow one neither shows nor grades it:
     // without the time asked, its slot is hidden with whatever captions it had.
     const double time = EmptyingTimeCode(T);
     if (flowGiven)
         q.Hide(9, time);
     else
-        q.Slot(9, Asked, u"Temps t"_s, u"hh:mm"_s, time).Show();
+        q.Slot(9, Asked, Caption::Time(u"t"_s), Tr("Unit", "hh:mm"), time).Show();
 
     TSteps s(in.separator);
-    s.Text(u"Surface libre et jet à l’air libre\u00A0: P₁ = P₂ = Patm = 1 bar"_s, {1, 2});
-    s.Text(u"Bernoulli entre la surface libre (1) et l’orifice (2), fluide parfait, écoulement permanent\u00A0: "
-           u"P₁ + ½·ρ·V₁² + ρ·g·z₁ = P₂ + ½·ρ·V₂² + ρ·g·z₂, avec z₁ − z₂ = H"_s);
+    s.Text(Tr("Orifice", "Surface libre et jet à l’air libre\u00A0: P₁ = P₂ = Patm = 1 bar"), {1, 2});
+    s.Text(Tr("Orifice",
+        "Bernoulli entre la surface libre (1) et l’orifice (2), fluide parfait, écoulement permanent\u00A0: "
+        "P₁ + ½·ρ·V₁² + ρ·g·z₁ = P₂ + ½·ρ·V₂² + ρ·g·z₂, avec z₁ − z₂ = H"));
     if (flowGiven) {
-        s.Text(u"Niveau quasi constant\u00A0: V₁ = 0 m/s"_s, {5});
+        s.Text(Tr("Orifice", "Niveau quasi constant\u00A0: V₁ = 0 m/s"), {5});
         const TTerm speed = Use(s.Line(
-            u"Continuité"_s, u"V₂ = Q₂/(π·d²/4)"_s, u"%1 / (π × (%2)² / 4)"_s, {Known(1000 * Q, -3), Known(d, -3)},
-            [](const double* x) { return x[0] / (Pi * x[1] * x[1] / 4); }, Answer(u"m/s"_s, {6}, V2)));
+            Tr("Orifice", "Continuité"), Tr("Orifice", "V₂ = Q₂/(π·d²/4)"), u"%1 / (π × (%2)² / 4)"_s,
+            {Known(1000 * Q, -3), Known(d, -3)}, [](const double* x) { return x[0] / (Pi * x[1] * x[1] / 4); },
+            Answer(Tr("Unit", "m/s"), {6}, V2)));
         s.Line(
-            u"Torricelli (V₁ = 0)"_s, u"H = V₂²/(2·g)"_s, u"%1² / (2 × %2)"_s, {speed, Known(g)},
-            [](const double* x) { return x[0] * x[0] / (2 * x[1]); }, Answer(u"m"_s, {7}, H));
+            Tr("Orifice", "Torricelli (V₁ = 0)"), Tr("Orifice", "H = V₂²/(2·g)"), u"%1² / (2 × %2)"_s,
+            {speed, Known(g)}, [](const double* x) { return x[0] * x[0] / (2 * x[1]); },
+            Answer(Tr("Unit", "m"), {7}, H));
     } else {
         TTerm speed;
         if (steadyLevel) {
-            s.Text(u"Niveau quasi constant\u00A0: V₁ = 0 m/s"_s, {5});
+            s.Text(Tr("Orifice", "Niveau quasi constant\u00A0: V₁ = 0 m/s"), {5});
             speed = Use(s.Line(
-                u"Torricelli"_s, u"V₂ = √(2·g·H)"_s, u"√(2 × %1 × %2)"_s, {Known(g), Known(H)},
-                [](const double* x) { return std::sqrt(2 * x[0] * x[1]); }, Answer(u"m/s"_s, {6}, V2)));
+                Tr("Orifice", "Torricelli"), Tr("Orifice", "V₂ = √(2·g·H)"), u"√(2 × %1 × %2)"_s, {Known(g), Known(H)},
+                [](const double* x) { return std::sqrt(2 * x[0] * x[1]); }, Answer(Tr("Unit", "m/s"), {6}, V2)));
         } else {
-            s.Text(u"Continuité\u00A0: S₁·V₁ = S₂·V₂, d’où V₁ = (d/D)²·V₂ et V₂² − V₁² = 2·g·H"_s);
+            s.Text(Tr("Orifice", "Continuité\u00A0: S₁·V₁ = S₂·V₂, d’où V₁ = (d/D)²·V₂ et V₂² − V₁² = 2·g·H"));
             speed = Use(s.Line(
-                u"Bernoulli et continuité"_s, u"V₂ = √(2·g·H/(1 − (d/D)⁴))"_s, u"√(2 × %1 × %2 / (1 − (%3 / %4)⁴))"_s,
-                {Known(g), Known(H), Known(d, -3), Known(D)},
+                Tr("Orifice", "Bernoulli et continuité"), Tr("Orifice", "V₂ = √(2·g·H/(1 − (d/D)⁴))"),
+                u"√(2 × %1 × %2 / (1 − (%3 / %4)⁴))"_s, {Known(g), Known(H), Known(d, -3), Known(D)},
                 [](const double* x) {
                     const double q = x[2] / x[3];
                     return std::sqrt(2 * x[0] * x[1] / (1 - q * q * q * q));
                 },
-                Answer(u"m/s"_s, {6}, V2)));
+                Answer(Tr("Unit", "m/s"), {6}, V2)));
             s.Line(
-                u"Continuité"_s, u"V₁ = (d/D)²·V₂"_s, u"(%1 / %2)² × %3"_s, {Known(d, -3), Known(D), speed},
-                [](const double* x) { return (x[0] / x[1]) * (x[0] / x[1]) * x[2]; }, Answer(u"m/s"_s, {5}, V1));
+                Tr("Orifice", "Continuité"), Tr("Orifice", "V₁ = (d/D)²·V₂"), u"(%1 / %2)² × %3"_s,
+                {Known(d, -3), Known(D), speed}, [](const double* x) { return (x[0] / x[1]) * (x[0] / x[1]) * x[2]; },
+                Answer(Tr("Unit", "m/s"), {5}, V1));
         }
-        const TTerm flow = Use(s.Flow(u"Continuité"_s, u"Q₂ = π·d²/4·V₂"_s, d, speed, 1000 * Q, {8}));
+        const TTerm flow
+            = Use(s.Flow(Tr("Orifice", "Continuité"), Tr("Orifice", "Q₂ = π·d²/4·V₂"), d, speed, 1000 * Q, {8}));
         const TTerm section = Use(s.Line(
-            QString(), u"S = π·D²/4"_s, u"π × %1² / 4"_s, {Known(D)},
-            [](const double* x) { return Pi * x[0] * x[0] / 4; }, Worked(u"m²"_s)));
+            QString(), Tr("Orifice", "S = π·D²/4"), u"π × %1² / 4"_s, {Known(D)},
+            [](const double* x) { return Pi * x[0] * x[0] / 4; }, Worked(Tr("Unit", "m²"))));
         s.Line(
-            u"Vidange à débit constant"_s, u"t = S·H/Q₂"_s, u"%1 × %2 / (%3)"_s, {section, Known(H), flow},
-            [](const double* x) { return x[0] * x[1] / x[2]; }, TimeAnswer({9}, time));
-        s.Text(u"Remarque\u00A0: le temps est calculé à débit constant, comme le suppose l’énoncé. En réalité le "
-               u"niveau baisse et le débit diminue avec lui\u00A0: la vidange complète dure deux fois plus "
-               u"longtemps, t = 2·S·H/Q₂."_s);
+            Tr("Orifice", "Vidange à débit constant"), Tr("Orifice", "t = S·H/Q₂"), u"%1 × %2 / (%3)"_s,
+            {section, Known(H), flow}, [](const double* x) { return x[0] * x[1] / x[2]; }, TimeAnswer({9}, time));
+        s.Text(Tr("Orifice",
+            "Remarque\u00A0: le temps est calculé à débit constant, comme le suppose l’énoncé. En réalité le "
+            "niveau baisse et le débit diminue avec lui\u00A0: la vidange complète dure deux fois plus "
+            "longtemps, t = 2·S·H/Q₂."));
     }
-    s.Text(u"Remarque\u00A0: la contraction du jet à la sortie de l’orifice est négligée. Pour un orifice en mince "
-           u"paroi, la section du jet se réduit à 60 à 65\u00A0% environ de celle de l’orifice, et le débit réel "
-           u"d’autant."_s);
+    s.Text(Tr("Orifice",
+        "Remarque\u00A0: la contraction du jet à la sortie de l’orifice est négligée. Pour un orifice en mince "
+        "paroi, la section du jet se réduit à 60 à 65\u00A0% environ de celle de l’orifice, et le débit réel "
+        "d’autant."));
     return CloseQuestion(q, in, statement, s,
         [&](TMistakeList& mistakes) { OrificeMistakes(mistakes, v, D, d, H, Q, g, in.fluid.Density, in.separator); });
 }

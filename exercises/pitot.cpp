@@ -52,27 +52,33 @@ void PitotMistakes(TMistakeList& list, double h, double d, const PitotWork& righ
     for (double other : Gravities)
         if (other != right.g)
             chain(Mistake::Gravity, Says::Gravity(other, separator), with([&](PitotWork& w) { w.g = other; }), true);
-    chain(Mistake::Factor2, Says::Factor2Torricelli(u"h"_s, u"V"_s), with([](PitotWork& w) { w.two = 1; }), true);
-    chain(Mistake::Root, Says::RootTorricelli(u"h"_s, u"V"_s), with([](PitotWork& w) { w.root = false; }), true);
-    chain(Mistake::Unit, {u"en laissant h en mm"_s, u"la conversion de h en m (1 mm = 10⁻³ m)"_s},
+    chain(Mistake::Factor2, Says::Factor2Torricelli(Tr("Unit", "h"), Tr("Pitot", "V")),
+        with([](PitotWork& w) { w.two = 1; }), true);
+    chain(Mistake::Root, Says::RootTorricelli(Tr("Unit", "h"), Tr("Pitot", "V")),
+        with([](PitotWork& w) { w.root = false; }), true);
+    chain(Mistake::Unit, {Tr("Pitot", "en laissant h en mm"), Tr("Pitot", "la conversion de h en m (1 mm = 10⁻³ m)")},
         with([](PitotWork& w) { w.hPerMm = 1; }), true);
-    chain(Mistake::Radius, Says::DiameterForRadius, with([](PitotWork& w) { w.quarter = 1; }), false);
-    chain(Mistake::Unit, Says::DiameterLeftInMm, with([](PitotWork& w) { w.dPerMm = 1; }), false);
+    chain(Mistake::Radius, Says::DiameterForRadius(), with([](PitotWork& w) { w.quarter = 1; }), false);
+    chain(Mistake::Unit, Says::DiameterLeftInMm(), with([](PitotWork& w) { w.dPerMm = 1; }), false);
     const PitotResults a = with([](PitotWork&) {});
     // The area taken 1000 times too large.
-    chain(Mistake::AreaUnit, Says::AreaFromMm2, {a.v, a.qv * 1000, a.qm * 1000}, false);
+    chain(Mistake::AreaUnit, Says::AreaFromMm2(), {a.v, a.qv * 1000, a.qm * 1000}, false);
     // The mouth of tube A faces the flow: the liquid stops there, but the speed asked is the flow's.
     list.Add(5, Mistake::Stagnation,
-        {u"en donnant la vitesse au point d’arrêt, à l’entrée du tube A"_s,
-            u"que la case demande la vitesse de l’écoulement en A, celle que le tube mesure, V = √(2·g·h)"_s, true},
+        {Tr("Pitot", "en donnant la vitesse au point d’arrêt, à l’entrée du tube A"),
+            Tr("Pitot", "que la case demande la vitesse de l’écoulement en A, celle que le tube mesure, V = √(2·g·h)"),
+            true},
         0);
-    list.Add(8, Mistake::Unit, Says::FlowInCubicMetres, a.qv);
-    list.Add(9, Mistake::Unit, Says::FlowLeftInLitres, with([](PitotWork& w) { w.flowUnit = 1000; }).qm);
+    list.Add(8, Mistake::Unit, Says::FlowInCubicMetres(), a.qv);
+    list.Add(9, Mistake::Unit, Says::FlowLeftInLitres(), with([](PitotWork& w) { w.flowUnit = 1000; }).qm);
     list.Add(9, Mistake::Unit,
-        {u"en écrivant le débit massique en t/s"_s, u"l’unité de la case, le kg/s (1 t = 1000 kg)"_s}, a.qm / 1000);
-    list.Add(9, Mistake::Density, {u"en oubliant la masse volumique"_s, u"Qm = ρ·Qv"_s},
+        {Tr("Pitot", "en écrivant le débit massique en t/s"),
+            Tr("Pitot", "l’unité de la case, le kg/s (1 t = 1000 kg)")},
+        a.qm / 1000);
+    list.Add(9, Mistake::Density, {Tr("Pitot", "en oubliant la masse volumique"), Tr("Pitot", "Qm = ρ·Qv")},
         with([](PitotWork& w) { w.rho = 1; }).qm);
-    list.Add(9, Mistake::OtherFluid, Says::OtherFluid, with([&](PitotWork& w) { w.rho = OtherDensity(right.rho); }).qm);
+    list.Add(
+        9, Mistake::OtherFluid, Says::OtherFluid(), with([&](PitotWork& w) { w.rho = OtherDensity(right.rho); }).qm);
 
     // The worked solution's results: V, then Qv in L/s.
     const double area = (d * 0.001) * (d * 0.001) * Pi * 0.25;
@@ -110,38 +116,41 @@ TQuestion PitotQuestion(const TDrawInputs& in)
 
     q.Slot(1, Given, p1 / 100000);
     q.Slot(2, Given, p2 / 100000);
-    q.Slot(3, Given, u"Diamètre d"_s, u"mm"_s, d);
+    q.Slot(3, Given, Caption::Diameter(u"d"_s), Tr("Unit", "mm"), d);
     q.Hide(4);
     // A faces the current: the liquid is at rest there. The speed asked is the flow's, where the
     // tubes are, and one field asks it.
-    q.Slot(5, Asked, u"Vitesse V"_s, v);
+    q.Slot(5, Asked, Caption::Speed(u"V"_s), v);
     q.Hide(6, v);
-    q.Slot(7, Given, u"Hauteur h"_s, u"mm"_s, h).Show();
-    q.Slot(8, Asked, u"Débit Qv"_s, u"L/s"_s, qv * 1000).Show();
-    q.Slot(9, Asked, u"Débit Qm"_s, u"kg/s"_s, qm).Show();
+    q.Slot(7, Given, Caption::Height(u"h"_s), Tr("Unit", "mm"), h).Show();
+    q.Slot(8, Asked, Caption::Flow(u"Qv"_s), Tr("Unit", "L/s"), qv * 1000).Show();
+    q.Slot(9, Asked, Caption::Flow(u"Qm"_s), Tr("Unit", "kg/s"), qm).Show();
 
     TSteps s(in.separator);
-    s.Text(u"Fluide parfait, écoulement permanent\u00A0; liquide au repos dans les tubes, ouverts à l’air "
-           u"libre\u00A0: P₁ = P₂ = Patm aux surfaces libres 1 et 2"_s);
-    s.Text(u"Bernoulli le long de la ligne de courant qui aboutit au point d’arrêt A (VA = 0)\u00A0: "
-           u"P + ½·ρ·V² = PA, où P est la pression de l’écoulement, celle que mesure le tube B"_s);
-    s.Text(u"Hydrostatique dans les tubes (liquide au repos) et dans la section droite de la conduite\u00A0: "
-           u"PA − P = ρ·g·h"_s);
+    s.Text(Tr("Pitot",
+        "Fluide parfait, écoulement permanent\u00A0; liquide au repos dans les tubes, ouverts à l’air "
+        "libre\u00A0: P₁ = P₂ = Patm aux surfaces libres 1 et 2"));
+    s.Text(Tr("Pitot",
+        "Bernoulli le long de la ligne de courant qui aboutit au point d’arrêt A (VA = 0)\u00A0: "
+        "P + ½·ρ·V² = PA, où P est la pression de l’écoulement, celle que mesure le tube B"));
+    s.Text(Tr("Pitot",
+        "Hydrostatique dans les tubes (liquide au repos) et dans la section droite de la conduite\u00A0: "
+        "PA − P = ρ·g·h"));
     const TTerm speed = Use(s.Line(
-        u"Pitot"_s, u"V = √(2·g·h)"_s, u"√(2 × %1 × %2)"_s, {Known(g), Known(h, -3)},
-        [](const double* x) { return std::sqrt(2 * x[0] * x[1]); }, Answer(u"m/s"_s, {5}, v)));
-    const TTerm flow = Use(
-        s.Flow(u"Débit volumique dans la conduite de diamètre d"_s, u"Qv = π·d²/4·V"_s, d, speed, qv * 1000, {8}));
+        Tr("Pitot", "Pitot"), Tr("Pitot", "V = √(2·g·h)"), u"√(2 × %1 × %2)"_s, {Known(g), Known(h, -3)},
+        [](const double* x) { return std::sqrt(2 * x[0] * x[1]); }, Answer(Tr("Unit", "m/s"), {5}, v)));
+    const TTerm flow = Use(s.Flow(Tr("Pitot", "Débit volumique dans la conduite de diamètre d"),
+        Tr("Pitot", "Qv = π·d²/4·V"), d, speed, qv * 1000, {8}));
     s.Line(
-        u"Débit massique"_s, u"Qm = ρ·Qv"_s, u"%1 × %2"_s, {Known(rho), flow},
-        [](const double* x) { return x[0] * x[1]; }, Answer(u"kg/s"_s, {9}, qm));
+        Tr("Pitot", "Débit massique"), Tr("Pitot", "Qm = ρ·Qv"), u"%1 × %2"_s, {Known(rho), flow},
+        [](const double* x) { return x[0] * x[1]; }, Answer(Tr("Unit", "kg/s"), {9}, qm));
 
-    static const QString statement
-        = u"Mesure de la vitesse d’écoulement d’un fluide, supposé parfait, dans une conduite de diamètre d à l’aide "
-          u"de deux tubes ouverts à l’air libre (surfaces libres 1 et 2 du liquide à Patm). Le tube débouchant en A "
-          u"est orienté face au courant, celui débouchant en B le long des lignes de courant\u00A0: c’est le principe "
-          u"du tube de Pitot. En supposant l’écoulement permanent, calculer la vitesse V du fluide dans la conduite, "
-          u"au niveau des tubes, et ses débits volumique et massique."_s;
+    const QString statement = Tr("Pitot",
+        "Mesure de la vitesse d’écoulement d’un fluide, supposé parfait, dans une conduite de diamètre d à l’aide "
+        "de deux tubes ouverts à l’air libre (surfaces libres 1 et 2 du liquide à Patm). Le tube débouchant en A "
+        "est orienté face au courant, celui débouchant en B le long des lignes de courant\u00A0: c’est le principe "
+        "du tube de Pitot. En supposant l’écoulement permanent, calculer la vitesse V du fluide dans la conduite, "
+        "au niveau des tubes, et ses débits volumique et massique.");
     return CloseQuestion(
         q, in, statement, s, [&](TMistakeList& mistakes) { PitotMistakes(mistakes, h, d, right, in.separator); });
 }

@@ -13,22 +13,21 @@ namespace {
 // efficiency, and variant 1 lifts it into the row of the hidden efficiency.
 constexpr int RowHeight = 40;
 
-// The statement of each kind of question, made once.
-const QString& Statement(int variant)
+// The statement of each kind of question.
+QString Statement(int variant)
 {
-    static const std::array<QString, 2> texts = [] {
-        const QString opening
-            = u"Un bassin est rempli en pompant de l’eau (fluide supposé parfait) d’un lac à travers une conduite de "
-              u"diamètre d, qui va de son entrée 1, au niveau de la surface du lac, à sa sortie 2, à l’air libre "
-              u"au-dessus du bassin. On suppose que la vitesse d’aspiration est égale à la vitesse de refoulement. "_s;
-        return std::array<QString, 2>{opening
-                + u"On veut déterminer la vitesse d’écoulement V₂ et, en négligeant toutes les pertes de charge, la "
-                  u"puissance électrique de la pompe."_s,
-            opening
-                + u"On veut déterminer le débit volumique Q₂ et, en négligeant toutes les pertes de charge, la "
-                  u"puissance utile de la pompe."_s};
-    }();
-    return texts[std::size_t(variant)];
+    const QString opening = Tr("Pump",
+        "Un bassin est rempli en pompant de l’eau (fluide supposé parfait) d’un lac à travers une conduite de diamètre "
+        "d, qui va de son entrée 1, au niveau de la surface du lac, à sa sortie 2, à l’air libre au-dessus du bassin. "
+        "On suppose que la vitesse d’aspiration est égale à la vitesse de refoulement.");
+    return opening + u' '
+        + (variant == 0
+                ? Tr("Pump",
+                    "On veut déterminer la vitesse d’écoulement V₂ et, en négligeant toutes les pertes de charge, la "
+                    "puissance électrique de la pompe.")
+                : Tr("Pump",
+                    "On veut déterminer le débit volumique Q₂ et, en négligeant toutes les pertes de charge, la "
+                    "puissance utile de la pompe."));
 }
 
 // How the pump's relations are worked: as they should be, or with one of a learner's mistakes.
@@ -79,42 +78,48 @@ void PumpMistakes(TMistakeList& list, bool flowGiven, double Z1, double Z2, doub
     };
     if (flowGiven) {
         for (int k : {5, 6}) {
-            list.Add(k, Mistake::Radius, Says::DiameterForRadius, PumpSpeed(Q, d, radius));
-            list.Add(k, Mistake::Unit, Says::FlowLeftInLitres,
+            list.Add(k, Mistake::Radius, Says::DiameterForRadius(), PumpSpeed(Q, d, radius));
+            list.Add(k, Mistake::Unit, Says::FlowLeftInLitres(),
                 PumpSpeed(Q, d, with([](PumpWork& w) { w.flowUnit = 1000; })));
-            list.Add(k, Mistake::Unit, Says::DiameterLeftInMm, PumpSpeed(Q, d, mm));
+            list.Add(k, Mistake::Unit, Says::DiameterLeftInMm(), PumpSpeed(Q, d, mm));
             // The area taken 1000 times too large: the speed 1000 times too small.
-            list.Add(k, Mistake::AreaUnit, Says::AreaFromMm2, PumpSpeed(Q, d, right) / 1000);
+            list.Add(k, Mistake::AreaUnit, Says::AreaFromMm2(), PumpSpeed(Q, d, right) / 1000);
         }
-        powerOf(Mistake::Efficiency, {u"en multipliant par le rendement"_s, u"Pe = Pu/η, plus grande que Pu"_s}, head,
-            Q, with([](PumpWork& w) { w.efficiency = PumpWork::Multiplied; }));
         powerOf(Mistake::Efficiency,
-            {u"en oubliant le rendement"_s, u"que la case attend la puissance électrique, Pe = Pu/η"_s}, head, Q,
-            with([](PumpWork& w) { w.efficiency = PumpWork::Forgotten; }));
+            {Tr("Pump", "en multipliant par le rendement"), Tr("Pump", "Pe = Pu/η, plus grande que Pu")}, head, Q,
+            with([](PumpWork& w) { w.efficiency = PumpWork::Multiplied; }));
+        powerOf(Mistake::Efficiency,
+            {Tr("Pump", "en oubliant le rendement"),
+                Tr("Pump", "que la case attend la puissance électrique, Pe = Pu/η")},
+            head, Q, with([](PumpWork& w) { w.efficiency = PumpWork::Forgotten; }));
     } else {
-        list.Add(9, Mistake::Radius, Says::DiameterForRadius, PumpFlow(V, d, radius) * 1000);
-        list.Add(9, Mistake::Unit, Says::DiameterLeftInMm, PumpFlow(V, d, mm) * 1000);
-        list.Add(9, Mistake::Unit, Says::FlowInCubicMetres, Q);
-        list.Add(9, Mistake::AreaUnit, Says::AreaFromMm2, Q * 1000 * 1000);
-        powerOf(Mistake::Radius, Says::DiameterForRadius, head, PumpFlow(V, d, radius), right);
-        powerOf(Mistake::AreaUnit, Says::AreaFromMm2, head, Q * 1000, right);
+        list.Add(9, Mistake::Radius, Says::DiameterForRadius(), PumpFlow(V, d, radius) * 1000);
+        list.Add(9, Mistake::Unit, Says::DiameterLeftInMm(), PumpFlow(V, d, mm) * 1000);
+        list.Add(9, Mistake::Unit, Says::FlowInCubicMetres(), Q);
+        list.Add(9, Mistake::AreaUnit, Says::AreaFromMm2(), Q * 1000 * 1000);
+        powerOf(Mistake::Radius, Says::DiameterForRadius(), head, PumpFlow(V, d, radius), right);
+        powerOf(Mistake::AreaUnit, Says::AreaFromMm2(), head, Q * 1000, right);
     }
     const double watts = PumpPower(head, Q, eta, right);
-    list.Add(
-        11, Mistake::Unit, {u"en écrivant la puissance en W"_s, u"l’unité de la case, le kW (1 kW = 1000 W)"_s}, watts);
-    powerOf(Mistake::Unit, Says::FlowLeftInLitres, head, Q, with([](PumpWork& w) { w.flowUnit = 1000; }));
+    list.Add(11, Mistake::Unit,
+        {Tr("Pump", "en écrivant la puissance en W"), Tr("Pump", "l’unité de la case, le kW (1 kW = 1000 W)")}, watts);
+    powerOf(Mistake::Unit, Says::FlowLeftInLitres(), head, Q, with([](PumpWork& w) { w.flowUnit = 1000; }));
     for (double other : Gravities)
         if (other != right.g)
             powerOf(
                 Mistake::Gravity, Says::Gravity(other, separator), head, Q, with([&](PumpWork& w) { w.g = other; }));
     powerOf(Mistake::Density,
-        {u"en oubliant la masse volumique"_s, flowGiven ? u"Pe = ρ·g·Q₂·H/η"_s : u"Pu = ρ·g·Q₂·H"_s}, head, Q,
-        with([](PumpWork& w) { w.rho = 1; }));
-    powerOf(Mistake::Level, {u"en perdant le signe de Z₁"_s, u"que le lac est sous la pompe, H = Z₂ − Z₁"_s}, Z2 + Z1,
-        Q, right);
+        {Tr("Pump", "en oubliant la masse volumique"),
+            flowGiven ? Tr("Pump", "Pe = ρ·g·Q₂·H/η") : Tr("Pump", "Pu = ρ·g·Q₂·H")},
+        head, Q, with([](PumpWork& w) { w.rho = 1; }));
+    powerOf(Mistake::Level,
+        {Tr("Pump", "en perdant le signe de Z₁"), Tr("Pump", "que le lac est sous la pompe, H = Z₂ − Z₁")}, Z2 + Z1, Q,
+        right);
     // The head taken as the height of delivery alone, from the pump rather than from the lake.
     powerOf(Mistake::Head,
-        {u"en prenant pour hauteur Z₂ seul"_s, u"que la pompe élève l’eau depuis le lac, H = Z₂ − Z₁"_s}, Z2, Q, right);
+        {Tr("Pump", "en prenant pour hauteur Z₂ seul"),
+            Tr("Pump", "que la pompe élève l’eau depuis le lac, H = Z₂ − Z₁")},
+        Z2, Q, right);
 
     if (flowGiven) {
         // Nothing carried: V and Pe each from the given values.
@@ -179,50 +184,54 @@ TQuestion PumpQuestion(const TDrawInputs& in)
 
     q.Slot(1, Given, P1 / 100000);
     q.Slot(2, Given, P2 / 100000);
-    q.Slot(3, Given, u"Diamètre d"_s, u"mm"_s, d);
+    q.Slot(3, Given, Caption::Diameter(u"d"_s), Tr("Unit", "mm"), d);
     q.Hide(4);
     q.Slot(5, flowGiven ? Asked : Given, V);
     q.Slot(6, Asked, V);
-    q.Slot(7, Given, u"Niveau Z₁"_s, u"m"_s, Z1).Show();
-    q.Slot(8, Given, u"Niveau Z₂"_s, u"m"_s, Z2).Show();
-    q.Slot(9, flowGiven ? Given : Asked, u"Débit Q₂"_s, u"L/s"_s, Q * 1000).Show();
+    q.Slot(7, Given, Caption::Level(u"Z₁"_s), Tr("Unit", "m"), Z1).Show();
+    q.Slot(8, Given, Caption::Level(u"Z₂"_s), Tr("Unit", "m"), Z2).Show();
+    q.Slot(9, flowGiven ? Given : Asked, Caption::Flow(u"Q₂"_s), Tr("Unit", "L/s"), Q * 1000).Show();
     // The efficiency has no unit: its unit label stays hidden in both variants.
     if (flowGiven)
-        q.Slot(10, Given, u"Rendement η"_s, eta).ShowField(true);
+        q.Slot(10, Given, Caption::Efficiency(u"η"_s), eta).ShowField(true);
     else
         q.Layout(10).ShowField(false);
-    q.Slot(11, Asked, flowGiven ? u"Puissance Pe"_s : u"Puissance Pu"_s, P * 0.001)
+    q.Slot(11, Asked, flowGiven ? Caption::Power(u"Pe"_s) : Caption::Power(u"Pu"_s), P * 0.001)
         .Show()
         .InRowOf(5, flowGiven ? RowHeight : 0);
 
     TSteps s(in.separator);
-    s.Text(u"Points 1 et 2 à l’air libre\u00A0: P₁ = P₂ = Patm\u00A0; vitesse d’aspiration égale à la vitesse de "
-           u"refoulement\u00A0: V₁ = V₂ = V"_s);
+    s.Text(Tr("Pump",
+        "Points 1 et 2 à l’air libre\u00A0: P₁ = P₂ = Patm\u00A0; vitesse d’aspiration égale à la vitesse de "
+        "refoulement\u00A0: V₁ = V₂ = V"));
     const auto headLines = [&] {
-        s.Text(u"Bernoulli avec la hauteur manométrique H de la pompe, fluide parfait, pertes de charge "
-               u"négligées\u00A0: P₁/(ρ·g) + V₁²/(2·g) + Z₁ + H = P₂/(ρ·g) + V₂²/(2·g) + Z₂"_s);
+        s.Text(Tr("Pump",
+            "Bernoulli avec la hauteur manométrique H de la pompe, fluide parfait, pertes de charge "
+            "négligées\u00A0: P₁/(ρ·g) + V₁²/(2·g) + Z₁ + H = P₂/(ρ·g) + V₂²/(2·g) + Z₂"));
         return Use(s.Line(
-            u"P₁ = P₂ et V₁ = V₂"_s, u"H = Z₂ − Z₁"_s, u"%1 − (%2)"_s, {Known(Z2), Known(Z1)},
-            [](const double* x) { return x[0] - x[1]; }, Worked(u"m"_s)));
+            Tr("Pump", "P₁ = P₂ et V₁ = V₂"), Tr("Pump", "H = Z₂ − Z₁"), u"%1 − (%2)"_s, {Known(Z2), Known(Z1)},
+            [](const double* x) { return x[0] - x[1]; }, Worked(Tr("Unit", "m"))));
     };
     if (flowGiven) {
         s.Line(
-            u"Continuité"_s, u"V₁ = V₂ = 4·Q₂/(π·d²)"_s, u"4 × %1 / (π × (%2)²)"_s, {Known(Q * 1000, -3), Known(d, -3)},
-            [](const double* x) { return 4 * x[0] / (Pi * x[1] * x[1]); }, Answer(u"m/s"_s, {5, 6}, V));
+            Tr("Pump", "Continuité"), Tr("Pump", "V₁ = V₂ = 4·Q₂/(π·d²)"), u"4 × %1 / (π × (%2)²)"_s,
+            {Known(Q * 1000, -3), Known(d, -3)}, [](const double* x) { return 4 * x[0] / (Pi * x[1] * x[1]); },
+            Answer(Tr("Unit", "m/s"), {5, 6}, V));
         const TTerm lift = headLines();
         s.Line(
-            u"Puissance électrique"_s, u"Pe = ρ·g·Q₂·H/η"_s, u"%1 × %2 × %3 × %4 / %5"_s,
+            Tr("Pump", "Puissance électrique"), Tr("Pump", "Pe = ρ·g·Q₂·H/η"), u"%1 × %2 × %3 × %4 / %5"_s,
             {Known(rho), Known(g), Known(Q * 1000, -3), lift, Known(eta)},
             [](const double* x) { return x[0] * x[1] * x[2] * x[3] / x[4]; },
-            Answer(u"W"_s, 3, {11}, P * 0.001, u"kW"_s, 0.001));
+            Answer(Tr("Unit", "W"), 3, {11}, P * 0.001, Tr("Unit", "kW"), 0.001));
     } else {
-        s.Text(Fill(u"Vitesses égales\u00A0: V₂ = V₁ = %1 m/s"_s, {s.N(V)}), {6});
-        const TTerm flow = Use(s.Flow(u"Continuité"_s, u"Q₂ = π·d²/4·V₁"_s, d, Known(V), Q * 1000, {9}));
+        s.Text(Fill(Tr("Pump", "Vitesses égales\u00A0: V₂ = V₁ = %1 m/s"), {s.N(V)}), {6});
+        const TTerm flow
+            = Use(s.Flow(Tr("Pump", "Continuité"), Tr("Pump", "Q₂ = π·d²/4·V₁"), d, Known(V), Q * 1000, {9}));
         const TTerm lift = headLines();
         s.Line(
-            u"Puissance utile"_s, u"Pu = ρ·g·Q₂·H"_s, u"%1 × %2 × %3 × %4"_s, {Known(rho), Known(g), flow, lift},
-            [](const double* x) { return x[0] * x[1] * x[2] * x[3]; },
-            Answer(u"W"_s, 3, {11}, P * 0.001, u"kW"_s, 0.001));
+            Tr("Pump", "Puissance utile"), Tr("Pump", "Pu = ρ·g·Q₂·H"), u"%1 × %2 × %3 × %4"_s,
+            {Known(rho), Known(g), flow, lift}, [](const double* x) { return x[0] * x[1] * x[2] * x[3]; },
+            Answer(Tr("Unit", "W"), 3, {11}, P * 0.001, Tr("Unit", "kW"), 0.001));
     }
 
     return CloseQuestion(q, in, Statement(variant), s,

@@ -13,18 +13,29 @@ TSlotChange& TQuestion::Slot(int k, TRole role, double value)
     return slot.layout;
 }
 
-TSlotChange& TQuestion::Slot(int k, TRole role, const QString& caption, double value)
+TSlotChange& TQuestion::Slot(int k, TRole role, const TCaption& caption, double value)
 {
     TSlotChange& change = Slot(k, role, value);
-    change.caption = caption;
+    change.caption = caption.text;
+    change.symbol = caption.symbol;
     return change;
 }
 
-TSlotChange& TQuestion::Slot(int k, TRole role, const QString& caption, const QString& unit, double value)
+TSlotChange& TQuestion::Slot(int k, TRole role, const TCaption& caption, const QString& unit, double value)
 {
     TSlotChange& change = Slot(k, role, caption, value);
     change.unit = unit;
     return change;
+}
+
+TSlotChange& TQuestion::Slot(int k, TRole role, const QString& caption, double value)
+{
+    return Slot(k, role, TCaption{caption, caption}, value);
+}
+
+TSlotChange& TQuestion::Slot(int k, TRole role, const QString& caption, const QString& unit, double value)
+{
+    return Slot(k, role, TCaption{caption, caption}, unit, value);
 }
 
 TSlotChange& TQuestion::Hide(int k, double value)
@@ -58,8 +69,9 @@ QString TQuestion::Code() const
 
 QString ConstantsText(double g, QChar separator)
 {
-    QString text = u"On prendra g = %1 m/s² et Patm = 1 bar = 10⁵ Pa."_s;
-    return text.replace(u"%1"_s, FloatToStrFixed(g, 2, separator));
+    // Not arg(): "10⁵" holds a digit that it would read as a marker.
+    return Tr("Exercises", "On prendra g = %1 m/s² et Patm = 1 bar = 10⁵ Pa.")
+        .replace(u"%1"_s, FloatToStrFixed(g, 2, separator));
 }
 
 QString TQuestion::Constants() const
@@ -81,6 +93,7 @@ TPresentedRows PresentedRows(const TQuestion& question, const TSlotLayout& slots
         TPresentedRow& row = rows[std::size_t(k - 1)];
         row.slot = k;
         row.caption = slot.caption;
+        row.symbol = slot.symbol;
         row.unit = slot.ShownUnit();
         row.shown = slot.editVisible;
         row.role = question.slots[std::size_t(k)].role;

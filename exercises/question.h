@@ -87,6 +87,7 @@ struct TQuestionSlot {
 struct TPresentedRow {
     int slot = 0;
     QString caption;
+    QString symbol;      // of the quantity the caption names, as the worked solutions write it
     QString unit;        // as shown: empty where the unit label is hidden
     bool shown = false;  // its field is visible
     TRole role = TRole::Asked;
@@ -133,9 +134,12 @@ struct TQuestion {
     const TSlotChange& Layout(int k) const { return slots[std::size_t(k)].layout; }
 
     // Slot k of the question, said once: given or asked, its value in the slot's unit, and the
-    // caption and unit it shows (those it shows already where they are not said). Its visibility
-    // stays as the window has it unless the change returned says otherwise.
+    // caption (with its quantity's symbol) and unit it shows (those it shows already where they
+    // are not said). Its visibility stays as the window has it unless the change returned says
+    // otherwise. A caption given as a bare text is its own symbol.
     TSlotChange& Slot(int k, TRole role, double value);
+    TSlotChange& Slot(int k, TRole role, const TCaption& caption, double value);
+    TSlotChange& Slot(int k, TRole role, const TCaption& caption, const QString& unit, double value);
     TSlotChange& Slot(int k, TRole role, const QString& caption, double value);
     TSlotChange& Slot(int k, TRole role, const QString& caption, const QString& unit, double value);
     // Slot k hidden, with the value the question still writes there, if any.

@@ -17,8 +17,10 @@ void Set(bool& visible, TShow show)
 TLayoutChange ExerciseStartLayout()
 {
     TLayoutChange change;
-    for (int k : {1, 2, 5, 6})
+    for (int k : {1, 2, 5, 6}) {
         change[std::size_t(k)].caption = CreatedSlotLayout()[std::size_t(k)].caption;
+        change[std::size_t(k)].symbol = CreatedSlotLayout()[std::size_t(k)].symbol;
+    }
     for (int k = 1; k <= SlotCount; ++k)
         change[k].Show(k <= 6);
     return change;
@@ -31,6 +33,8 @@ void ApplyChange(int k, const TSlotChange& c, TSlotLayout& layout)
         s.caption = *c.caption;
     if (c.unit)
         s.unit = *c.unit;
+    if (c.symbol)
+        s.symbol = *c.symbol;
     Set(s.captionVisible, c.captionShown);
     Set(s.editVisible, c.editShown);
     Set(s.unitVisible, c.unitShown);

@@ -19,9 +19,15 @@ using TBoolArray = std::array<bool, SlotCount + 1>;
 
 enum class TShow : std::uint8_t { Keep, Show, Hide };
 
+// A slot's caption as the window shows it, and the symbol of its quantity as the worked solutions
+// write it (for "Vitesse en A", "VA"), which heads the slot's column in the marking grid.
+struct TCaption {
+    QString text, symbol;
+};
+
 // What a start or a question does to one slot.
 struct TSlotChange {
-    std::optional<QString> caption, unit;
+    std::optional<QString> caption, unit, symbol;
     TShow captionShown = TShow::Keep, editShown = TShow::Keep, unitShown = TShow::Keep;
     // Moves the slot's three controls into the row of slot `anchor`, `offset` pixels lower.
     struct TPlace {
@@ -59,7 +65,14 @@ struct TSlotState {
     QString caption, unit;
     bool captionVisible = true, editVisible = true, unitVisible = true;
     int captionTop = 0, editTop = 0, unitTop = 0;
-    bool operator==(const TSlotState&) const = default;
+    QString symbol;  // of the quantity the caption names
+    // Alike as the window shows them: the symbol, which it does not show, goes with the caption.
+    bool operator==(const TSlotState& other) const
+    {
+        return caption == other.caption && unit == other.unit && captionVisible == other.captionVisible
+            && editVisible == other.editVisible && unitVisible == other.unitVisible && captionTop == other.captionTop
+            && editTop == other.editTop && unitTop == other.unitTop;
+    }
     // The unit as the window shows it: none when its label is hidden.
     QString ShownUnit() const { return unitVisible ? unit : QString(); }
 };

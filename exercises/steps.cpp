@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr QChar Nbsp(0x00A0);
-
 double Pow10(int power)
 {
     return std::pow(10.0, power);
@@ -74,7 +72,8 @@ QString SpokenTime(double code)
 {
     const QString typed = FormatTime(code);
     const qsizetype colon = typed.indexOf(u':');
-    return typed.left(colon) + u" h "_s + QString::number(typed.mid(colon + 1).toInt()) + u" min ("_s + typed + u')';
+    //: A time in hours and minutes, then as h:mm: "1 h 15 min (1:15)".
+    return Tr("Steps", "%1 h %2 min (%3)").arg(typed.left(colon), QString::number(typed.mid(colon + 1).toInt()), typed);
 }
 
 // The minutes of a time code, hours included.
@@ -151,7 +150,7 @@ TWorked TSteps::Flow(
     return Line(
         law, relation, u"π × (%1)² / 4 × %2"_s, {Known(d, -3), speed},
         [](const double* x) { return Pi * x[0] * x[0] / 4 * x[1]; },
-        Answer(u"m³/s"_s, -3, std::move(slots), litres, u"L/s"_s, 1000));
+        Answer(Tr("Unit", "m³/s"), -3, std::move(slots), litres, Tr("Unit", "L/s"), 1000));
 }
 
 double TSteps::TermValue(const TTerm& term) const
@@ -223,7 +222,8 @@ QString TSteps::Render(const Pending& line) const
     // The line made in one string: its pieces appended in place.
     text.reserve(line.law.size() + line.relation.size() + line.pattern.size() + 24 * line.termCount + 64);
     if (!line.law.isEmpty())
-        text.append(line.law).append(Nbsp).append(u": ");
+        //: Between a law and the relation it gives: "Torricelli : V₂ = √(2·g·H) = …".
+        text.append(line.law).append(Tr("Steps", "\u00A0: "));
     std::array<QString, 9> terms;
     std::array<QStringView, 9> views;
     for (int i = 0; i < line.termCount; ++i) {
@@ -239,7 +239,7 @@ QString TSteps::Render(const Pending& line) const
     if (r.time) {
         const double minutes = line.written / 60;
         int kept = 0;
-        text += u" = "_s + Trimmed(minutes, 2, 0, fSeparator, &kept) + u" min"_s;
+        text += u" = "_s + Trimmed(minutes, 2, 0, fSeparator, &kept) + u' ' + Tr("Unit", "min");
         text += (minutes == CodeMinutes(r.expected) ? u" = "_s : u" ≈ "_s) + SpokenTime(r.expected);
         return text;
     }

@@ -77,7 +77,7 @@ inline TResult Answer(
 // The answer to a time slot (hours + minutes / 100), worked out in seconds.
 inline TResult TimeAnswer(QList<int> slots, double code)
 {
-    TResult r = Answer(u"s"_s, std::move(slots), code);
+    TResult r = Answer(Tr("Unit", "s"), std::move(slots), code);
     r.time = true;
     return r;
 }

@@ -4,16 +4,37 @@
 
 #include "exercises/models.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <deque>
 #include <stdexcept>
 #include <string>
 
+namespace {
+
+// The fluids' names, in French, the texts' own language.
+const char* const FluidNames[] = {
+    QT_TRANSLATE_NOOP("Fluids", "eau"),
+    //: Motor fuel (petrol, gasoline), the liquid of some questions.
+    QT_TRANSLATE_NOOP("Fluids", "essence"),
+    QT_TRANSLATE_NOOP("Fluids", "huile"),
+};
+
+}  // namespace
+
 const std::array<TFluid, 3> aFluids = {{
-    {u"eau"_s, 1000},
-    {u"essence"_s, 700},
-    {u"huile"_s, 850},
+    {QString::fromUtf8(FluidNames[0]), 1000},
+    {QString::fromUtf8(FluidNames[1]), 700},
+    {QString::fromUtf8(FluidNames[2]), 850},
 }};
+
+TFluid Fluid(int row)
+{
+    TFluid fluid = aFluids.at(std::size_t(row));
+    fluid.Name = Tr("Fluids", FluidNames[row]);
+    return fluid;
+}
 
 namespace {
 
@@ -21,34 +42,46 @@ std::deque<TExercise>& Table()
 {
     // A deque: a row added by a test leaves the references to the others valid.
     static std::deque<TExercise> table = {
-        {u"pipe"_s, u"Circulation d’un fluide dans une conduite"_s,
-            u"Un fluide, supposé parfait et à une pression donnée, est acheminé dans une conduite en position "
-            u"horizontale."_s,
+        {u"pipe"_s, QT_TRANSLATE_NOOP("Exercises", "Circulation d’un fluide dans une conduite"),
+            QT_TRANSLATE_NOOP("Exercises",
+                "Un fluide, supposé parfait et à une pression donnée, est acheminé dans une conduite en position "
+                "horizontale."),
             TFluidChoice::WaterOrPetrol, 0, PipeQuestion},
-        {u"orifice"_s, u"Vidange d’un réservoir par un orifice"_s,
-            u"Un réservoir cylindrique contient un fluide, supposé parfait, qui s’écoule par un petit orifice, situé à "
-            u"sa base."_s,
+        {u"orifice"_s, QT_TRANSLATE_NOOP("Exercises", "Vidange d’un réservoir par un orifice"),
+            QT_TRANSLATE_NOOP("Exercises",
+                "Un réservoir cylindrique contient un fluide, supposé parfait, qui s’écoule par un petit orifice, "
+                "situé à "
+                "sa base."),
             TFluidChoice::WaterOrPetrol, 9, OrificeQuestion},
-        {u"siphon"_s, u"Vidange d’un réservoir par un siphon"_s,
-            u"Un siphon de diamètre d est alimenté par un réservoir de grandes dimensions par rapport à d (le niveau "
-            u"du "
-            u"fluide dans le réservoir variant très lentement) et contenant un fluide, supposé parfait."_s,
+        {u"siphon"_s, QT_TRANSLATE_NOOP("Exercises", "Vidange d’un réservoir par un siphon"),
+            QT_TRANSLATE_NOOP("Exercises",
+                "Un siphon de diamètre d est alimenté par un réservoir de grandes dimensions par rapport à d (le "
+                "niveau du "
+                "fluide dans le réservoir variant très lentement) et contenant un fluide, supposé parfait."),
             TFluidChoice::WaterOrPetrol, 0, SiphonQuestion},
-        {u"pump"_s, u"Remplissage d’un bassin à l’aide d’une pompe"_s,
-            u"Un bassin est rempli en pompant de l’eau (fluide supposé parfait) à travers une conduite de diamètre d à "
-            u"partir d’un lac."_s,
+        {u"pump"_s, QT_TRANSLATE_NOOP("Exercises", "Remplissage d’un bassin à l’aide d’une pompe"),
+            QT_TRANSLATE_NOOP("Exercises",
+                "Un bassin est rempli en pompant de l’eau (fluide supposé parfait) à travers une conduite de diamètre "
+                "d à "
+                "partir d’un lac."),
             TFluidChoice::Water, 0, PumpQuestion},
-        {u"pitot"_s, u"Mesure de la vitesse d’écoulement d’un fluide (Pitot)"_s,
-            u"Mesure de la vitesse d’écoulement d’un fluide, supposé parfait, dans une conduite à l’aide de deux tubes "
-            u"plongeant dans le liquide."_s,
+        {u"pitot"_s, QT_TRANSLATE_NOOP("Exercises", "Mesure de la vitesse d’écoulement d’un fluide (Pitot)"),
+            QT_TRANSLATE_NOOP("Exercises",
+                "Mesure de la vitesse d’écoulement d’un fluide, supposé parfait, dans une conduite à l’aide de deux "
+                "tubes "
+                "plongeant dans le liquide."),
             TFluidChoice::WaterOrPetrol, 0, PitotQuestion},
-        {u"venturi"_s, u"Mesure du débit d’un fluide\u00A0: tube de Venturi"_s,
-            u"Mesure de la vitesse d’écoulement d’un fluide, supposé parfait, dans un tube de Venturi constitué d’une "
-            u"conduite principale A de diamètre D et subissant un étranglement de diamètre d en B."_s,
+        {u"venturi"_s, QT_TRANSLATE_NOOP("Exercises", "Mesure du débit d’un fluide\u00A0: tube de Venturi"),
+            QT_TRANSLATE_NOOP("Exercises",
+                "Mesure de la vitesse d’écoulement d’un fluide, supposé parfait, dans un tube de Venturi constitué "
+                "d’une "
+                "conduite principale A de diamètre D et subissant un étranglement de diamètre d en B."),
             TFluidChoice::Water, 0, VenturiQuestion},
-        {u"venturi_vertical"_s, u"Mesure du débit d’un fluide\u00A0: tube de Venturi vertical"_s,
-            u"Mesure de la vitesse d’écoulement d’un fluide, supposé parfait, dans un tube de Venturi vertical "
-            u"constitué d’une conduite principale A de diamètre D et subissant un étranglement de diamètre d en B."_s,
+        {u"venturi_vertical"_s,
+            QT_TRANSLATE_NOOP("Exercises", "Mesure du débit d’un fluide\u00A0: tube de Venturi vertical"),
+            QT_TRANSLATE_NOOP("Exercises",
+                "Mesure de la vitesse d’écoulement d’un fluide, supposé parfait, dans un tube de Venturi vertical "
+                "constitué d’une conduite principale A de diamètre D et subissant un étranglement de diamètre d en B."),
             TFluidChoice::Water, 0, VenturiVerticalQuestion},
     };
     return table;
@@ -105,12 +138,13 @@ const TExercise& Exercise(int n)
 
 QString ExerciseCaption(int n)
 {
-    return IsExercise(n) ? Exercise(n).caption : QString();
+    return IsExercise(n) ? QCoreApplication::translate("Exercises", Exercise(n).caption.toUtf8().constData())
+                         : QString();
 }
 
 QString IntroText(int n)
 {
-    return IsExercise(n) ? Exercise(n).intro : QString();
+    return IsExercise(n) ? QCoreApplication::translate("Exercises", Exercise(n).intro.toUtf8().constData()) : QString();
 }
 
 QString ExercisePictureName(int n)
@@ -150,6 +184,5 @@ TQuestion DrawExercise(int n, const TDrawInputs& inputs)
 
 TQuestion DrawQuestion(int n, TDraws& draws, double g, QChar separator, bool mistakes)
 {
-    const TFluid& fluid = aFluids.at(std::size_t(ChooseFluid(n, draws)));
-    return DrawExercise(n, {draws, g, fluid, separator, mistakes});
+    return DrawExercise(n, {draws, g, Fluid(ChooseFluid(n, draws)), separator, mistakes});
 }

@@ -6,8 +6,10 @@
 
 #include "exercises/question.h"
 
-// The fluids: "eau", "essence" and "huile". Questions take the first two.
+// The fluids: "eau", "essence" and "huile", named in French. Questions take the first two.
 extern const std::array<TFluid, 3> aFluids;
+// Row `row` of aFluids, its name in the program's language.
+TFluid Fluid(int row);
 
 // How a question's liquid is chosen.
 enum class TFluidChoice {
@@ -17,8 +19,8 @@ enum class TFluidChoice {
 
 struct TExercise {
     QString name;     // a short name for reports and benchmarks
-    QString caption;  // the caption of its item in the menu "Exercice"
-    QString intro;    // the text shown when it is chosen, before its first question
+    QString caption;  // the caption of its item in the menu "Exercice", in French
+    QString intro;    // the text shown when it is chosen, before its first question, in French
     TFluidChoice fluid;
     int timeSlot;  // the slot typed and shown as h:mm (0: none)
     TModel model;  // draws a question and works out its values and solution
@@ -40,7 +42,8 @@ public:
 const TExercise& Exercise(int n);
 bool IsExercise(int n);
 
-// The menu caption, introductory text and picture file of exercise n (empty texts outside the table).
+// The menu caption and introductory text of exercise n in the program's language, and its picture
+// file (empty texts outside the table).
 QString ExerciseCaption(int n);
 QString IntroText(int n);
 QString ExercisePictureName(int n);

@@ -58,43 +58,52 @@ void VenturiMistakes(TMistakeList& list, bool ratioStated, double h, double bigD
     for (double other : Gravities)
         if (other != g)
             chain(Mistake::Gravity, Says::Gravity(other, separator), with([&](VenturiWork& w) { w.g = other; }), true);
-    chain(Mistake::Factor2, {u"en oubliant le facteur 2 de 2·g·h"_s, u"VB² − VA² = 2·g·h"_s},
+    chain(Mistake::Factor2, {Tr("Venturi", "en oubliant le facteur 2 de 2·g·h"), Tr("Venturi", "VB² − VA² = 2·g·h")},
         with([](VenturiWork& w) { w.two = 1; }), true);
-    chain(Mistake::Root, {u"en oubliant la racine carrée"_s, u"que Bernoulli donne VA², pas VA"_s},
+    chain(Mistake::Root,
+        {Tr("Venturi", "en oubliant la racine carrée"), Tr("Venturi", "que Bernoulli donne VA², pas VA")},
         with([](VenturiWork& w) { w.root = false; }), true);
-    chain(Mistake::Unit, {u"en laissant h en mm"_s, u"la conversion de h en m (1 mm = 10⁻³ m)"_s},
+    chain(Mistake::Unit,
+        {Tr("Venturi", "en laissant h en mm"), Tr("Venturi", "la conversion de h en m (1 mm = 10⁻³ m)")},
         with([](VenturiWork& w) { w.hPerMm = 1; }), true);
-    chain(Mistake::Square, {u"en oubliant le carré de α dans Bernoulli"_s, u"VB² − VA² = (α² − 1)·VA²"_s},
+    chain(Mistake::Square,
+        {Tr("Venturi", "en oubliant le carré de α dans Bernoulli"), Tr("Venturi", "VB² − VA² = (α² − 1)·VA²")},
         with([](VenturiWork& w) { w.squared = false; }), true);
     if (!ratioStated) {
         // α taken as D/d, in Bernoulli and in the continuity.
         const double plain = bigD / smallD;
-        chain(Mistake::Square, {u"en n’élevant pas au carré le rapport des diamètres"_s, u"α = SA/SB = (D/d)²"_s},
+        chain(Mistake::Square,
+            {Tr("Venturi", "en n’élevant pas au carré le rapport des diamètres"), Tr("Venturi", "α = SA/SB = (D/d)²")},
             Venturi(h, plain, plain, bigD, right), true);
     }
-    chain(Mistake::Radius, {u"en prenant le diamètre D pour le rayon"_s, u"SA = π·D²/4"_s},
+    chain(Mistake::Radius, {Tr("Venturi", "en prenant le diamètre D pour le rayon"), Tr("Venturi", "SA = π·D²/4")},
         with([](VenturiWork& w) { w.quarter = 1; }), false);
-    chain(Mistake::Unit, Says::DiameterLeftInMm, with([](VenturiWork& w) { w.perMm = 1; }), false);
+    chain(Mistake::Unit, Says::DiameterLeftInMm(), with([](VenturiWork& w) { w.perMm = 1; }), false);
     const VenturiResults a = with([](VenturiWork&) {});
     // Torricelli's or Pitot's V = √(2·g·h) taken for one of the speeds, the other from the continuity.
     const double pitot = std::sqrt(((2 * g) * h) * 0.001);
-    const QString bernoulli = u"que Bernoulli entre A et B donne VA = √(2·g·h/(α² − 1))"_s;
-    chain(Mistake::PitotRelation, {u"en prenant pour VA la relation de Pitot, √(2·g·h)"_s, bernoulli},
+    const QString bernoulli = Tr("Venturi", "que Bernoulli entre A et B donne VA = √(2·g·h/(α² − 1))");
+    chain(Mistake::PitotRelation, {Tr("Venturi", "en prenant pour VA la relation de Pitot, √(2·g·h)"), bernoulli},
         {pitot, ratio * pitot, Section(bigD) * pitot}, true);
-    chain(Mistake::SpeedHead, {u"en négligeant VA dans Bernoulli"_s, u"VB² − VA² = 2·g·h, avec VB = α·VA"_s},
+    chain(Mistake::SpeedHead,
+        {Tr("Venturi", "en négligeant VA dans Bernoulli"), Tr("Venturi", "VB² − VA² = 2·g·h, avec VB = α·VA")},
         {pitot / ratio, pitot, Section(bigD) * (pitot / ratio)}, true);
-    list.Add(
-        6, Mistake::SameSpeed, {u"en prenant la même vitesse en A et en B"_s, u"la continuité, VB = α·VA"_s}, a.vA);
-    list.Add(6, Mistake::Ratio, Says::RatioInverted, a.vA / ratio);
-    list.Add(8, Mistake::Unit, Says::FlowInCubicMetres, a.flow);
-    list.Add(8, Mistake::AreaUnit, Says::AreaFromMm2, a.flow * 1000 * 1000);
-    list.Add(8, Mistake::Section, {u"avec la section de B et la vitesse en A"_s, u"Q = SA·VA = SB·VB"_s},
+    list.Add(6, Mistake::SameSpeed,
+        {Tr("Venturi", "en prenant la même vitesse en A et en B"), Tr("Venturi", "la continuité, VB = α·VA")}, a.vA);
+    list.Add(6, Mistake::Ratio, Says::RatioInverted(), a.vA / ratio);
+    list.Add(8, Mistake::Unit, Says::FlowInCubicMetres(), a.flow);
+    list.Add(8, Mistake::AreaUnit, Says::AreaFromMm2(), a.flow * 1000 * 1000);
+    list.Add(8, Mistake::Section,
+        {Tr("Venturi", "avec la section de B et la vitesse en A"), Tr("Venturi", "Q = SA·VA = SB·VB")},
         Section(smallD) * a.vA * 1000);
     if (ratioStated) {
-        list.Add(4, Mistake::Root, {u"en oubliant la racine carrée"_s, u"d = D/√α"_s}, bigD / alpha);
-        list.Add(4, Mistake::Ratio, {u"en inversant le rapport des sections"_s, u"SB = SA/α, plus petite que SA"_s},
+        list.Add(
+            4, Mistake::Root, {Tr("Venturi", "en oubliant la racine carrée"), Tr("Venturi", "d = D/√α")}, bigD / alpha);
+        list.Add(4, Mistake::Ratio,
+            {Tr("Venturi", "en inversant le rapport des sections"), Tr("Venturi", "SB = SA/α, plus petite que SA")},
             bigD * std::sqrt(alpha));
-        list.Add(4, Mistake::Unit, {u"en écrivant le diamètre en m"_s, u"l’unité de la case, le mm"_s}, smallD / 1000);
+        list.Add(4, Mistake::Unit,
+            {Tr("Venturi", "en écrivant le diamètre en m"), Tr("Venturi", "l’unité de la case, le mm")}, smallD / 1000);
     }
 
     // The worked solution's results: α (written, unless the statement gives it), then VA.
@@ -112,27 +121,30 @@ void VenturiMistakes(TMistakeList& list, bool ratioStated, double h, double bigD
     list.Carried(8, {5}, [=](const TRealArray& typed) { return Section(bigD) * typed[5] * 1000; });
 }
 
-const QString Opening
-    = u"Mesure de la vitesse d’écoulement d’un fluide, supposé parfait, dans un tube de Venturi\u00A0: conduite "
-      u"principale A de diamètre D, étranglement de diamètre d en B. Deux tubes ouverts à l’air libre débouchent "
-      u"l’un en A, l’autre en B (surfaces libres 1 et 2 du liquide à Patm). "_s;
-
-const QString& Statement()
+QString Opening()
 {
-    static const QString text = Opening
-        + u"À partir de la dénivellation h entre les deux tubes, calculer la vitesse du fluide en A et en B et son "
-          u"débit volumique."_s;
-    return text;
+    return Tr("Venturi",
+        "Mesure de la vitesse d’écoulement d’un fluide, supposé parfait, dans un tube de Venturi\u00A0: conduite "
+        "principale A de diamètre D, étranglement de diamètre d en B. Deux tubes ouverts à l’air libre débouchent l’un "
+        "en A, l’autre en B (surfaces libres 1 et 2 du liquide à Patm).");
+}
+
+QString Statement()
+{
+    return Opening() + u' '
+        + Tr("Venturi",
+            "À partir de la dénivellation h entre les deux tubes, calculer la vitesse du fluide en A et en B et son "
+            "débit volumique.");
 }
 
 // The ratio of the sections, %1, to be written in.
-const QString& RatioStatement()
+QString RatioStatement()
 {
-    static const QString text = Opening
-        + u"Sachant que la section de A vaut %1 fois celle de B, et à partir de la dénivellation h entre les deux "
-          u"tubes, calculer le diamètre d de l’étranglement, la vitesse du fluide en A et en B et son débit "
-          u"volumique."_s;
-    return text;
+    return Opening() + u' '
+        + Tr("Venturi",
+            "Sachant que la section de A vaut %1 fois celle de B, et à partir de la dénivellation h entre les deux "
+            "tubes, calculer le diamètre d de l’étranglement, la vitesse du fluide en A et en B et son débit "
+            "volumique.");
 }
 
 }  // namespace
@@ -166,8 +178,9 @@ TQuestion VenturiQuestion(const TDrawInputs& in)
     const double sA = Section(bigD);
     double sB = Section(smallD);
     double alpha = sA / sB;
-    s.Text(u"Fluide parfait, écoulement permanent, tube horizontal\u00A0; liquide au repos dans les tubes, ouverts à "
-           u"l’air libre\u00A0: P₁ = P₂ = Patm aux surfaces libres 1 et 2"_s);
+    s.Text(Tr("Venturi",
+        "Fluide parfait, écoulement permanent, tube horizontal\u00A0; liquide au repos dans les tubes, ouverts à "
+        "l’air libre\u00A0: P₁ = P₂ = Patm aux surfaces libres 1 et 2"));
     TTerm ratio;
     if (ratioStated) {
         // The stated ratio is truncated, not rounded; the throat is then the one that matches it.
@@ -177,10 +190,11 @@ TQuestion VenturiQuestion(const TDrawInputs& in)
         statement = Fill(RatioStatement(), {FormatValue(alpha, in.separator)});
         ratio = Known(alpha);
         s.Line(
-            u"Rapport des sections, α = SA/SB = (D/d)²"_s, u"d = D/√α"_s, u"%1 / √%2"_s, {Known(bigD), ratio},
-            [](const double* x) { return x[0] / std::sqrt(x[1]); }, Answer(u"mm"_s, {4}, smallD));
+            Tr("Venturi", "Rapport des sections, α = SA/SB = (D/d)²"), Tr("Venturi", "d = D/√α"), u"%1 / √%2"_s,
+            {Known(bigD), ratio}, [](const double* x) { return x[0] / std::sqrt(x[1]); },
+            Answer(Tr("Unit", "mm"), {4}, smallD));
     } else {
-        ratio = Use(s.Line(u"Rapport des sections"_s, u"α = SA/SB = (D/d)²"_s, u"(%1 / %2)²"_s,
+        ratio = Use(s.Line(Tr("Venturi", "Rapport des sections"), Tr("Venturi", "α = SA/SB = (D/d)²"), u"(%1 / %2)²"_s,
             {Known(bigD), Known(smallD)}, [](const double* x) { return (x[0] / x[1]) * (x[0] / x[1]); }));
     }
 
@@ -191,23 +205,25 @@ TQuestion VenturiQuestion(const TDrawInputs& in)
 
     q.Slot(1, Given, p1 / 100000);
     q.Slot(2, Given, p2 / 100000);
-    q.Slot(3, Given, u"Diamètre D"_s, u"mm"_s, bigD);
-    q.Slot(4, ratioStated ? Asked : Given, u"Diamètre d"_s, u"mm"_s, smallD);
-    q.Slot(5, Asked, u"Vitesse en A"_s, vA);
-    q.Slot(6, Asked, u"Vitesse en B"_s, vB);
-    q.Slot(7, Given, u"Hauteur h"_s, u"mm"_s, h).Show();
-    q.Slot(8, Asked, u"Débit Q"_s, u"L/s"_s, flow * 1000).Show();
+    q.Slot(3, Given, Caption::Diameter(u"D"_s), Tr("Unit", "mm"), bigD);
+    q.Slot(4, ratioStated ? Asked : Given, Caption::Diameter(u"d"_s), Tr("Unit", "mm"), smallD);
+    q.Slot(5, Asked, Caption::SpeedAt(u"A"_s), vA);
+    q.Slot(6, Asked, Caption::SpeedAt(u"B"_s), vB);
+    q.Slot(7, Given, Caption::Height(u"h"_s), Tr("Unit", "mm"), h).Show();
+    q.Slot(8, Asked, Caption::Flow(u"Q"_s), Tr("Unit", "L/s"), flow * 1000).Show();
 
-    s.Text(u"Bernoulli entre A et B\u00A0: PA + ½·ρ·VA² = PB + ½·ρ·VB²\u00A0; hydrostatique dans les "
-           u"tubes\u00A0: PA − PB = ρ·g·h\u00A0; continuité\u00A0: SA·VA = SB·VB, VB = α·VA"_s);
+    s.Text(Tr("Venturi",
+        "Bernoulli entre A et B\u00A0: PA + ½·ρ·VA² = PB + ½·ρ·VB²\u00A0; hydrostatique dans les "
+        "tubes\u00A0: PA − PB = ρ·g·h\u00A0; continuité\u00A0: SA·VA = SB·VB, VB = α·VA"));
     const TTerm speedA = Use(s.Line(
-        u"Bernoulli et continuité"_s, u"VA = √(2·g·h/(α² − 1))"_s, u"√(2 × %1 × %2 / (%3² − 1))"_s,
-        {Known(g), Known(h, -3), ratio}, [](const double* x) { return std::sqrt(2 * x[0] * x[1] / (x[2] * x[2] - 1)); },
-        Answer(u"m/s"_s, {5}, vA)));
+        Tr("Venturi", "Bernoulli et continuité"), Tr("Venturi", "VA = √(2·g·h/(α² − 1))"),
+        u"√(2 × %1 × %2 / (%3² − 1))"_s, {Known(g), Known(h, -3), ratio},
+        [](const double* x) { return std::sqrt(2 * x[0] * x[1] / (x[2] * x[2] - 1)); },
+        Answer(Tr("Unit", "m/s"), {5}, vA)));
     s.Line(
-        u"Continuité"_s, u"VB = α·VA"_s, u"%1 × %2"_s, {ratio, speedA}, [](const double* x) { return x[0] * x[1]; },
-        Answer(u"m/s"_s, {6}, vB));
-    s.Flow(u"Débit volumique"_s, u"Q = π·D²/4·VA"_s, bigD, speedA, flow * 1000, {8});
+        Tr("Venturi", "Continuité"), Tr("Venturi", "VB = α·VA"), u"%1 × %2"_s, {ratio, speedA},
+        [](const double* x) { return x[0] * x[1]; }, Answer(Tr("Unit", "m/s"), {6}, vB));
+    s.Flow(Tr("Venturi", "Débit volumique"), Tr("Venturi", "Q = π·D²/4·VA"), bigD, speedA, flow * 1000, {8});
 
     return CloseQuestion(q, in, std::move(statement), s, [&](TMistakeList& mistakes) {
         VenturiMistakes(mistakes, ratioStated, h, bigD, smallD, alpha, sA / sB, g, in.separator);

@@ -63,50 +63,71 @@ void VerticalMistakes(TMistakeList& list, double ZA, double ZB, double ZA2, doub
         pressures(Mistake::Gravity, Says::Gravity(other, separator), m);
         speeds(Mistake::Gravity, Says::Gravity(other, separator), m);
     }
-    list.Add(1, Mistake::Unit, Says::PressureInPa, a.PA);
-    list.Add(2, Mistake::Unit, Says::PressureInPa, a.PB);
+    list.Add(1, Mistake::Unit, Says::PressureInPa(), a.PA);
+    list.Add(2, Mistake::Unit, Says::PressureInPa(), a.PB);
     pressures(Mistake::Gauge,
-        {u"en donnant la pression relative"_s, u"que la case attend la pression absolue, Patm comprise"_s},
+        {Tr("VerticalVenturi", "en donnant la pression relative"),
+            Tr("VerticalVenturi", "que la case attend la pression absolue, Patm comprise")},
         with([](VerticalWork& w) { w.patm = 0; }));
-    pressures(Mistake::Density, {u"en oubliant la masse volumique"_s, u"P = Patm + ρ·g·h dans chaque tube"_s},
+    pressures(Mistake::Density,
+        {Tr("VerticalVenturi", "en oubliant la masse volumique"),
+            Tr("VerticalVenturi", "P = Patm + ρ·g·h dans chaque tube")},
         with([](VerticalWork& w) { w.rho = 1; }));
     pressures(Mistake::StandardAtmosphere, Says::StandardAtmosphere(separator),
         with([](VerticalWork& w) { w.patm = 101300; }));
     // Patm holds at the tubes' free surfaces, not in the pipe below them.
     list.Add(1, Mistake::Atmospheric,
-        {u"en prenant en A la pression atmosphérique"_s,
-            u"que Patm règne à la surface libre du tube, au-dessus de A, PA = Patm + ρ·g·(ZA' − ZA)"_s, true},
+        {Tr("VerticalVenturi", "en prenant en A la pression atmosphérique"),
+            Tr("VerticalVenturi",
+                "que Patm règne à la surface libre du tube, au-dessus de A, PA = Patm + ρ·g·(ZA' − ZA)"),
+            true},
         1);
     list.Add(2, Mistake::Atmospheric,
-        {u"en prenant en B la pression atmosphérique"_s,
-            u"que Patm règne à la surface libre du tube, au-dessus de B, PB = Patm + ρ·g·(ZB' − ZB)"_s, true},
+        {Tr("VerticalVenturi", "en prenant en B la pression atmosphérique"),
+            Tr("VerticalVenturi",
+                "que Patm règne à la surface libre du tube, au-dessus de B, PB = Patm + ρ·g·(ZB' − ZB)"),
+            true},
         1);
-    const TSays throat{u"en oubliant la cote ZB"_s, u"que la colonne au-dessus de B mesure ZB' − ZB"_s};
+    const TSays throat{Tr("VerticalVenturi", "en oubliant la cote ZB"),
+        Tr("VerticalVenturi", "que la colonne au-dessus de B mesure ZB' − ZB")};
     const VerticalResults column = with([](VerticalWork& w) { w.throatLevel = false; });
     list.Add(2, Mistake::Level, throat, column.PB / 100000);
     speeds(Mistake::Level, throat, column);
-    speeds(Mistake::Level, {u"en oubliant les hauteurs dans Bernoulli"_s, u"le terme g·(ZA − ZB)"_s},
+    speeds(Mistake::Level,
+        {Tr("VerticalVenturi", "en oubliant les hauteurs dans Bernoulli"),
+            Tr("VerticalVenturi", "le terme g·(ZA − ZB)")},
         with([](VerticalWork& w) { w.levels = false; }));
-    speeds(Mistake::Factor2, {u"en oubliant le facteur 2"_s, u"VB² − VA² = 2·Δ"_s},
+    speeds(Mistake::Factor2,
+        {Tr("VerticalVenturi", "en oubliant le facteur 2"), Tr("VerticalVenturi", "VB² − VA² = 2·Δ")},
         with([](VerticalWork& w) { w.two = 1; }));
-    speeds(Mistake::Root, {u"en oubliant la racine carrée"_s, u"que Bernoulli donne VB², pas VB"_s},
+    speeds(Mistake::Root,
+        {Tr("VerticalVenturi", "en oubliant la racine carrée"),
+            Tr("VerticalVenturi", "que Bernoulli donne VB², pas VB")},
         with([](VerticalWork& w) { w.root = false; }));
-    speeds(Mistake::Square, {u"en oubliant le carré de α dans Bernoulli"_s, u"VB² − VA² = (α² − 1)·VA²"_s},
+    speeds(Mistake::Square,
+        {Tr("VerticalVenturi", "en oubliant le carré de α dans Bernoulli"),
+            Tr("VerticalVenturi", "VB² − VA² = (α² − 1)·VA²")},
         with([](VerticalWork& w) { w.squared = false; }));
-    speeds(Mistake::Square, {u"en n’élevant pas au carré le rapport des diamètres"_s, u"α = (D/d)²"_s},
+    speeds(Mistake::Square,
+        {Tr("VerticalVenturi", "en n’élevant pas au carré le rapport des diamètres"),
+            Tr("VerticalVenturi", "α = (D/d)²")},
         Vertical(ZA, ZB, ZA2, ZB2, D / d, right));
-    list.Add(5, Mistake::Ratio, Says::RatioInverted, alpha * a.VB);
+    list.Add(5, Mistake::Ratio, Says::RatioInverted(), alpha * a.VB);
     // A speed from √(2·Δ), the other from the continuity.
     const double delta = right.g * (ZA2 - ZB2);
     const double pitot = std::sqrt(2 * delta);
     speeds(Mistake::PitotRelation,
-        {u"en prenant pour VA la relation de Pitot, √(2·Δ)"_s,
-            u"que Bernoulli entre A et B donne VB = √(2·Δ·α²/(α² − 1))"_s},
+        {Tr("VerticalVenturi", "en prenant pour VA la relation de Pitot, √(2·Δ)"),
+            Tr("VerticalVenturi", "que Bernoulli entre A et B donne VB = √(2·Δ·α²/(α² − 1))")},
         {a.PA, a.PB, pitot, alpha * pitot});
-    speeds(Mistake::SpeedHead, {u"en négligeant VA dans Bernoulli"_s, u"VB² − VA² = 2·Δ, avec VA = VB/α"_s},
+    speeds(Mistake::SpeedHead,
+        {Tr("VerticalVenturi", "en négligeant VA dans Bernoulli"),
+            Tr("VerticalVenturi", "VB² − VA² = 2·Δ, avec VA = VB/α")},
         {a.PA, a.PB, pitot / alpha, pitot});
-    list.Add(
-        5, Mistake::SameSpeed, {u"en prenant la même vitesse en A et en B"_s, u"la continuité, VA = VB/α"_s}, a.VB);
+    list.Add(5, Mistake::SameSpeed,
+        {Tr("VerticalVenturi", "en prenant la même vitesse en A et en B"),
+            Tr("VerticalVenturi", "la continuité, VA = VB/α")},
+        a.VB);
 
     // The worked solution's results: α, Δ, then VB; the pressures from the given levels alone.
     list.Chain([=](TCarry& carry) {
@@ -169,49 +190,55 @@ TQuestion VenturiVerticalQuestion(const TDrawInputs& in)
     const double rVB = a.VB;
     const double rVA = a.VA;
 
-    q.Slot(1, Asked, u"Pression en A"_s, rPA / 100000);
-    q.Slot(2, Asked, u"Pression en B"_s, rPB / 100000);
-    q.Slot(3, Given, u"Diamètre D"_s, u"mm"_s, rD);
-    q.Slot(4, Given, u"Diamètre d"_s, u"mm"_s, rd);
-    q.Slot(5, Asked, u"Vitesse en A"_s, rVA);
-    q.Slot(6, Asked, u"Vitesse en B"_s, rVB);
-    q.Slot(7, Given, u"Niveau ZA"_s, u"m"_s, rZA).Show();
-    q.Slot(8, Given, u"Niveau ZB"_s, u"m"_s, rZB).Show();
-    q.Slot(9, Given, u"Niveau ZA'"_s, u"m"_s, rZA2).Show();
-    q.Slot(10, Given, u"Niveau ZB'"_s, u"m"_s, rZB2).Show();
+    q.Slot(1, Asked, Caption::PressureAt(u"A"_s), rPA / 100000);
+    q.Slot(2, Asked, Caption::PressureAt(u"B"_s), rPB / 100000);
+    q.Slot(3, Given, Caption::Diameter(u"D"_s), Tr("Unit", "mm"), rD);
+    q.Slot(4, Given, Caption::Diameter(u"d"_s), Tr("Unit", "mm"), rd);
+    q.Slot(5, Asked, Caption::SpeedAt(u"A"_s), rVA);
+    q.Slot(6, Asked, Caption::SpeedAt(u"B"_s), rVB);
+    q.Slot(7, Given, Caption::Level(u"ZA"_s), Tr("Unit", "m"), rZA).Show();
+    q.Slot(8, Given, Caption::Level(u"ZB"_s), Tr("Unit", "m"), rZB).Show();
+    q.Slot(9, Given, Caption::Level(u"ZA'"_s), Tr("Unit", "m"), rZA2).Show();
+    q.Slot(10, Given, Caption::Level(u"ZB'"_s), Tr("Unit", "m"), rZB2).Show();
 
     TSteps s(in.separator);
     const TWork column = [](const double* x) { return 100000 + x[0] * x[1] * (x[2] - x[3]); };
-    s.Line(u"Hydrostatique dans le tube au-dessus de A (liquide au repos, surface libre à Patm)"_s,
-        u"PA = Patm + ρ·g·(ZA' − ZA)"_s, u"10⁵ + %1 × %2 × (%3 − %4)"_s,
-        {Known(rho), Known(g), Known(rZA2), Known(rZA)}, column, Answer(u"Pa"_s, 0, {1}, rPA / 100000, u"bar"_s, 1e-5));
-    s.Line(u"Hydrostatique dans le tube au-dessus de B"_s, u"PB = Patm + ρ·g·(ZB' − ZB)"_s,
-        u"10⁵ + %1 × %2 × (%3 − %4)"_s, {Known(rho), Known(g), Known(rZB2), Known(rZB)}, column,
-        Answer(u"Pa"_s, 0, {2}, rPB / 100000, u"bar"_s, 1e-5));
-    const TTerm ratio = Use(s.Line(u"Rapport des sections"_s, u"α = SA/SB = (D/d)²"_s, u"(%1 / %2)²"_s,
-        {Known(rD), Known(rd)}, [](const double* x) { return (x[0] / x[1]) * (x[0] / x[1]); }));
-    s.Text(u"Bernoulli entre A et B, fluide parfait, écoulement permanent\u00A0: "
-           u"PA + ½·ρ·VA² + ρ·g·ZA = PB + ½·ρ·VB² + ρ·g·ZB"_s);
+    s.Line(Tr("VerticalVenturi", "Hydrostatique dans le tube au-dessus de A (liquide au repos, surface libre à Patm)"),
+        Tr("VerticalVenturi", "PA = Patm + ρ·g·(ZA' − ZA)"), u"10⁵ + %1 × %2 × (%3 − %4)"_s,
+        {Known(rho), Known(g), Known(rZA2), Known(rZA)}, column,
+        Answer(Tr("Unit", "Pa"), 0, {1}, rPA / 100000, Tr("Unit", "bar"), 1e-5));
+    s.Line(Tr("VerticalVenturi", "Hydrostatique dans le tube au-dessus de B"),
+        Tr("VerticalVenturi", "PB = Patm + ρ·g·(ZB' − ZB)"), u"10⁵ + %1 × %2 × (%3 − %4)"_s,
+        {Known(rho), Known(g), Known(rZB2), Known(rZB)}, column,
+        Answer(Tr("Unit", "Pa"), 0, {2}, rPB / 100000, Tr("Unit", "bar"), 1e-5));
+    const TTerm ratio
+        = Use(s.Line(Tr("VerticalVenturi", "Rapport des sections"), Tr("VerticalVenturi", "α = SA/SB = (D/d)²"),
+            u"(%1 / %2)²"_s, {Known(rD), Known(rd)}, [](const double* x) { return (x[0] / x[1]) * (x[0] / x[1]); }));
+    s.Text(Tr("VerticalVenturi",
+        "Bernoulli entre A et B, fluide parfait, écoulement permanent\u00A0: "
+        "PA + ½·ρ·VA² + ρ·g·ZA = PB + ½·ρ·VB² + ρ·g·ZB"));
     // The pressure terms reduce to the difference of the levels in the tubes.
     const TTerm delta = Use(s.Line(
-        u"Bernoulli"_s, u"Δ = (VB² − VA²)/2 = g·(ZA − ZB) + (PA − PB)/ρ = g·(ZA' − ZB')"_s, u"%1 × (%2 − %3)"_s,
+        Tr("VerticalVenturi", "Bernoulli"),
+        Tr("VerticalVenturi", "Δ = (VB² − VA²)/2 = g·(ZA − ZB) + (PA − PB)/ρ = g·(ZA' − ZB')"), u"%1 × (%2 − %3)"_s,
         {Known(g), Known(rZA2), Known(rZB2)}, [](const double* x) { return x[0] * (x[1] - x[2]); },
-        Worked(u"m²/s²"_s)));
-    s.Text(u"Continuité\u00A0: SA·VA = SB·VB, VB = α·VA"_s);
+        Worked(Tr("VerticalVenturi", "m²/s²"))));
+    s.Text(Tr("VerticalVenturi", "Continuité\u00A0: SA·VA = SB·VB, VB = α·VA"));
     const TTerm speedB = Use(s.Line(
-        u"Bernoulli et continuité"_s, u"VB = √(2·Δ·α²/(α² − 1))"_s, u"√(2 × %1 × %2² / (%2² − 1))"_s, {delta, ratio},
+        Tr("VerticalVenturi", "Bernoulli et continuité"), Tr("VerticalVenturi", "VB = √(2·Δ·α²/(α² − 1))"),
+        u"√(2 × %1 × %2² / (%2² − 1))"_s, {delta, ratio},
         [](const double* x) { return std::sqrt(2 * x[0] * x[1] * x[1] / (x[1] * x[1] - 1)); },
-        Answer(u"m/s"_s, {6}, rVB)));
+        Answer(Tr("Unit", "m/s"), {6}, rVB)));
     s.Line(
-        u"Continuité"_s, u"VA = VB/α"_s, u"%1 / %2"_s, {speedB, ratio}, [](const double* x) { return x[0] / x[1]; },
-        Answer(u"m/s"_s, {5}, rVA));
+        Tr("VerticalVenturi", "Continuité"), Tr("VerticalVenturi", "VA = VB/α"), u"%1 / %2"_s, {speedB, ratio},
+        [](const double* x) { return x[0] / x[1]; }, Answer(Tr("Unit", "m/s"), {5}, rVA));
 
-    static const QString statement
-        = u"Mesure de la vitesse d’écoulement d’un fluide, supposé parfait, dans un tube de Venturi vertical\u00A0: "
-          u"conduite principale A de diamètre D, étranglement de diamètre d en B. Deux tubes piézométriques gradués "
-          u"débouchent l’un en A, l’autre en B\u00A0; la pression à leurs surfaces libres est égale à Patm. Le fluide "
-          u"circule de bas en haut. À partir des niveaux Z lus dans les tubes, calculer la pression aux points A et "
-          u"B, ainsi que la vitesse d’écoulement en A et en B."_s;
+    const QString statement = Tr("VerticalVenturi",
+        "Mesure de la vitesse d’écoulement d’un fluide, supposé parfait, dans un tube de Venturi vertical\u00A0: "
+        "conduite principale A de diamètre D, étranglement de diamètre d en B. Deux tubes piézométriques gradués "
+        "débouchent l’un en A, l’autre en B\u00A0; la pression à leurs surfaces libres est égale à Patm. Le fluide "
+        "circule de bas en haut. À partir des niveaux Z lus dans les tubes, calculer la pression aux points A et "
+        "B, ainsi que la vitesse d’écoulement en A et en B.");
     return CloseQuestion(q, in, statement, s, [&](TMistakeList& mistakes) {
         VerticalMistakes(mistakes, rZA, rZB, rZA2, rZB2, rD, rd, rAlpha, right, in.separator);
     });

@@ -16,16 +16,16 @@ namespace {
 QString Quoted(const QString& text)
 {
     const QString quoted = QuotedInMessage(text);  // "…", in straight double quotes
-    return u"«\u00A0"_s + quoted.mid(1, quoted.size() - 2) + u"\u00A0»"_s;
+    return Tr("Dialogs", "«\u00A0%1\u00A0»", "a typed text quoted").arg(quoted.mid(1, quoted.size() - 2));
 }
 
 QString SeparatorName(QChar separator)
 {
     if (separator == u',')
-        return u"une virgule"_s;
+        return Tr("Dialogs", "une virgule", "the decimal separator");
     if (separator == u'.')
-        return u"un point"_s;
-    return u"le séparateur «\u00A0"_s + separator + u"\u00A0»"_s;
+        return Tr("Dialogs", "un point", "the decimal separator");
+    return Tr("Dialogs", "le séparateur «\u00A0%1\u00A0»").arg(separator);
 }
 
 // What to write instead of `text`, which does not read as a number (or as a time, `time`).
@@ -33,16 +33,20 @@ QString WhatToType(const QString& text, bool time)
 {
     const QChar separator = DefaultFormatSettings.DecimalSeparator;
     if (time)
-        return u"n’est pas une durée\u00A0: écrivez les heures et les minutes, h:mm, par exemple 1:05"_s;
+        return Tr("Dialogs", "n’est pas une durée\u00A0: écrivez les heures et les minutes, h:mm, par exemple 1:05");
     // The other usual separator, which the keypad or another habit gives.
     const QChar other = separator == u'.' ? u',' : u'.';
     QString mended = text.trimmed();
     mended.replace(other, separator);
     double value = 0;
     if (mended.count(separator) == 1 && TryStrToFloat(mended, value))
-        return u"n’est pas un nombre\u00A0: écrivez-le avec "_s + SeparatorName(separator) + u", "_s + mended;
-    return u"n’est pas un nombre\u00A0: écrivez seulement le nombre, sans unité, avec "_s + SeparatorName(separator)
-        + u" pour les décimales (par exemple 2"_s + separator + u"75)"_s;
+        //: %1: the decimal separator named ("une virgule"), %2: the typed text, mended.
+        return Tr("Dialogs", "n’est pas un nombre\u00A0: écrivez-le avec %1, %2").arg(SeparatorName(separator), mended);
+    //: %1: the decimal separator named ("une virgule"), %2: the number 2.75 written with it.
+    return Tr("Dialogs",
+        "n’est pas un nombre\u00A0: écrivez seulement le nombre, sans unité, avec %1 pour les "
+        "décimales (par exemple %2)")
+        .arg(SeparatorName(separator), u"2"_s + separator + u"75"_s);
 }
 
 }  // namespace
@@ -53,14 +57,18 @@ TErrorReport ErrorReport(const QString& message, bool conversion, const TForm* f
     if (field) {
         const bool time = form->ReadingAs() == TForm::TReading::Time;
         const QString name = field->AccessibleName().trimmed();
-        return {TErrorReport::Kind::TypedValue, u"Valeur illisible"_s,
-            (name.isEmpty() ? QString() : u"Dans le champ "_s + name + u", "_s) + Quoted(field->Text()) + u' '
-                + WhatToType(field->Text(), time)
-                + u".\n\nRien n’a été noté\u00A0: corrigez ce champ, puis validez de nouveau."_s};
+        //: %1: the typed text quoted, %2: what it is not and what to type instead.
+        const QString what = name.isEmpty()
+            ? Tr("Dialogs", "%1 %2.").arg(Quoted(field->Text()), WhatToType(field->Text(), time))
+            : Tr("Dialogs", "Dans le champ %1, %2 %3.")
+                  .arg(name, Quoted(field->Text()), WhatToType(field->Text(), time));
+        return {TErrorReport::Kind::TypedValue, Tr("Dialogs", "Valeur illisible"),
+            what + u"\n\n"_s + Tr("Dialogs", "Rien n’a été noté\u00A0: corrigez ce champ, puis validez de nouveau.")};
     }
     QString text = AsSentence(message);
-    text += u"\n\nL’opération en cours s’est arrêtée à cette erreur\u202F; la fenêtre reste utilisable."_s;
-    return {TErrorReport::Kind::Unexpected, u"Erreur"_s, text};
+    text += u"\n\n"_s
+        + Tr("Dialogs", "L’opération en cours s’est arrêtée à cette erreur\u202F; la fenêtre reste utilisable.");
+    return {TErrorReport::Kind::Unexpected, Tr("Dialogs", "Erreur", "the title of an error's report"), text};
 }
 
 void TApplication::Dispatch(const std::function<void()>& handler)

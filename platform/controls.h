@@ -106,7 +106,6 @@ public:
     int Top() const { return fTop; }
     int Width() const { return fWidth; }
     int Height() const { return fHeight; }
-    void SetLeft(int left) { SetBounds(left, fTop, fWidth, fHeight); }
     void SetTop(int top) { SetBounds(fLeft, top, fWidth, fHeight); }
     void SetBounds(int left, int top, int width, int height);
 

@@ -2,6 +2,8 @@
 // The search for the programs' data folder.
 #include "platform/data_folder.h"
 
+#include "platform/translation.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -15,7 +17,7 @@ QString FindDataFolder(const QString& marker, const QStringList& more, QString& 
     if (!chosen.isEmpty()) {
         if (QFileInfo(chosen).isDir())
             return QDir(chosen).absolutePath();
-        error = u"RIVULON2_DATA ne désigne aucun dossier\u00A0: "_s + chosen;
+        error = Tr("DataFolder", "RIVULON2_DATA ne désigne aucun dossier\u00A0: %1").arg(chosen);
         return QString();
     }
     QStringList candidates{QDir(QCoreApplication::applicationDirPath()).filePath(u"../share/rivulon2"_s)};
@@ -29,7 +31,8 @@ QString FindDataFolder(const QString& marker, const QStringList& more, QString& 
     for (const QString& folder : std::as_const(candidates))
         looked << QDir::cleanPath(QDir(folder).absolutePath());
     looked.removeDuplicates();
-    error = u"aucun dossier ne contient "_s + marker + u" (cherché dans "_s + looked.join(u", "_s)
-        + u"\u202F; donnez dans RIVULON2_DATA le dossier des images)"_s;
+    error = Tr("DataFolder",
+        "aucun dossier ne contient %1 (cherché dans %2\u202F; donnez dans RIVULON2_DATA le dossier des images)")
+                .arg(marker, looked.join(u", "_s));
     return QString();
 }

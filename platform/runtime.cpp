@@ -312,27 +312,28 @@ QImage ReadPicture(const QString& fileName)
     const QFileInfo info(fileName);
     QFile file(fileName);
     if (!info.isFile() || !file.open(QIODevice::ReadOnly))
-        throw EFOpenError(u"Impossible d’ouvrir le fichier «\u00A0"_s + fileName + u"\u00A0»"_s);
+        throw EFOpenError(Tr("Pictures", "Impossible d’ouvrir le fichier «\u00A0%1\u00A0»").arg(fileName));
 
     const QByteArray format = PictureFormat(fileName);
     if (format.isEmpty())
-        throw EInvalidGraphic(u"Type d’image inconnu «\u00A0"_s + info.suffix() + u"\u00A0» pour le fichier «\u00A0"_s
-            + fileName + u"\u00A0»"_s);
+        throw EInvalidGraphic(Tr("Pictures", "Type d’image inconnu «\u00A0%1\u00A0» pour le fichier «\u00A0%2\u00A0»")
+                                  .arg(info.suffix(), fileName));
 
     // The pictures weigh a few dozen KiB; reading a file of gigabytes (a sparse one costs no disk)
     // would freeze the window for seconds per GiB before the reader gives up.
     constexpr qint64 kMiB = 1024 * 1024;
     if (file.size() > LargestPicture)
-        throw EInvalidGraphic(u"Impossible de lire l’image du fichier «\u00A0"_s + fileName
-            + u"\u00A0»\u00A0: fichier de %1 Mio, trop "_s
-              u"volumineux pour une image (%2 Mio au plus)"_s.arg((file.size() + kMiB - 1) / kMiB)
-                  .arg(LargestPicture / kMiB));
+        throw EInvalidGraphic(Tr("Pictures",
+            "Impossible de lire l’image du fichier «\u00A0%1\u00A0»\u00A0: fichier de %2 Mio, trop volumineux pour une "
+            "image (%3 Mio au plus)")
+                                  .arg(fileName, QString::number((file.size() + kMiB - 1) / kMiB),
+                                      QString::number(LargestPicture / kMiB)));
 
     QImageReader reader(&file, format);
     reader.setDecideFormatFromContent(false);
     QImage image;
     if (!reader.read(&image) || image.isNull())
-        throw EInvalidGraphic(u"Impossible de lire l’image du fichier «\u00A0"_s + fileName + u"\u00A0»\u00A0: "_s
-            + reader.errorString());
+        throw EInvalidGraphic(Tr("Pictures", "Impossible de lire l’image du fichier «\u00A0%1\u00A0»\u00A0: %2")
+                                  .arg(fileName, reader.errorString()));
     return image;
 }

@@ -150,3 +150,13 @@ QString Language()
 {
     return gLanguage;
 }
+
+bool SaysSingular(long long n)
+{
+    return gLanguage == French ? n < 2 : n == 1;
+}
+
+unsigned LanguageGeneration()
+{
+    return gGeneration.load(std::memory_order_acquire);
+}

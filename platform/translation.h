@@ -33,3 +33,33 @@ bool SetLanguage(const QString& language, const QStringList& folders);
 
 // The program's language: "fr" until SetLanguage makes it another.
 QString Language();
+// Whether the program's language says a count of n in the singular: French for 0 and 1, English
+// and the test language for 1 alone. A text about a count comes in two, chosen by it, so that
+// French, the texts' own language, needs no translation file for its plurals.
+bool SaysSingular(long long n);
+
+// A number that changes whenever the language does.
+unsigned LanguageGeneration();
+
+// A value made of texts (a table of captions, a set of headings), made again by `make` when the
+// language has changed since it was last made. A reference to it stays valid: the value is
+// replaced in place.
+template <class T> class TPerLanguage {
+public:
+    explicit TPerLanguage(T (*make)()) : fMake(make) { }
+    const T& Get()
+    {
+        if (!fMade || fGeneration != LanguageGeneration()) {
+            fValue = fMake();
+            fGeneration = LanguageGeneration();
+            fMade = true;
+        }
+        return fValue;
+    }
+
+private:
+    T (*fMake)();
+    T fValue{};
+    unsigned fGeneration = 0;
+    bool fMade = false;
+};

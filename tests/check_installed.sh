@@ -55,15 +55,17 @@ xvfb-run -a -s "-screen 0 1600x700x24 -noreset" bash -c '
     sleep 1
     status=0
     xdotool search --name "^Dynamique des fluides$" >/dev/null 2>&1 || { echo "the window did not open:"; cat "$3"; status=1; }
-    if xdotool search --name "^Error$" >/dev/null 2>&1; then echo "an error was reported at start-up"; status=1; fi
+    if xdotool search --name "^Erreur$" >/dev/null 2>&1; then echo "an error was reported at start-up"; status=1; fi
     kill "$pid" 2>/dev/null || true
     exit $status
 ' _ "$folder" "$program" "$work/window.log"
 
-# The sheet from another folder: its questions, and a PDF whose text can be read back.
+# The sheet from another folder: a question of each exercise (one per schematic), and a PDF
+# whose text can be read back.
 sheet=$(dirname "$program")/rivulon2-sheet
+exercises=$((${#pictures[@]} - 2))
 lines=$(cd / && "$sheet" --seed 7 --count 1 --format jsonl | wc -l)
-[ "$lines" -eq 7 ] || { echo "the installed sheet command wrote $lines questions, not 7"; exit 1; }
+[ "$lines" -eq "$exercises" ] || { echo "the installed sheet command wrote $lines questions, not $exercises"; exit 1; }
 (cd / && "$sheet" --seed 7 --count 1 --exercises 3 --format pdf -o "$work/sheet.pdf")
 pdftotext "$work/sheet.pdf" - | grep -q "Corrigé" || { echo "the installed sheet's PDF has no key"; exit 1; }
 

@@ -14,7 +14,8 @@ function(rivulon2_include_probe name target source)
         COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 -fPIC -fsyntax-only ${definitions} "-I$<JOIN:${dirs},;-I>"
                 ${CMAKE_CURRENT_SOURCE_DIR}/layering/${source}
         COMMAND_EXPAND_LISTS)
-    set_tests_properties(${name} PROPERTIES PASS_REGULAR_EXPRESSION "${P_PASS}")
+    # The compiler's own words, whatever the developer's language (gcc-12-locales translates them).
+    set_tests_properties(${name} PROPERTIES PASS_REGULAR_EXPRESSION "${P_PASS}" ENVIRONMENT LC_ALL=C)
 endfunction()
 
 set(missing "No such file or directory")

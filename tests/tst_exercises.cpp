@@ -103,7 +103,8 @@ private Q_SLOTS:
                     CompareWithWindow(f, q, series.Layout(), where);
                     QCOMPARE(series.Index(), f.iQuestions);
                     QCOMPARE(series.DrawsTaken(), SharedDrawsTaken());
-                    f.btQuestion.SetCaption(u"Question"_s);
+                    // The next question drawn without grading this one.
+                    SetQuestionStep(f.View(), TQuestionStep::Draw);
                 }
             }
             QVERIFY(w.reports.errors.isEmpty());

@@ -416,7 +416,7 @@ private Q_SLOTS:
             const QString told = fields.Grade(q)[11].message;
             QVERIFY2(told.startsWith(u"Votre valeur est celle qu’on obtient "_s), qPrintable(told));
             QVERIFY2(told.contains(u"en écrivant la puissance en W"_s), qPrintable(told));
-            QVERIFY2(told.contains(Says::FlowLeftInLitres.cause), qPrintable(told));
+            QVERIFY2(told.contains(Says::FlowLeftInLitres().cause), qPrintable(told));
             QVERIFY2(told.contains(u", ou bien "_s), qPrintable(told));
         }
     }

@@ -99,7 +99,7 @@ private Q_SLOTS:
             f.edFluidName.SetText(u"eau"_s);
             f.sgEval.SetCell(1, 2, u"    3"_s);
             f.imEval.LoadFromFile(u"correct.png"_s);
-            f.btQuestion.SetCaption(u"Réponse"_s);
+            SetQuestionStep(f.View(), TQuestionStep::Grade);
             f.laSup1.SetVisible(true);
 
             ResetSlots(f.edValues, f.rValues, f.rAnswers, f.bGiven, clearGrid);
@@ -119,6 +119,7 @@ private Q_SLOTS:
                 QVERIFY(!f.bGiven[k]);
             }
             QVERIFY(f.imEval.Picture().isNull());
+            QCOMPARE(f.QuestionStep(), TQuestionStep::Draw);
             QCOMPARE(f.btQuestion.Caption(), u"Question"_s);
             QCOMPARE(f.sgEval.Cell(1, 2), clearGrid ? QString() : u"    3"_s);
             QCOMPARE(f.sgEval.Cell(0, 2), u"Faux"_s);

@@ -610,6 +610,22 @@ private Q_SLOTS:
         QVERIFY2(panel.Text().contains(f.Question().Solution().last()), qPrintable(panel.Text()));
     }
 
+    // A field left empty is said to have no answer, not to hold an error no one recognises.
+    void explanationOfAnEmptyField()
+    {
+        Gui g;
+        TfRivulon2& f = g.f();
+        ExplanationPanel panel(f, g.set);
+        g.trigger(f.ExerciseItem(5));
+        RandSeed(3);
+        g.click(f.btQuestion);
+        g.click(f.btQuestion);
+        QTest::keyClick(g.set.Window(), Qt::Key_F2);
+        const QString text = panel.Text();
+        QVERIFY2(text.contains(ExplanationTexts().noAnswer + u" — faux"_s), qPrintable(text));
+        QVERIFY2(!text.contains(ExplanationTexts().notRecognised), qPrintable(text));
+    }
+
     // A second try before the solution: after a wrong grading, the learner corrects one wrong
     // field and asks again with Ctrl+R; it turns back to a right field, said so in words; the
     // score and the verdict keep the first grading; the panel says how the try went; a field

@@ -86,10 +86,12 @@ namespace {
 QString State(const TSlotDiagnosis& slot)
 {
     if (slot.revealed)
-        return u"valeur attendue"_s;
+        return Tr("Window", "valeur attendue", "a field's state: showing the expected value");
     if (!slot.wrong)
-        return slot.wrongFirst ? u"juste au nouvel essai"_s : u"juste"_s;
-    return slot.carried ? u"faux, erreur en amont"_s : u"faux"_s;
+        return slot.wrongFirst ? Tr("Diagnosis", "juste au nouvel essai", "a field's state: right at a later try")
+                               : Tr("Window", "juste", "a field's state: answered right");
+    return slot.carried ? Tr("Diagnosis", "faux, erreur en amont", "a field's state: wrong from a wrong earlier answer")
+                        : Tr("Window", "faux", "a field's state: answered wrongly");
 }
 
 }  // namespace
@@ -101,8 +103,8 @@ QString DiagnosisText(const TSlotDiagnosis& slot)
     QString text = State(slot);
     text[0] = text[0].toUpper();
     if (slot.revealed)
-        text += u"\u00a0; votre réponse\u00a0: "_s
-            + (slot.typed.trimmed().isEmpty() ? ExplanationTexts().noAnswer : slot.typed.trimmed());
+        text = Tr("Diagnosis", "%1\u00a0; votre réponse\u00a0: %2", "a field's state, then what was typed")
+                   .arg(text, slot.typed.trimmed().isEmpty() ? ExplanationTexts().noAnswer : slot.typed.trimmed());
     text += u'.';
     if (slot.wrong && !slot.message.isEmpty())
         text += u' ' + slot.message;
@@ -115,43 +117,59 @@ QString DiagnosisDescription(const TSlotDiagnosis& slot)
         return QString();
     QString text = State(slot);
     if (slot.revealed)
-        text += u"\u00a0; votre réponse\u00a0: "_s
-            + (slot.typed.trimmed().isEmpty() ? ExplanationTexts().noAnswer : slot.typed.trimmed());
+        text = Tr("Diagnosis", "%1\u00a0; votre réponse\u00a0: %2", "a field's state, then what was typed")
+                   .arg(text, slot.typed.trimmed().isEmpty() ? ExplanationTexts().noAnswer : slot.typed.trimmed());
     if (slot.wrong && !slot.message.isEmpty())
-        text += u"\u00a0: "_s + slot.message;
+        text = Tr("Diagnosis", "%1\u00a0: %2", "a field's state, then what its value reads as").arg(text, slot.message);
     return text;
 }
 
+namespace {
+
+TExplanationTexts MakeExplanationTexts()
+{
+    return {Tr("Explanation", "Explication de la question"), Tr("Explanation", "Code\u00a0: %1"),
+        Tr("Explanation", "Code\u00a0: —", "a question without a code"),
+        Tr("Explanation", "Cette question n’a pas encore été corrigée\u00a0: cliquez sur «\u00a0Réponse\u00a0»."),
+        Tr("Explanation", "Toutes les réponses sont justes."), Tr("Explanation", "Vos réponses"),
+        Tr("Explanation", "pas de réponse"), Tr("Explanation", "erreur non reconnue"),
+        Tr("Explanation", "Solution détaillée"),
+        Tr("Explanation",
+            "La solution détaillée s’affiche avec «\u00a0Résultat\u00a0», ou avec «\u00a0Voir la solution\u00a0»."),
+        Tr("Explanation",
+            "Corrigez les réponses fausses, puis «\u00a0Réessayer\u00a0» (Ctrl+R)\u00a0: le score garde la première "
+            "correction."),
+        //: The buttons of the explanation; & goes before the letter that Alt takes.
+        Tr("Explanation", "&Réessayer"), Tr("Explanation", "&Voir la solution")};
+}
+
+}  // namespace
+
 const TExplanationTexts& ExplanationTexts()
 {
-    static const TExplanationTexts texts{u"Explication de la question"_s, u"Code\u00a0: "_s, u"Code\u00a0: —"_s,
-        u"Cette question n’a pas encore été corrigée\u00a0: cliquez sur «\u00a0Réponse\u00a0»."_s,
-        u"Toutes les réponses sont justes."_s, u"Vos réponses"_s, u"pas de réponse"_s, u"erreur non reconnue"_s,
-        u"Solution détaillée"_s,
-        u"La solution détaillée s’affiche avec «\u00a0Résultat\u00a0», ou avec «\u00a0Voir la solution\u00a0»."_s,
-        u"Corrigez les réponses fausses, puis «\u00a0Réessayer\u00a0» (Ctrl+R)\u00a0: le score garde la première "
-        u"correction."_s,
-        u"&Réessayer"_s, u"&Voir la solution"_s};
-    return texts;
+    thread_local TPerLanguage<TExplanationTexts> texts(MakeExplanationTexts);
+    return texts.Get();
 }
 
 QString TryText(int tries, int corrected, int stillWrong)
 {
-    const QString which = tries == 1 ? u"Nouvel essai"_s : u"Essai n°\u00a0%1"_s.arg(tries + 1);
-    const QString right = corrected == 0 ? u"aucune réponse corrigée"_s
-        : corrected == 1                 ? u"une réponse corrigée"_s
-                                         : u"%1 réponses corrigées"_s.arg(corrected);
-    const QString left = stillWrong == 0 ? u"toutes les réponses sont justes"_s
-        : stillWrong == 1                ? u"une reste fausse"_s
-                                         : u"%1 restent fausses"_s.arg(stillWrong);
-    return u"%1\u00a0: %2, %3. Le score garde la première correction."_s.arg(which, right, left);
+    const QString which
+        = tries == 1 ? Tr("Diagnosis", "Nouvel essai") : Tr("Diagnosis", "Essai n°\u00a0%1").arg(tries + 1);
+    const QString right = corrected == 0 ? Tr("Diagnosis", "aucune réponse corrigée")
+        : corrected == 1                 ? Tr("Diagnosis", "une réponse corrigée")
+                                         : Tr("Diagnosis", "%1 réponses corrigées").arg(corrected);
+    const QString left = stillWrong == 0 ? Tr("Diagnosis", "toutes les réponses sont justes")
+        : stillWrong == 1                ? Tr("Diagnosis", "une reste fausse")
+                                         : Tr("Diagnosis", "%1 restent fausses").arg(stillWrong);
+    //: How a later try went: "Nouvel essai : une réponse corrigée, une reste fausse. …".
+    return Tr("Diagnosis", "%1\u00a0: %2, %3. Le score garde la première correction.").arg(which, right, left);
 }
 
 TExplanation ExplanationOf(const TfRivulon2& form)
 {
     TExplanation e;
     const QString code = form.Question().Code();
-    e.code = code.isEmpty() ? ExplanationTexts().noCode : ExplanationTexts().code + code;
+    e.code = code.isEmpty() ? ExplanationTexts().noCode : QString(ExplanationTexts().code).arg(code);
     e.graded = form.Graded();
     if (!e.graded)
         return e;

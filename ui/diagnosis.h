@@ -61,6 +61,7 @@ struct TExplanation {
 TExplanation ExplanationOf(const TfRivulon2& form);
 
 // The explanation's texts.
+// The explanation's texts in the program's language; `code` is "Code : %1", the code to fill in.
 struct TExplanationTexts {
     QString title, code, noCode, notGraded, allRight, answersHeading, noAnswer, notRecognised, solutionHeading;
     QString solutionHidden, retryHint, retry, showSolution;

@@ -20,6 +20,12 @@ namespace {
 
 const TFont BlueItalic{QString(), 17, false, true, false, clBlue};
 
+// A letter of a caption, as the translation gives it.
+QChar Mnemonic(const QString& letter)
+{
+    return letter.isEmpty() ? QChar() : letter.at(0);
+}
+
 }  // namespace
 
 TfRivulon2::TfRivulon2() : fRegistered((fRivulon2 = this, true))
@@ -49,7 +55,7 @@ void TfRivulon2::LayOut()
         {&laSpeed2, &edSpeed2, &laUSpeed2}, {&laSup1, &edSup1, &laUSup1}, {&laSup2, &edSup2, &laUSup2},
         {&laSup3, &edSup3, &laUSup3}, {&laSup4, &edSup4, &laUSup4}, {&laSup5, &edSup5, &laUSup5}}};
 
-    SetCaption(u"Dynamique des fluides"_s);
+    SetCaption(Tr("Window", "Dynamique des fluides", "the title of the window"));
     SetBounds(25, 47, 1460, 544);
 
     // The slots' rows as the form lays them out.
@@ -142,9 +148,10 @@ void TfRivulon2::LayOut()
     edFluidName.SetLabels(&Label1, nullptr);
     edFluidDensity.SetLabels(&Label2, &Label3);
 
-    btQuestion.SetCaption(u"Question"_s);
+    fView.step = &fStep;
+    SetQuestionStep(fView, TQuestionStep::Draw);
     btQuestion.OnClick = [this](TObject* sender) { btQuestionClick(sender); };
-    btShow.SetCaption(u"Résultat"_s);
+    btShow.SetCaption(Tr("Window", "Résultat", "the button that writes the expected values into the wrong fields"));
     btShow.SetEnabled(false);
     btShow.OnClick = [this](TObject* sender) { btShowClick(sender); };
 
@@ -164,12 +171,14 @@ void TfRivulon2::LayOut()
         sgEval.SetRowHeight(row, 30);
     sgEval.SetFont({u"Consolas"_s, 17, false, false, false, clDefault});
     sgEval.SetTabStop(false);
-    sgEval.SetCell(0, 0, u"Questions"_s);
-    sgEval.SetCell(0, 1, u"Correct"_s);
-    sgEval.SetCell(0, 2, u"Faux"_s);
-    sgEval.SetCell(0, 3, u"Réussite"_s);
+    //: The rows of the score: the questions asked, those answered right, those answered wrongly,
+    //: and the success rate. Each fits a cell of about nine characters.
+    sgEval.SetCell(0, 0, Tr("Window", "Questions", "the score's row of the questions asked"));
+    sgEval.SetCell(0, 1, Tr("Window", "Correct", "the score's row of the questions answered right"));
+    sgEval.SetCell(0, 2, Tr("Window", "Faux", "the score's row of the questions answered wrongly"));
+    sgEval.SetCell(0, 3, Tr("Window", "Réussite", "the score's row of the success rate"));
 
-    Label7.SetCaption(u"Évaluation\u00A0:"_s);
+    Label7.SetCaption(Tr("Window", "Évaluation\u00A0:", "the heading of the score"));
     Label7.SetFont({QString(), 17, true, false, true, clDefault});
     // The note on rounding, in three labels.
     Label8.SetCaption(WindowTexts().roundingLines[1]);
@@ -231,12 +240,14 @@ void TfRivulon2::LayOut()
 void TfRivulon2::LayOutKeysAndNames()
 {
     btQuestion.SetDefault(true);
-    mExercise.SetMnemonic(u'E');
-    mOptions.SetMnemonic(u'O');
-    mHelp.SetMnemonic(u'i');
-    mOptionsG.SetMnemonic(u'A');
-    mExerciseExit.SetMnemonic(u'Q');
-    mHelpAbout.SetMnemonic(u'I');
+    //: The underlined letters of the menus (Alt with the letter opens them): each a letter of the
+    //: caption it underlines, none twice in the same menu.
+    mExercise.SetMnemonic(Mnemonic(Tr("Window", "E", "the underlined letter of the menu Exercice")));
+    mOptions.SetMnemonic(Mnemonic(Tr("Window", "O", "the underlined letter of the menu Options")));
+    mHelp.SetMnemonic(Mnemonic(Tr("Window", "i", "the underlined letter of the menu Aide")));
+    mOptionsG.SetMnemonic(Mnemonic(Tr("Window", "A", "the underlined letter of the item Acc. pesanteur (g)")));
+    mExerciseExit.SetMnemonic(Mnemonic(Tr("Window", "Q", "the underlined letter of the item Quitter")));
+    mHelpAbout.SetMnemonic(Mnemonic(Tr("Window", "I", "the underlined letter of the item Info programme")));
     for (int n = 1; n <= ExerciseCount(); ++n) {
         ExerciseItem(n).SetShortCut(u"Ctrl+"_s + QString::number(n));
         ExerciseItem(n).SetRadioItem(true);
@@ -245,20 +256,19 @@ void TfRivulon2::LayOutKeysAndNames()
     mHelpAbout.SetShortCut(u"F1"_s);
     // F1 is the about box's and Ctrl with an exercise's number the exercise's.
     mHelpExplain.SetShortCut(u"F2"_s);
-    mHelpExplain.SetMnemonic(u'E');
+    mHelpExplain.SetMnemonic(
+        Mnemonic(Tr("Window", "E", "the underlined letter of the item Explication de la question")));
     mHelpRetry.SetShortCut(u"Ctrl+R"_s);
-    mHelpRetry.SetMnemonic(u'R');
-    const struct {
-        TMenuItem& item;
-        const char16_t* hint;
-    } gravities[] = {{mOptionsG980, u"9,80 m/s²"}, {mOptionsG981, u"9,81 m/s²"}, {mOptionsG100, u"10,00 m/s²"}};
-    for (const auto& g : gravities) {
-        g.item.SetHint(QString::fromUtf16(g.hint));
-        g.item.SetRadioItem(true);
+    mHelpRetry.SetMnemonic(Mnemonic(Tr("Window", "R", "the underlined letter of the item Réessayer")));
+    const std::pair<TMenuItem&, QString> gravities[] = {{mOptionsG980, Tr("Window", "9,80 m/s²")},
+        {mOptionsG981, Tr("Window", "9,81 m/s²")}, {mOptionsG100, Tr("Window", "10,00 m/s²")}};
+    for (const auto& [item, hint] : gravities) {
+        item.SetHint(hint);
+        item.SetRadioItem(true);
     }
-    edDetails.SetAccessibleName(u"Énoncé"_s);
-    sgEval.SetAccessibleName(u"Évaluation"_s);
-    imExercise.SetAccessibleName(u"Schéma de l’exercice"_s);
+    edDetails.SetAccessibleName(Tr("Window", "Énoncé", "what a screen reader names the statement's box"));
+    sgEval.SetAccessibleName(Tr("Window", "Évaluation", "what a screen reader names the score"));
+    imExercise.SetAccessibleName(Tr("Window", "Schéma de l’exercice"));
 }
 
 namespace {
@@ -267,11 +277,11 @@ namespace {
 QString SlotVerdict(const TEdit& edit, bool graded)
 {
     if (edit.ReadOnly())
-        return edit.Text().isEmpty() ? QString() : u"donnée"_s;
+        return edit.Text().isEmpty() ? QString() : Tr("Window", "donnée", "a field's state: a value given");
     switch (edit.Color()) {
-    case clRed: return u"faux"_s;
-    case clYellow: return u"valeur attendue"_s;
-    default: return graded && edit.Visible() ? u"juste"_s : QString();
+    case clRed: return Tr("Window", "faux", "a field's state: answered wrongly");
+    case clYellow: return Tr("Window", "valeur attendue", "a field's state: showing the expected value");
+    default: return graded && edit.Visible() ? Tr("Window", "juste", "a field's state: answered right") : QString();
     }
 }
 
@@ -291,7 +301,9 @@ void TfRivulon2::DescribeSlots()
         wrong = wrong || edit.Color() == clRed || edit.Color() == clYellow;
     }
     edFluidName.SetAccessibleDescription(SlotVerdict(edFluidName, graded));
-    imEval.SetAccessibleName(!graded ? QString() : wrong ? u"Faux"_s : u"Juste"_s);
+    imEval.SetAccessibleName(!graded ? QString()
+            : wrong                  ? Tr("Window", "Faux", "what a screen reader names the verdict's picture")
+                                     : Tr("Window", "Juste", "what a screen reader names the verdict's picture"));
 }
 
 void TfRivulon2::FocusFirstOpenSlot()
@@ -387,7 +399,7 @@ void TfRivulon2::mExercise7Click(TObject*)
 
 void TfRivulon2::btQuestionClick(TObject*)
 {
-    if (btQuestion.Caption() == u"Question") {
+    if (fStep == TQuestionStep::Draw) {
         NewQuestion();
         FocusFirstOpenSlot();
     } else
@@ -410,19 +422,19 @@ void TfRivulon2::NewQuestion()
 void TfRivulon2::PresentQuestion(TDraws& draws, std::optional<TQuestionOrigin> origin)
 {
     ResetSlots(edValues, rValues, rAnswers, bGiven, false);
-    const TFluid& fluid = aFluids.at(std::size_t(ChooseFluid(iExercise, draws)));
+    const TFluid fluid = Fluid(ChooseFluid(iExercise, draws));
     edFluidName.SetText(fluid.Name);
     edFluidDensity.SetText(FloatToStr(fluid.Density));
     TQuestion question = DrawExercise(iExercise, {draws, rGravity, fluid, DefaultFormatSettings.DecimalSeparator});
     question.origin = origin;
     const QString code = question.Code();
     ApplyQuestion(*this, std::move(question), edDetails, rValues, bGiven);
-    edDetails.SetHint(code.isEmpty() ? QString() : u"Code de la question\u00A0: "_s + code);
+    edDetails.SetHint(code.isEmpty() ? QString() : Tr("Window", "Code de la question\u00A0: %1").arg(code));
     ShowConstants();
     ShowGivenValues(bGiven, rValues, edValues);
     SetDiagnosis(false, {});
     ++iQuestions;
-    btQuestion.SetCaption(u"Réponse"_s);
+    SetQuestionStep(fView, TQuestionStep::Grade);
     btShow.SetEnabled(false);
 }
 
@@ -438,39 +450,50 @@ void TfRivulon2::OpenQuestion(const TQuestionOrigin& origin)
 
 namespace {
 
-// "3 questions", "1 juste", "0 juste".
-QString Counted(int n, const QString& word)
+// "3 questions", "1 question".
+QString CountedQuestions(int n)
 {
-    return QString::number(n) + u'\u00A0' + word + (n >= 2 ? u"s"_s : QString());
+    return SaysSingular(n) ? Tr("Window", "%1\u00A0question").arg(n) : Tr("Window", "%1\u00A0questions").arg(n);
+}
+
+// "1 juste", "2 justes": the questions answered right.
+QString CountedRight(int n)
+{
+    return SaysSingular(n) ? Tr("Window", "%1\u00A0juste", "a question answered right").arg(n)
+                           : Tr("Window", "%1\u00A0justes", "questions answered right").arg(n);
 }
 
 }  // namespace
 
 void TfRivulon2::mExerciseCodeClick(TObject*)
 {
-    const QString title = u"Question d’une fiche"_s;
+    const QString title = Tr("Window", "Question d’une fiche");
     QString text;
     if (!Application.InputQuery(title,
-            u"Code de la question, tel qu’il est imprimé à côté d’elle (par exemple 2222-6222-24FP)\u00A0:"_s, text))
+            Tr("Window", "Code de la question, tel qu’il est imprimé à côté d’elle (par exemple %1)\u00A0:")
+                .arg(u"2222-6222-24FP"_s),
+            text))
         return;
     const TCodeReading reading = ReadQuestionCode(text);
     if (!reading.origin) {
-        Application.MessageBoxInformation(u"Code non reconnu"_s, reading.error);
+        Application.MessageBoxInformation(Tr("Window", "Code non reconnu"), reading.error);
         return;
     }
     // The score changes only once the learner has been told how and has agreed.
-    const bool waiting = btQuestion.Caption() != u"Question";
+    const bool waiting = fStep == TQuestionStep::Grade;
     const bool otherExercise = reading.origin->exercise != iExercise;
     QString change;
     if (otherExercise && iQuestions > 0)
-        change = u"Ce code est une question de l’exercice %1, «\u00A0%2\u00A0». L’ouvrir change d’exercice et remet "_s
-                 u"le score à zéro (jusqu’ici\u00A0: %3, %4)."_s.arg(reading.origin->exercise)
-                     .arg(ExerciseCaption(reading.origin->exercise), Counted(iQuestions, u"question"_s),
-                         Counted(iCorrect, u"juste"_s));
+        change = Tr("Window",
+            "Ce code est une question de l’exercice %1, «\u00A0%2\u00A0». L’ouvrir change d’exercice et remet le "
+            "score à zéro (jusqu’ici\u00A0: %3, %4).")
+                     .arg(QString::number(reading.origin->exercise), ExerciseCaption(reading.origin->exercise),
+                         CountedQuestions(iQuestions), CountedRight(iCorrect));
     else if (waiting && !otherExercise)
-        change = u"La question en cours n’est pas corrigée\u00A0: celle du code la remplace, et elle ne compte pas "_s
-                 u"dans le score."_s;
-    if (!change.isEmpty() && !Application.Confirm(title, change, u"Ouvrir la question"_s))
+        change = Tr("Window",
+            "La question en cours n’est pas corrigée\u00A0: celle du code la remplace, et elle ne compte pas dans le "
+            "score.");
+    if (!change.isEmpty() && !Application.Confirm(title, change, Tr("Window", "Ouvrir la question")))
         return;
     // The question left waiting was never graded: it is withdrawn rather than counted wrong.
     if (waiting && !otherExercise)
@@ -497,7 +520,7 @@ void TfRivulon2::GradeAnswers()
     }
     imEval.SetVisible(true);
     ShowScore(iQuestions, iCorrect);
-    btQuestion.SetCaption(u"Question"_s);
+    SetQuestionStep(fView, TQuestionStep::Draw);
 }
 
 void TfRivulon2::btShowClick(TObject*)
@@ -552,15 +575,16 @@ void TfRivulon2::mOptionsG100Click(TObject*)
 
 QString AboutTitle()
 {
-    return u"Information \"Rivulon2\""_s;
+    return Tr("Window", "Information \"Rivulon2\"");
 }
 
 QString AboutText()
 {
-    return u"Physique\u00A0: dynamique des fluides.\r\n"_s
-           u"Générateur d’exercices (niveau débutant).\r\n\r\n"_s
-           u"Version 1.0, Rivulon2, logiciel libre sans aucune garantie, sous licence GNU\u00a0GPL, version\u00a03 ou "_s
-           u"toute version ultérieure."_s;
+    return Tr("Window",
+        "Physique\u00A0: dynamique des fluides.\r\n"
+        "Générateur d’exercices (niveau débutant).\r\n\r\n"
+        "Version 1.0, Rivulon2, logiciel libre sans aucune garantie, sous licence GNU\u00a0GPL, version\u00a03 ou "
+        "toute version ultérieure.");
 }
 
 void TfRivulon2::mHelpAboutClick(TObject*)

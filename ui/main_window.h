@@ -5,14 +5,14 @@
 //  1. A menu item "Exercice" N runs StartExercise: N becomes current, the memo shows its
 //     introductory text, its picture is loaded, the slots are emptied (ResetSlots), slots 1 to 6
 //     are shown and the score is zeroed.
-//  2. "Question" (btQuestionClick while the button reads "Question"): ResetSlots, the fluid is
-//     chosen and shown, the exercise's model draws the question as a value (statement, slot
-//     layout, given slots, expected values, worked solution) and ApplyQuestion writes it into the
-//     window; ShowGivenValues locks the given slots; the button now reads "Réponse".
+//  2. "Question" (btQuestionClick while its step is Draw): ResetSlots, the fluid is chosen and
+//     shown, the exercise's model draws the question as a value (statement, slot layout, given
+//     slots, expected values, worked solution) and ApplyQuestion writes it into the window;
+//     ShowGivenValues locks the given slots; the button's step is now Grade, and it reads "Réponse".
 //  3. The learner types the asked values.
 //  4. "Réponse": every open slot is read into rAnswers (the question's time slot as h:mm), each
 //     visible open slot is compared with its expected value through FormatValue, wrong ones turn
-//     red, the verdict picture and the score grid are shown; the button reads "Question" again.
+//     red, the verdict picture and the score grid are shown; the button draws again ("Question").
 //  5. "Résultat" (btShowClick): red slots turn yellow and show their expected values.
 //
 // Every question carries its code, shown as the statement's tooltip; "Question d’une fiche…"
@@ -104,7 +104,7 @@ public:
 
     // Main menu.
     TMenuItem mMenu{u"mMenu"_s, QString()};
-    TMenuItem mExercise{u"mExercise"_s, u"Exercice"_s};
+    TMenuItem mExercise{u"mExercise"_s, Tr("Window", "Exercice", "the menu of the exercises")};
     TMenuItem mExercise1{u"mExercise1"_s, QString()};
     TMenuItem mExercise2{u"mExercise2"_s, QString()};
     TMenuItem mExercise3{u"mExercise3"_s, QString()};
@@ -112,17 +112,20 @@ public:
     TMenuItem mExercise5{u"mExercise5"_s, QString()};
     TMenuItem mExercise6{u"mExercise6"_s, QString()};
     TMenuItem mExercise7{u"mExercise7"_s, QString()};
-    TMenuItem mExerciseCode{u"mExerciseCode"_s, u"Question d’une fiche…"_s};
-    TMenuItem mExerciseExit{u"mExerciseExit"_s, u"Quitter"_s};
-    TMenuItem mOptions{u"mOptions"_s, u"Options"_s};
-    TMenuItem mOptionsG{u"mOptionsG"_s, u"Acc. pesanteur (g)"_s};
-    TMenuItem mOptionsG980{u"mOptionsG980"_s, u"  9,80"_s};
-    TMenuItem mOptionsG981{u"mOptionsG981"_s, u"  9,81"_s};
-    TMenuItem mOptionsG100{u"mOptionsG100"_s, u"10,00"_s};
-    TMenuItem mHelp{u"mHelp"_s, u"Aide"_s};
-    TMenuItem mHelpAbout{u"mHelpAbout"_s, u"Info programme"_s};
-    TMenuItem mHelpExplain{u"mHelpExplain"_s, u"Explication de la question"_s};
-    TMenuItem mHelpRetry{u"mHelpRetry"_s, u"Réessayer"_s};
+    TMenuItem mExerciseCode{u"mExerciseCode"_s, Tr("Window", "Question d’une fiche…")};
+    TMenuItem mExerciseExit{u"mExerciseExit"_s, Tr("Window", "Quitter")};
+    TMenuItem mOptions{u"mOptions"_s, Tr("Window", "Options", "the menu of the options")};
+    //: The item of the gravitational acceleration g, abbreviated.
+    TMenuItem mOptionsG{u"mOptionsG"_s, Tr("Window", "Acc. pesanteur (g)")};
+    //: The three values of g offered, right-aligned by their leading spaces.
+    TMenuItem mOptionsG980{u"mOptionsG980"_s, Tr("Window", "  9,80")};
+    TMenuItem mOptionsG981{u"mOptionsG981"_s, Tr("Window", "  9,81")};
+    TMenuItem mOptionsG100{u"mOptionsG100"_s, Tr("Window", "10,00")};
+    TMenuItem mHelp{u"mHelp"_s, Tr("Window", "Aide", "the menu of help")};
+    TMenuItem mHelpAbout{u"mHelpAbout"_s, Tr("Window", "Info programme")};
+    TMenuItem mHelpExplain{u"mHelpExplain"_s, Tr("Window", "Explication de la question")};
+    TMenuItem mHelpRetry{
+        u"mHelpRetry"_s, Tr("Window", "Réessayer", "the item that grades the corrected answers again")};
 
     // State of the exercise in progress.
     int iExercise = 0;
@@ -148,6 +151,8 @@ public:
     const TSlotLayout& Slots() const { return fSlots; }
     TPresentedRows Rows() const { return PresentedRows(fQuestion, fSlots); }
 
+    // What the button "Question" does next: draw a question, or grade the one on screen.
+    TQuestionStep QuestionStep() const { return fStep; }
     // Whether the question on screen has been graded, and the diagnosis of its last grading.
     bool Graded() const { return fGraded; }
     const TDiagnosis& Diagnosis() const { return fDiagnosis; }
@@ -214,6 +219,7 @@ private:
     TExerciseView fView;
     TSlotLayout fSlots;
     TQuestion fQuestion;
+    TQuestionStep fStep = TQuestionStep::Draw;
     bool fGraded = false;
     TDiagnosis fDiagnosis{};
     int fTries = 0;

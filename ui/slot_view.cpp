@@ -26,7 +26,7 @@ TSlotLayout LayoutOf(const TSlotControlArray& slots)
     for (int k = 1; k <= SlotCount; ++k) {
         const TSlotControls& s = slots[std::size_t(k)];
         layout[std::size_t(k)] = {s.caption->Caption(), s.unit->Caption(), s.caption->Visible(), s.edit->Visible(),
-            s.unit->Visible(), s.caption->Top(), s.edit->Top(), s.unit->Top()};
+            s.unit->Visible(), s.caption->Top(), s.edit->Top(), s.unit->Top(), QString()};
     }
     return layout;
 }
@@ -94,11 +94,20 @@ void ResetSlots(const TExerciseView& view, TEditArray& edValues, TRealArray& rVa
         bGiven[k] = false;
     }
     view.verdict->Clear();
-    view.question->SetCaption(u"Question"_s);
+    SetQuestionStep(view, TQuestionStep::Draw);
     if (clearGrid) {
         for (int row = 0; row < 4; ++row)
             view.score->SetCell(1, row, QString());
     }
+}
+
+void SetQuestionStep(const TExerciseView& view, TQuestionStep step)
+{
+    if (view.step)
+        *view.step = step;
+    view.question->SetCaption(step == TQuestionStep::Draw
+            ? Tr("Window", "Question", "the button that draws a new question")
+            : Tr("Window", "Réponse", "the button that grades the answers typed"));
 }
 
 void SetGivenFlags(const TQuestion& question, TBoolArray& bGiven)

@@ -30,6 +30,10 @@ using TSlotControlArray = std::array<TSlotControls, SlotCount + 1>;  // 1 to 11
 
 // The controls of the exercise window that the slot operations and the question cycle write, and
 // the slots as values that the controls show: handed to them by the window, which owns both.
+// What the button "Question" does when clicked: draw a new question, or grade the one on screen.
+// Its caption says which.
+enum class TQuestionStep : std::uint8_t { Draw, Grade };
+
 struct TExerciseView {
     TMemo* details = nullptr;
     TImage* picture = nullptr;
@@ -41,7 +45,11 @@ struct TExerciseView {
     TStringGrid* score = nullptr;
     TSlotControlArray slots{};
     TSlotLayout* layout = nullptr;  // what the slots show, kept as values
+    TQuestionStep* step = nullptr;  // what the button "Question" does next
 };
+
+// What the button "Question" does next, and its caption: "Question" or "Réponse".
+void SetQuestionStep(const TExerciseView& view, TQuestionStep step);
 
 // Writes the slots' captions, units, visibility and places into their controls, slot by slot.
 void ShowSlots(const TSlotLayout& layout, const TSlotControlArray& slots);

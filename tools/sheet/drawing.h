@@ -28,9 +28,6 @@ public:
     const QRectF& ViewBox() const { return fViewBox; }
     // Draws the picture into `target` (its view box scaled to it, the proportions kept).
     void Paint(QPainter& painter, const QRectF& target) const;
-    // How many labels are drawn as text (the others, in forms this reader does not take, are left
-    // to the renderer).
-    int TextLabels() const { return int(fLabels.size()); }
 
 private:
     struct Label {

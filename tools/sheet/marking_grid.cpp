@@ -35,7 +35,7 @@ void MarkingGrid::Add(int number, int exercise, const QString& code, std::vector
         questions.push_back({number, exercise, {}});
     std::vector<GridColumn>& columns = questions[q].columns;
     for (const GridValue& value : values) {
-        const GridColumn column{value.slot, value.caption, value.unit};
+        const GridColumn column{value.slot, value.caption, value.unit, value.symbol};
         if (std::find(columns.begin(), columns.end(), column) != columns.end())
             continue;
         // In the order of the slots, as the window shows them from top to bottom.
@@ -101,8 +101,7 @@ double GridMeasure::Width(const QFont& font, const QString& text) const
 double GridMeasure::ColumnWidth(const GridGroup& group, std::size_t q, std::size_t c) const
 {
     const GridColumn& column = group.questions.at(q).columns.at(c);
-    double widest
-        = std::max(Width(header, u"("_s + column.unit + u")"_s), Width(header, PrintedText(Symbol(column.caption))));
+    double widest = std::max(Width(header, u"("_s + column.unit + u")"_s), Width(header, PrintedText(column.symbol)));
     for (std::size_t r = 0; r < group.rows.size(); ++r)
         if (const GridValue* cell = group.Cell(r, q, c))
             widest = std::max(widest, Width(value, cell->text));
@@ -140,19 +139,6 @@ std::vector<std::pair<std::size_t, std::size_t>> GridMeasure::Runs(const GridGro
 QString GridMeasure::QuestionTitle(const GridQuestion& question)
 {
     return u"Q%1 · ex. %2"_s.arg(question.number).arg(question.exercise);
-}
-
-QString GridMeasure::Symbol(const QString& caption)
-{
-    const QStringList words = caption.split(u' ', Qt::SkipEmptyParts);
-    // "Vitesse en A": the point's quantity, written as the solutions write it.
-    if (words.size() == 3 && words.at(1) == u"en" && words.at(2).size() == 1)
-        return words.at(0).left(1) + words.at(2);
-    if (words.size() == 2 && words.at(1).size() <= 4 && words.at(1) != u"maximal")
-        return words.at(1);
-    if (words.size() == 2 && words.at(1) == u"maximal")
-        return words.at(0) + u" max"_s;
-    return caption;
 }
 
 QString GridMeasure::SeedText(std::uint32_t seed)

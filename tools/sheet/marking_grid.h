@@ -20,6 +20,7 @@ struct GridValue {
     int slot = 0;
     QString caption, unit;  // as the window shows them
     QString text;           // the expected value as the window writes it
+    QString symbol;         // of the caption's quantity, as the solutions write it: "V₂", "VA"
 };
 
 struct GridRow {
@@ -36,6 +37,7 @@ struct GridRow {
 struct GridColumn {
     int slot = 0;
     QString caption, unit;
+    QString symbol;  // what the column is headed with
     bool operator==(const GridColumn&) const = default;
 };
 
@@ -90,9 +92,6 @@ public:
     // "Q3 · ex. 2", the head of a question's columns.
     static QString QuestionTitle(const GridQuestion& question);
     static QString SeedText(std::uint32_t seed);
-    // The symbol a column is headed with: "V₂" for "Vitesse V₂", "VA" for "Vitesse en A" (as the
-    // solutions name it), the caption itself when it names no symbol.
-    static QString Symbol(const QString& caption);
     static QString TotalText(int total);
 
 private:

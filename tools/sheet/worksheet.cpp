@@ -232,7 +232,7 @@ bool WorksheetSink::Question(const QuestionPlace& place, const TQuestion& questi
         std::vector<GridValue> values;
         for (const TPresentedRow& row : rows)
             if (row.Asked())
-                values.push_back({row.slot, row.caption, row.time ? u"h:mm"_s : row.unit, row.text});
+                values.push_back({row.slot, row.caption, row.time ? u"h:mm"_s : row.unit, row.text, row.symbol});
         fGrid.Add(place.number, place.exercise, code, std::move(values));
         return true;
     }

@@ -291,9 +291,8 @@ bool HtmlWorksheet::Grid(const GridGroup& group, const PartIdentity& identity)
         m += u"</tr><tr>"_s;
         for (std::size_t q = first; q < last; ++q)
             for (const GridColumn& column : group.questions[q].columns)
-                m += u"<th title=\""_s + Esc(column.caption) + u"\">"_s
-                    + Html(RichText().AddTyped(GridMeasure::Symbol(column.caption))) + u"<br>("_s
-                    + Html(RichText().AddTyped(column.unit)) + u")</th>"_s;
+                m += u"<th title=\""_s + Esc(column.caption) + u"\">"_s + Html(RichText().AddTyped(column.symbol))
+                    + u"<br>("_s + Html(RichText().AddTyped(column.unit)) + u")</th>"_s;
         m += u"</tr></thead>\n"_s;
         for (std::size_t r = 0; r < group.rows.size(); ++r) {
             const GridRow& row = group.rows[r];

@@ -685,7 +685,7 @@ void PdfPages::Grid(const GridGroup& group, const PartIdentity& identity)
                 const GridColumn& column = group.questions[q].columns[c];
                 const qreal cx = columnX[q - first][c], cw = columnX[q - first][c + 1] - cx;
                 qreal ly = y + pad;
-                const int layout = Layout(RichText().AddTyped(GridMeasure::Symbol(column.caption)), measure.header, cw);
+                const int layout = Layout(RichText().AddTyped(column.symbol), measure.header, cw);
                 fLayouts.back()->lineAt(0).draw(&fPainter, QPointF(cx + (cw - NaturalWidth(layout)) / 2, ly));
                 ly += headerLine;
                 fPainter.drawText(

@@ -143,8 +143,10 @@ QString Markup(const TExplanation& e)
         m += u"<p>"_s + Esc(t.allRight) + u"</p>"_s;
     const auto withUnit
         = [](const QString& value, const QString& unit) { return unit.isEmpty() ? value : value + u'\u00a0' + unit; };
+    //: Between a field's caption or state and what follows it.
+    const QString colon = Tr("Explanation", "\u00a0: ");
     for (const TExplanation::Answer& a : e.answers) {
-        m += u"<p><b>"_s + Esc(a.caption) + u"</b>\u00a0: "_s;
+        m += u"<p><b>"_s + Esc(a.caption) + u"</b>"_s + Esc(colon);
         if (a.typed.trimmed().isEmpty())
             m += u"<i>"_s + Esc(t.noAnswer) + u"</i>"_s;
         else
@@ -152,9 +154,12 @@ QString Markup(const TExplanation& e)
         // The state in words, never by colour alone.
         m += u" — "_s + (a.wrong || !a.expected.isEmpty() ? u"<b>"_s + Esc(a.state) + u"</b>"_s : Esc(a.state));
         if (!a.expected.isEmpty())
-            m += u"\u00a0: "_s + Esc(withUnit(a.expected, a.unit));
-        if (a.wrong)
-            m += u"<br>"_s + (a.message.isEmpty() ? u"<i>"_s + Esc(t.notRecognised) + u"</i>"_s : Esc(a.message));
+            m += Esc(colon) + Esc(withUnit(a.expected, a.unit));
+        // An empty field has nothing to recognise: "pas de réponse" says it all.
+        if (a.wrong && !a.message.isEmpty())
+            m += u"<br>"_s + Esc(a.message);
+        else if (a.wrong && !a.typed.trimmed().isEmpty())
+            m += u"<br><i>"_s + Esc(t.notRecognised) + u"</i>"_s;
         m += u"</p>"_s;
     }
     if (!e.lastTry.isEmpty())

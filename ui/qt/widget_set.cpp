@@ -1315,7 +1315,7 @@ void InstallDialogs(QWidget* parent)
         box.setTextFormat(Qt::PlainText);
         QPushButton* yes = box.addButton(accept, QMessageBox::AcceptRole);
         // Enter, Escape and the close box keep things as they are.
-        QPushButton* no = box.addButton(u"Annuler"_s, QMessageBox::RejectRole);
+        QPushButton* no = box.addButton(Tr("Dialogs", "Annuler"), QMessageBox::RejectRole);
         box.setDefaultButton(no);
         box.setEscapeButton(no);
         box.exec();
