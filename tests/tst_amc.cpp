@@ -4,9 +4,10 @@
 // project folder against the jsonl of the same seed; then the real AMC, by the commands of the
 // project's README.txt run as written: it compiles 30 two-sided copies of the seven exercises and
 // builds their marking scale, reads copies filled from its own layout (pen crosses, corrections,
-// the students' numbers, a page not scanned, two ticks in a column), marks them, ties them to the
-// class list, the check lists what is to be seen to, the export names each student; and what AMC
-// read, typed into the window, gets the window's verdict.
+// the students' numbers, typical mistakes, a page not scanned, two ticks in a column, a blank
+// value), marks them, ties them to the class list, the check lists what is to be seen to, the
+// export names each student; what AMC read, typed into the window, gets the window's verdict, and
+// the report on the class's mistakes says of each value what the window says.
 #include "exercises/code.h"
 #include "exercises/display.h"
 #include "exercises/mistakes.h"
