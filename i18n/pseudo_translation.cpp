@@ -28,6 +28,30 @@ struct Message {
     bool gone = false;  // vanished or obsolete: no longer in the sources
 };
 
+// The text of the element the reader is at, up to its end. lupdate writes a control character
+// of a source (the "\r" of a "\r\n") as <byte value="xd"/>, which is taken back as that character.
+QString ElementText(QXmlStreamReader& reader)
+{
+    QString text;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isCharacters())
+            text += reader.text();
+        else if (reader.isEndElement())
+            break;
+        else if (reader.isStartElement()) {
+            if (reader.name() == u"byte") {
+                bool ok = false;
+                const uint code = reader.attributes().value(u"value"_s).mid(1).toUInt(&ok, 16);
+                if (ok)
+                    text += QChar(char16_t(code));
+            }
+            reader.skipCurrentElement();
+        }
+    }
+    return text;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -68,9 +92,9 @@ int main(int argc, char* argv[])
                 message = Message{};
                 message.numerus = reader.attributes().value(u"numerus"_s) == u"yes";
             } else if (name == u"source") {
-                message.source = reader.readElementText();
+                message.source = ElementText(reader);
             } else if (name == u"comment") {
-                message.comment = reader.readElementText();
+                message.comment = ElementText(reader);
             } else if (name == u"translation") {
                 const QStringView type = reader.attributes().value(u"type"_s);
                 message.gone = type == u"vanished" || type == u"obsolete";
