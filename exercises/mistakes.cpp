@@ -225,9 +225,9 @@ void TMistakeList::AddNumber(int slot, TTyped typed, double value)
     Put(std::move(m), false);
 }
 
-void TMistakeList::Carried(int slot, QList<int> from, std::function<double(const TRealArray&)> value)
+void TMistakeList::Carried(int slot, QList<int> from, const TRelation& value)
 {
-    fCarried.append({slot, std::move(from), std::move(value)});
+    fCarried.append({slot, std::move(from), value});
 }
 
 void TMistakeList::Put(TMistake mistake, bool plain)

@@ -88,7 +88,7 @@ public:
     // The learner's chain of the worked solution (see TQuestion::chain).
     void Chain(std::function<TRealArray(TCarry&)> chain) { fChain = std::move(chain); }
     // Slot k worked out from the asked slots `from` (the time slot in seconds).
-    void Carried(int slot, QList<int> from, std::function<double(const TRealArray&)> value);
+    void Carried(int slot, QList<int> from, const TRelation& value);
     // Measures the spread of rounding, makes one message of each value and moves them into the question.
     void MoveInto(TQuestion& question);
 

@@ -121,7 +121,7 @@ void OrificeMistakes(
             got[7] = (got[6] * got[6]) / (2 * g);
             return got;
         });
-        list.Carried(7, {6}, [=](const TRealArray& typed) { return (typed[6] * typed[6]) / (2 * g); });
+        list.Carried(7, {6}, (Typed(6) * Typed(6)) / (2 * g));
         return;
     }
 
@@ -196,10 +196,9 @@ void OrificeMistakes(
         return got;
     });
     if (v == 2)
-        list.Carried(
-            5, {6}, [=](const TRealArray& typed) { return (((0.001 * d) / D) * ((0.001 * d) / D)) * typed[6]; });
-    list.Carried(8, {6}, [=](const TRealArray& typed) { return 1000 * ((r * r) * (typed[6] * Pi)); });
-    list.Carried(9, {8}, [=](const TRealArray& typed) { return (((R * R) * Pi) * H) / (typed[8] / 1000); });
+        list.Carried(5, {6}, (((0.001 * d) / D) * ((0.001 * d) / D)) * Typed(6));
+    list.Carried(8, {6}, 1000 * ((r * r) * (Typed(6) * Pi)));
+    list.Carried(9, {8}, (((R * R) * Pi) * H) / (Typed(8) / 1000));
 }
 
 // The statement of each kind of question.

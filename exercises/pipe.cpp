@@ -77,7 +77,7 @@ void ExitSpeedMistakes(TMistakeList& list, double p1, double p2, double r1, doub
         got[5] = got[6] / sections;
         return got;
     });
-    list.Carried(5, {6}, [=](const TRealArray& typed) { return typed[6] / r; });
+    list.Carried(5, {6}, Typed(6) / r);
 }
 
 // The convergent's length asked: slots 4 (the exit size), 6 (V₂) and 8 (l). `radii`: the sizes
@@ -114,8 +114,8 @@ void LengthMistakes(TMistakeList& list, bool radii, int k, double v1, double v2,
             got[8] = (size1 - got[4]) / carry(tangent);
             return got;
         });
-        list.Carried(4, {6}, [=](const TRealArray& typed) { return size1 / std::sqrt(typed[6] / v1); });
-        list.Carried(8, {4}, [=](const TRealArray& typed) { return (size1 - typed[4]) / tangent; });
+        list.Carried(4, {6}, size1 / Sqrt(Typed(6) / v1));
+        list.Carried(8, {4}, (size1 - Typed(4)) / tangent);
     } else {
         const double s1 = size1;
         const double s2 = s1 / speeds;
@@ -148,9 +148,8 @@ void LengthMistakes(TMistakeList& list, bool radii, int k, double v1, double v2,
             got[8] = (R1 - R2) / carry(tangent);
             return got;
         });
-        list.Carried(4, {6}, [=](const TRealArray& typed) { return s1 / (typed[6] / v1); });
-        list.Carried(
-            8, {4}, [=](const TRealArray& typed) { return (std::sqrt(s1 / Pi) - std::sqrt(typed[4] / Pi)) / tangent; });
+        list.Carried(4, {6}, s1 / (Typed(6) / v1));
+        list.Carried(8, {4}, (std::sqrt(s1 / Pi) - Sqrt(Typed(4) / Pi)) / tangent);
     }
     list.Add(8, Mistake::Angle,
         {Tr("Pipe", "en prenant l’angle en radians"), Tr("Pipe", "le réglage de la calculatrice, en degrés")},

@@ -89,8 +89,8 @@ void PitotMistakes(TMistakeList& list, double h, double d, const PitotWork& righ
         got[9] = right.rho * got[8] * 0.001;
         return got;
     });
-    list.Carried(8, {5}, [=](const TRealArray& typed) { return area * typed[5] * 1000; });
-    list.Carried(9, {8}, [=](const TRealArray& typed) { return right.rho * typed[8] * 0.001; });
+    list.Carried(8, {5}, area * Typed(5) * 1000);
+    list.Carried(9, {8}, right.rho * Typed(8) * 0.001);
 }
 
 }  // namespace

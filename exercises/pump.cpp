@@ -53,10 +53,11 @@ double PumpFlow(double V, double d, const PumpWork& w)
     return (diameter * diameter) * Pi * w.quarter * V;
 }
 
-// The electrical power for the efficiency eta, or the useful one when eta is 0, in W.
-double PumpPower(double head, double Q, double eta, const PumpWork& w)
+// The electrical power for the efficiency eta, or the useful one when eta is 0, in W; of a flow
+// given (a double) or typed (a relation to the typed flow).
+template <class Flow> Flow PumpPower(double head, Flow Q, double eta, const PumpWork& w)
 {
-    const double useful = head * (((Q * w.flowUnit) * w.rho) * w.g);
+    const Flow useful = head * (((Q * w.flowUnit) * w.rho) * w.g);
     if (eta == 0 || w.efficiency == PumpWork::Forgotten)
         return useful;
     return w.efficiency == PumpWork::Divided ? useful / eta : useful * eta;
@@ -138,8 +139,7 @@ void PumpMistakes(TMistakeList& list, bool flowGiven, double Z1, double Z2, doub
             got[11] = PumpPower(head, got[9] / 1000, eta, right) * 0.001;
             return got;
         });
-        list.Carried(
-            11, {9}, [=](const TRealArray& typed) { return PumpPower(head, typed[9] / 1000, eta, right) * 0.001; });
+        list.Carried(11, {9}, PumpPower(head, Typed(9) / 1000, eta, right) * 0.001);
     }
 }
 

@@ -3,6 +3,7 @@
 // the window, the worksheets, the quizzes and the worked solutions alike.
 #pragma once
 
+#include "exercises/relation.h"
 #include "exercises/slot_layout.h"
 #include "platform/runtime.h"
 
@@ -49,7 +50,7 @@ struct TCarriedSlot {
     int slot = 0;
     QList<int> from;
     // The slot's value from the answers as read (the time slot in seconds).
-    std::function<double(const TRealArray& answers)> value;
+    TRelation value = 0.0;
 };
 
 class TCarry;

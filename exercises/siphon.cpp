@@ -108,7 +108,7 @@ void SiphonMistakes(TMistakeList& list, bool flowGiven, double d, double H, doub
             got[8] = right.patm / (g * rho) - got[7];
             return got;
         });
-        list.Carried(8, {7}, [=](const TRealArray& typed) { return right.patm / (g * rho) - typed[7]; });
+        list.Carried(8, {7}, right.patm / (g * rho) - Typed(7));
         return;
     }
 
@@ -177,7 +177,7 @@ void SiphonMistakes(TMistakeList& list, bool flowGiven, double d, double H, doub
         got[2] = a.P3 / 100000;
         return got;
     });
-    list.Carried(9, {6}, [=](const TRealArray& typed) { return 1000 * ((r * r) * (typed[6] * Pi)); });
+    list.Carried(9, {6}, 1000 * ((r * r) * (Typed(6) * Pi)));
 }
 
 // The statement of each kind of question.

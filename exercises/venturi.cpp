@@ -117,8 +117,8 @@ void VenturiMistakes(TMistakeList& list, bool ratioStated, double h, double bigD
         got[8] = Section(bigD) * got[5] * 1000;
         return got;
     });
-    list.Carried(6, {5}, [=](const TRealArray& typed) { return ratio * typed[5]; });
-    list.Carried(8, {5}, [=](const TRealArray& typed) { return Section(bigD) * typed[5] * 1000; });
+    list.Carried(6, {5}, ratio * Typed(5));
+    list.Carried(8, {5}, Section(bigD) * Typed(5) * 1000);
 }
 
 QString Opening()

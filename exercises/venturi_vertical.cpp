@@ -140,12 +140,10 @@ void VerticalMistakes(TMistakeList& list, double ZA, double ZB, double ZA2, doub
         got[5] = got[6] / a2;
         return got;
     });
-    list.Carried(5, {6}, [=](const TRealArray& typed) { return typed[6] / alpha; });
+    list.Carried(5, {6}, Typed(6) / alpha);
     // Bernoulli with the learner's own pressures.
-    list.Carried(6, {1, 2}, [=](const TRealArray& typed) {
-        const double fromPressures = (ZA - ZB) * right.g + ((typed[1] - typed[2]) * 100000) / right.rho;
-        return std::sqrt((2 * fromPressures) * (alpha * alpha) / (alpha * alpha - 1));
-    });
+    const TRelation fromPressures = (ZA - ZB) * right.g + ((Typed(1) - Typed(2)) * 100000) / right.rho;
+    list.Carried(6, {1, 2}, Sqrt((2 * fromPressures) * (alpha * alpha) / (alpha * alpha - 1)));
 }
 
 }  // namespace

@@ -28,28 +28,42 @@ struct Message {
     bool gone = false;  // vanished or obsolete: no longer in the sources
 };
 
-// The text of the element the reader is at, up to its end. lupdate writes a control character
-// of a source (the "\r" of a "\r\n") as <byte value="xd"/>, which is taken back as that character.
+// The text of the element the reader is on, up to its end. lupdate writes a control character of
+// a text (the \r of a line end) as <byte value="xd"/>, which is read back as that character.
 QString ElementText(QXmlStreamReader& reader)
 {
     QString text;
     while (!reader.atEnd()) {
         reader.readNext();
-        if (reader.isCharacters())
+        if (reader.isCharacters()) {
             text += reader.text();
-        else if (reader.isEndElement())
-            break;
-        else if (reader.isStartElement()) {
-            if (reader.name() == u"byte") {
-                bool ok = false;
-                const uint code = reader.attributes().value(u"value"_s).mid(1).toUInt(&ok, 16);
-                if (ok)
-                    text += QChar(char16_t(code));
-            }
+        } else if (reader.isStartElement() && reader.name() == u"byte") {
+            text += QChar(reader.attributes().value(u"value"_s).mid(1).toUShort(nullptr, 16));
             reader.skipCurrentElement();
+        } else if (reader.isEndElement()) {
+            break;
         }
     }
     return text;
+}
+
+// Writes a text element as lupdate does: a control character (but a line feed or tab) as <byte>.
+void WriteText(QXmlStreamWriter& writer, const QString& name, const QString& text)
+{
+    writer.writeStartElement(name);
+    QString run;
+    for (QChar c : text) {
+        if (c.unicode() < 0x20 && c != u'\n' && c != u'\t') {
+            writer.writeCharacters(run);
+            run.clear();
+            writer.writeEmptyElement(u"byte"_s);
+            writer.writeAttribute(u"value"_s, u"x"_s + QString::number(c.unicode(), 16));
+        } else {
+            run += c;
+        }
+    }
+    writer.writeCharacters(run);
+    writer.writeEndElement();
 }
 
 }  // namespace
@@ -109,16 +123,16 @@ int main(int argc, char* argv[])
                 writer.writeStartElement(u"message"_s);
                 if (message.numerus)
                     writer.writeAttribute(u"numerus"_s, u"yes"_s);
-                writer.writeTextElement(u"source"_s, message.source);
+                WriteText(writer, u"source"_s, message.source);
                 if (!message.comment.isEmpty())
                     writer.writeTextElement(u"comment"_s, message.comment);
                 const QString marked = u"⟦"_s + message.source + u"⟧"_s;
                 if (message.numerus) {
                     writer.writeStartElement(u"translation"_s);
-                    writer.writeTextElement(u"numerusform"_s, marked);
+                    WriteText(writer, u"numerusform"_s, marked);
                     writer.writeEndElement();
                 } else {
-                    writer.writeTextElement(u"translation"_s, marked);
+                    WriteText(writer, u"translation"_s, marked);
                 }
                 writer.writeEndElement();
             }

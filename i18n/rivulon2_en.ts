@@ -1276,6 +1276,165 @@ Written: %5 (to print), %6 (each value of each copy), %7 (the class, value by va
     </message>
 </context>
 <context>
+    <name>Practice</name>
+    <message>
+        <source>la page d’entraînement est incomplète : %1 manque au programme</source>
+        <translation>the practice page is incomplete: the program lacks %1</translation>
+    </message>
+    <message>
+        <source>Corrigez les réponses fausses, puis «&#xa0;Réessayer&#xa0;» (Alt+R)&#xa0;: le score garde la première correction.</source>
+        <translation>Correct the wrong answers, then “Try again” (Alt+R): the score keeps the first marking.</translation>
+    </message>
+    <message>
+        <source>Question %1 sur %2 de cet exercice</source>
+        <extracomment>%1 the question&apos;s place among the questions of its exercise in the page, %2 how many there are.</extracomment>
+        <translation>Question %1 of %2 of this exercise</translation>
+    </message>
+    <message>
+        <source>Toutes les questions de cet exercice ont été faites&#xa0;: elles reviennent dans l’ordre.</source>
+        <translation>Every question of this exercise has been done: they come back in order.</translation>
+    </message>
+    <message>
+        <source>Questions faites&#xa0;: %1 sur %2.</source>
+        <translation>Questions done: %1 of %2.</translation>
+    </message>
+    <message>
+        <source>Justes du premier coup&#xa0;: %1.</source>
+        <translation>Right first time: %1.</translation>
+    </message>
+    <message>
+        <source>Justes après un nouvel essai&#xa0;: %1.</source>
+        <translation>Right after a later try: %1.</translation>
+    </message>
+    <message>
+        <source>Fausses&#xa0;: %1.</source>
+        <translation>Wrong: %1.</translation>
+    </message>
+    <message>
+        <source>Aucune question n’a encore été corrigée sur cet appareil.</source>
+        <translation>No question has been marked on this device yet.</translation>
+    </message>
+    <message>
+        <source>Questions faites</source>
+        <translation>Questions done</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Exercice</source>
+        <comment>the heading of the column of the exercises&apos; numbers</comment>
+        <translation>Exercise</translation>
+    </message>
+    <message>
+        <source>Résultat</source>
+        <comment>the heading of the column of how each question went</comment>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>juste du premier coup</source>
+        <translation>right first time</translation>
+    </message>
+    <message>
+        <source>juste après un nouvel essai</source>
+        <translation>right after a later try</translation>
+    </message>
+    <message>
+        <source>fausse</source>
+        <comment>a question whose answers are not all right</comment>
+        <translation>wrong</translation>
+    </message>
+    <message>
+        <source>Erreurs les plus fréquentes</source>
+        <translation>Mistakes met most often</translation>
+    </message>
+    <message>
+        <source>Aucune erreur typique reconnue.</source>
+        <translation>No typical mistake recognised.</translation>
+    </message>
+    <message>
+        <source>%1 (une fois)</source>
+        <extracomment>%1 a mistake&apos;s name, met once.</extracomment>
+        <translation>%1 (once)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 fois)</source>
+        <extracomment>%1 a mistake&apos;s name, %2 how many times it was met (2 or more).</extracomment>
+        <translation>%1 (%2 times)</translation>
+    </message>
+    <message>
+        <source>Afficher le bilan</source>
+        <translation>Show the summary</translation>
+    </message>
+    <message>
+        <source>Masquer le bilan</source>
+        <translation>Hide the summary</translation>
+    </message>
+    <message>
+        <source>Effacer les progrès gardés sur cet appareil pour cette page&#xa0;?</source>
+        <translation>Clear the progress kept on this device for this page?</translation>
+    </message>
+    <message>
+        <source>Les progrès de cette page ont été effacés.</source>
+        <translation>This page’s progress has been cleared.</translation>
+    </message>
+    <message>
+        <source>Ce navigateur ne garde rien pour cette page&#xa0;: les progrès seront perdus à sa fermeture.</source>
+        <translation>This browser keeps nothing for this page: the progress will be lost when it is closed.</translation>
+    </message>
+    <message>
+        <source>Exercice %1 — g = %2 m/s²</source>
+        <extracomment>%1 the exercises&apos; numbers, %2 g in m/s².</extracomment>
+        <translation>Exercise %1 — g = %2 m/s²</translation>
+    </message>
+    <message>
+        <source>Exercices %1 — g = %2 m/s²</source>
+        <translation>Exercises %1 — g = %2 m/s²</translation>
+    </message>
+    <message>
+        <source>1 question par exercice</source>
+        <translation>1 question per exercise</translation>
+    </message>
+    <message>
+        <source>%1 questions par exercice</source>
+        <translation>%1 questions per exercise</translation>
+    </message>
+    <message>
+        <source>Entraînement — dynamique des fluides</source>
+        <translation>Practice — fluid dynamics</translation>
+    </message>
+    <message>
+        <source>Cette page d’entraînement a besoin de JavaScript&#xa0;: activez-le dans le navigateur pour répondre aux questions.</source>
+        <translation>This practice page needs JavaScript: turn it on in the browser to answer the questions.</translation>
+    </message>
+    <message>
+        <source>Exercice</source>
+        <comment>the label of the list of exercises</comment>
+        <translation>Exercise</translation>
+    </message>
+    <message>
+        <source>Données et réponses</source>
+        <translation>Data and answers</translation>
+    </message>
+    <message>
+        <source>Vos progrès</source>
+        <translation>Your progress</translation>
+    </message>
+    <message>
+        <source>Les progrès restent dans ce navigateur, sur cet appareil&#xa0;: cette page n’envoie rien.</source>
+        <translation>Your progress stays in this browser, on this device: this page sends nothing.</translation>
+    </message>
+    <message>
+        <source>Effacer les progrès</source>
+        <translation>Clear the progress</translation>
+    </message>
+    <message>
+        <source>la page d’entraînement nomme une pièce inconnue : %1</source>
+        <translation>the practice page names an unknown piece: %1</translation>
+    </message>
+</context>
+<context>
     <name>Pump</name>
     <message>
         <source>Un bassin est rempli en pompant de l’eau (fluide supposé parfait) d’un lac à travers une conduite de diamètre d, qui va de son entrée 1, au niveau de la surface du lac, à sa sortie 2, à l’air libre au-dessus du bassin. On suppose que la vitesse d’aspiration est égale à la vitesse de refoulement.</source>
@@ -1428,10 +1587,6 @@ Written: %5 (to print), %6 (each value of each copy), %7 (the class, value by va
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Questions par exercice, de 1 à 100000 (par défaut&#xa0;: 5). Une copie imprimée (html, pdf) compte au plus %1&#xa0;questions (exercices × questions par exercice)&#xa0;; le jsonl et moodle n’ont pas de limite, et leur mémoire ne croît pas avec eux.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>G</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1481,14 +1636,6 @@ Written: %5 (to print), %6 (each value of each copy), %7 (the class, value by va
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>jsonl, html, pdf, moodle ou amc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>jsonl (par défaut), un objet JSON par ligne et par question&#xa0;; html ou pdf, les copies à imprimer, puis la grille de correction et les corrigés&#xa0;; moodle, un questionnaire Moodle XML à importer, une question cloze par question&#xa0;; amc, un projet Auto Multiple Choice (un dossier, -o DOSSIER) à imprimer, scanner et noter, dont le README.txt donne les commandes.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1721,6 +1868,26 @@ Written: %5 (to print), %6 (each value of each copy), %7 (the class, value by va
     <message>
         <source>Où un questionnaire moodle range ses questions dans la banque de questions, sous une catégorie nommée d’après ses séries ($course$/Rivulon2/Séries S à T, une seule copie&#xa0;: $course$/Rivulon2/Série S)&#xa0;: copy, une catégorie par copie (…/Copie N (série S), par défaut), exercise, une par exercice (…/Exercice N), ou none, la catégorie par défaut du cours.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Questions par exercice, de 1 à 100000 (par défaut&#xa0;: 5). Une copie imprimée (html, pdf) compte au plus %1&#xa0;questions (exercices × questions par exercice), une page d’entraînement (practice) au plus %2&#xa0;; le jsonl et moodle n’ont pas de limite, et leur mémoire ne croît pas avec eux.</source>
+        <translation>Questions per exercise, from 1 to 100000 (default: 5). A printed copy (html, pdf) holds at most %1 questions (exercises × questions per exercise), a practice page (practice) at most %2; jsonl and moodle have no limit, and their memory does not grow with them.</translation>
+    </message>
+    <message>
+        <source>jsonl, html, pdf, moodle, amc ou practice</source>
+        <translation>jsonl, html, pdf, moodle, amc or practice</translation>
+    </message>
+    <message>
+        <source>jsonl (par défaut), un objet JSON par ligne et par question&#xa0;; html ou pdf, les copies à imprimer, puis la grille de correction et les corrigés&#xa0;; moodle, un questionnaire Moodle XML à importer, une question cloze par question&#xa0;; amc, un projet Auto Multiple Choice (un dossier, -o DOSSIER) à imprimer, scanner et noter, dont le README.txt donne les commandes&#xa0;; practice, une page d’entraînement (un seul fichier HTML, sans réseau) qui pose les questions, corrige et explique les erreurs comme la fenêtre, dans tout navigateur, et garde les progrès de l’élève sur son appareil.</source>
+        <translation>jsonl (the default), one JSON object per line and per question; html or pdf, the copies to print, then the marking grid and the keys; moodle, a Moodle XML quiz to import, one cloze question per question; amc, an Auto Multiple Choice project (a folder, -o FOLDER) to print, scan and mark, whose README.txt gives the commands; practice, a practice page (one HTML file, no network) that asks the questions, marks them and explains the mistakes as the window does, in any browser, and keeps the learner’s progress on their device.</translation>
+    </message>
+    <message>
+        <source>--copies ne vaut pas pour --format practice : la page d’entraînement pose les questions d’une seule série ; faites une page par série</source>
+        <translation>--copies does not apply to --format practice: a practice page asks the questions of one series; make one page per series</translation>
+    </message>
+    <message>
+        <source>une page d’entraînement compte au plus %1 questions ; --exercises (%2 exercices) et --count %3 en demandent %4 : réduisez la liste ou le nombre de questions</source>
+        <translation>a practice page holds at most %1 questions; --exercises (%2 exercises) and --count %3 ask for %4: shorten the list or the number of questions</translation>
     </message>
     <message>
         <source>Seule&#xa0;: ce que la classe a fait, une fois les copies d’un projet fait par --format amc lues et notées par Auto Multiple Choice. Pour chaque copie et chaque valeur demandée, la valeur lue, juste ou fausse, et ce qu’une valeur fausse révèle (erreur typique, valeurs intermédiaires arrondies, erreur en amont), comme la fenêtre le dit&#xa0;; pour chaque valeur du sujet, combien de copies ont fait chaque erreur. Écrit, dans le dossier exports/ du projet, erreurs.pdf à imprimer (la classe, puis une page par copie), erreurs-copies.csv et erreurs-classe.csv pour un tableur (UTF-8, champs séparés par «&#xa0;;&#xa0;» quand les valeurs ont la virgule décimale, comme l’attend un tableur réglé en français, par «&#xa0;,&#xa0;» sinon). Une valeur qu’AMC n’a pu lire n’est jamais comptée comme une erreur.</source>
@@ -2472,7 +2639,7 @@ utiliser les «&#xa0;vraies&#xa0;» valeurs.</source>
     <message>
         <source>Résultat</source>
         <comment>the button that writes the expected values into the wrong fields</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Result</translation>
     </message>
     <message>
         <source>Questions</source>
@@ -2642,7 +2809,7 @@ Version 1.0, Rivulon2, logiciel libre sans aucune garantie, sous licence GNU&#xa
     <message>
         <source>Exercice</source>
         <comment>the menu of the exercises</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Exercise</translation>
     </message>
     <message>
         <source>Question d’une fiche…</source>

@@ -98,6 +98,14 @@ moodle_quiz() {
         || fail "$command: quiz.xml holds other exercises than 2 and 4"
 }
 checks['README.md:rivulon2-sheet --seed 12 --exercises 2,4 --format moodle -o quiz.xml']=moodle_quiz
+
+# A practice page of the seven exercises, 20 questions each, in one file.
+practice_page() {
+    has fiche.html 'id="practice-data"'
+    [ "$(grep -o '"code":"[2-9A-Z-]*"' fiche.html | sort -u | wc -l)" -eq 140 ] \
+        || fail "$command: fiche.html does not hold 140 questions"
+}
+checks['README.md:rivulon2-sheet --seed 12 --count 20 --format practice -o fiche.html']=practice_page
 checks['rivulon2-sheet.1.in:rivulon2-sheet --seed 12 --exercises 2,4 --format moodle -o quiz.xml']=moodle_quiz
 
 # One question as JSON, the first.

@@ -974,9 +974,9 @@ private Q_SLOTS:
             QTest::addRow("separator \"%s\"", qPrintable(c))
                 << QStringList{u"--decimal-separator"_s, c} + out << separator + u"« "_s + c + u" »"_s;
         QTest::newRow("format unknown") << QStringList{u"--format"_s, u"docx"_s} + out
-                                        << u"--format attend jsonl, html, pdf, moodle ou amc, pas « docx »"_s;
-        QTest::newRow("format in capitals") << QStringList{u"--format"_s, u"PDF"_s, u"-o"_s, u"out.pdf"_s}
-                                            << u"--format attend jsonl, html, pdf, moodle ou amc, pas « PDF »"_s;
+                                        << u"--format attend jsonl, html, pdf, moodle, amc ou practice, pas « docx »"_s;
+        QTest::newRow("format in capitals") << QStringList{u"--format"_s, u"PDF"_s, u"-o"_s,
+            u"out.pdf"_s} << u"--format attend jsonl, html, pdf, moodle, amc ou practice, pas « PDF »"_s;
         QTest::newRow("key unknown") << QStringList{u"--key"_s, u"steps"_s} + out
                                      << u"--key attend none, answers, solutions, answers+mistakes ou "
                                         u"solutions+mistakes, pas « steps »"_s;
@@ -1019,6 +1019,13 @@ private Q_SLOTS:
         QTest::newRow("a copy of 301 questions, html") << QStringList{u"--exercises"_s, many.mid(0, 301).join(u','),
             u"--count"_s, u"1"_s, u"--format"_s, u"html"_s, u"-o"_s, u"out.html"_s}
                                                        << printed;
+        const QStringList practice{u"--format"_s, u"practice"_s, u"-o"_s, u"out.html"_s};
+        QTest::newRow("a practice page of copies")
+            << QStringList{u"--copies"_s, u"2"_s} + practice << u"--copies ne vaut pas pour --format practice"_s;
+        QTest::newRow("a practice page of 301 questions")
+            << QStringList{u"--exercises"_s, many.mid(0, 301).join(u','), u"--count"_s, u"1"_s} + practice
+            << u"une page d’entraînement compte au plus 300 questions ; --exercises (301 exercices) et --count 1 en "
+               u"demandent 301"_s;
     }
     void refusals()
     {

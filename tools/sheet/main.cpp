@@ -12,6 +12,7 @@
 #include "tools/sheet/jsonl_sheet.h"
 #include "tools/sheet/moodle_quiz.h"
 #include "tools/sheet/output_file.h"
+#include "tools/sheet/practice_page.h"
 #include "tools/sheet/sheet_draw.h"
 #include "tools/sheet/sheet_options.h"
 #include "tools/sheet/worksheet.h"
@@ -289,7 +290,7 @@ int Run(int argc, char* argv[])
 
     const SheetPlan plan{options.seed.value_or(ClockSeed()), options.exercises, options.count, options.gravity,
         options.copies, DefaultFormatSettings.DecimalSeparator, options.code ? options.code->position : 0,
-        options.mistakes || options.format == SheetFormat::Moodle};
+        options.mistakes || options.format == SheetFormat::Moodle || options.format == SheetFormat::Practice};
 
     // The outputs are named from the caller's folder; the window then works in the picture
     // folder, as it loads its pictures by bare name. Empty from here on: standard output ("-").
@@ -352,6 +353,7 @@ int Run(int argc, char* argv[])
                                                                    : MoodleCategories::None);
         break;
     case SheetFormat::Amc: writer = std::make_unique<AmcProject>(output, plan, look, Settings(arguments, plan)); break;
+    case SheetFormat::Practice: writer = std::make_unique<PracticePage>(plan, shown, *device); break;
     }
     const SheetResult result = DrawSheet(plan, *writer, shown, &gInterrupted);
     const bool written = result.status == SheetResult::Done && writer->Finish();

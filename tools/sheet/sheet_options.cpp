@@ -135,9 +135,11 @@ std::vector<Option> Options()
             .accepts = Tr("SheetOptions", "un nombre entier de questions de 1 à 100000"),
             .help = Tr("SheetOptions",
                 "Questions par exercice, de 1 à 100000 (par défaut\u00a0: 5). Une copie imprimée (html, pdf) "
-                "compte au plus %1\u00a0questions (exercices × questions par exercice)\u00a0; le jsonl et "
-                "moodle n’ont pas de limite, et leur mémoire ne croît pas avec eux.")
-                        .arg(MaxPrintedQuestions),
+                "compte au plus %1\u00a0questions (exercices × questions par exercice), une page "
+                "d’entraînement (practice) au plus %2\u00a0; le jsonl et moodle n’ont pas de limite, et leur "
+                "mémoire ne croît pas avec eux.")
+                        .arg(MaxPrintedQuestions)
+                        .arg(MaxPracticeQuestions),
             .store = whole(1, 100000, [](SheetOptions& o, std::uint64_t n) { o.count = int(n); })},
         {.name = u"--gravity"_s,
             .value = Tr("SheetOptions", "G"),
@@ -191,16 +193,18 @@ std::vector<Option> Options()
                 }},
         {.name = u"--format"_s,
             .value = Tr("SheetOptions", "F"),
-            .accepts = Tr("SheetOptions", "jsonl, html, pdf, moodle ou amc"),
+            .accepts = Tr("SheetOptions", "jsonl, html, pdf, moodle, amc ou practice"),
             .help = Tr("SheetOptions",
                 "jsonl (par défaut), un objet JSON par ligne et par question\u00a0; html ou pdf, les copies "
                 "à imprimer, puis la grille de correction et les corrigés\u00a0; moodle, un questionnaire "
                 "Moodle XML à importer, une question cloze par question\u00a0; amc, un projet Auto Multiple "
                 "Choice (un dossier, -o DOSSIER) à imprimer, scanner et noter, dont le README.txt donne les "
-                "commandes."),
+                "commandes\u00a0; practice, une page d’entraînement (un seul fichier HTML, sans réseau) qui "
+                "pose les questions, corrige et explique les erreurs comme la fenêtre, dans tout navigateur, et "
+                "garde les progrès de l’élève sur son appareil."),
             .store = OneOf<SheetFormat>(
                 {{u"jsonl", SheetFormat::Jsonl}, {u"html", SheetFormat::Html}, {u"pdf", SheetFormat::Pdf},
-                    {u"moodle", SheetFormat::Moodle}, {u"amc", SheetFormat::Amc}},
+                    {u"moodle", SheetFormat::Moodle}, {u"amc", SheetFormat::Amc}, {u"practice", SheetFormat::Practice}},
                 &SheetOptions::format)},
         {.name = u"--key"_s,
             .value = Tr("SheetOptions", "K"),
@@ -415,6 +419,21 @@ QString Inconsistency(const SheetOptions& o, const QStringList& given)
         return Tr("SheetOptions",
             "--duplex ne vaut que pour --format pdf ou amc : un navigateur n’ajoute pas de page blanche pour "
             "faire commencer une copie sur une page impaire");
+    if (o.format == SheetFormat::Practice && o.copies > 1)
+        return Tr("SheetOptions",
+            "--copies ne vaut pas pour --format practice : la page d’entraînement pose les questions d’une "
+            "seule série ; faites une page par série");
+    if (o.format == SheetFormat::Practice) {
+        const qint64 questions = qint64(o.exercises.size()) * o.count;
+        if (questions > MaxPracticeQuestions)
+            return Tr("SheetOptions",
+                "une page d’entraînement compte au plus %1 questions ; --exercises (%2 exercices) et --count %3 "
+                "en demandent %4 : réduisez la liste ou le nombre de questions")
+                .arg(MaxPracticeQuestions)
+                .arg(o.exercises.size())
+                .arg(o.count)
+                .arg(questions);
+    }
     if (printed) {
         const qint64 questions = qint64(o.exercises.size()) * o.count;
         if (questions > MaxPrintedQuestions)

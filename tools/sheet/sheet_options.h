@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-enum class SheetFormat { Jsonl, Html, Pdf, Moodle, Amc };
+enum class SheetFormat { Jsonl, Html, Pdf, Moodle, Amc, Practice };
 // What the html and pdf keys show under each question: nothing (no key at all), its answers, or
 // also how they are reached.
 enum class SheetKey { None, Answers, Solutions };
@@ -23,6 +23,8 @@ enum class SheetWorkArea { Ruled, Blank, None };
 
 // A printed copy (html, pdf) holds its questions while it is laid out: so many at most.
 inline constexpr int MaxPrintedQuestions = 300;
+// A practice page holds its questions as data that the browser reads at once: so many at most.
+inline constexpr int MaxPracticeQuestions = 300;
 
 struct SheetOptions {
     std::optional<std::uint32_t> seed;  // none: a fresh seed from the clock

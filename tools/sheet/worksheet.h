@@ -113,6 +113,13 @@ private:
     SheetBlock fBlock;  // reused for each question
 };
 
+// An SVG source as a <symbol> of an HTML page, which the page shows by reference: its XML
+// declaration, comments and DOCTYPE left out, the inside of its root kept; empty when it is no
+// SVG document.
+QString HtmlSvgSymbol(const QString& id, const QByteArray& source, const QRectF& viewBox);
+// The same source's inside alone, left out as for the symbol; empty when it is no SVG document.
+QString HtmlSvgContent(const QByteArray& source);
+
 class HtmlWorksheet : public WorksheetSink {
 public:
     // `keys`: where the grid and the keys go; null: after the copies in `out`.

@@ -98,22 +98,10 @@ QString Number(double value)
 // Each picture once, its drawing as a symbol that every question shows by reference.
 QString PictureDefinitions(const std::vector<int>& list, SheetPictures& pictures)
 {
-    static const QRegularExpression root(u"<svg\\b[^>]*>"_s);
-    static const QRegularExpression noise(
-        u"<\\?xml[^>]*\\?>|<!--.*?-->|<!DOCTYPE[^>]*>"_s, QRegularExpression::DotMatchesEverythingOption);
     QString defs = u"<svg width=\"0\" height=\"0\" style=\"position:absolute\" aria-hidden=\"true\"><defs>\n"_s;
     for (int n : std::set<int>(list.begin(), list.end())) {
         const SheetPictures::Drawing& drawing = pictures.Vector(n);
-        QString source = QString::fromUtf8(drawing.source);
-        source.remove(noise);
-        const QRegularExpressionMatch start = root.match(source);
-        const qsizetype end = source.lastIndexOf(u"</svg>"_s);
-        if (!start.hasMatch() || end < start.capturedEnd())
-            continue;
-        const QRectF& box = drawing.viewBox;
-        defs += u"<symbol id=\"%1\" viewBox=\"%2 %3 %4 %5\">"_s.arg(
-                    PictureId(n), Number(box.x()), Number(box.y()), Number(box.width()), Number(box.height()))
-            + source.mid(start.capturedEnd(), end - start.capturedEnd()).trimmed() + u"</symbol>\n"_s;
+        defs += HtmlSvgSymbol(PictureId(n), drawing.source, drawing.viewBox);
     }
     return defs + u"</defs></svg>\n"_s;
 }
@@ -124,6 +112,30 @@ QString PointsText(int points)
 }
 
 }  // namespace
+
+QString HtmlSvgContent(const QByteArray& svg)
+{
+    static const QRegularExpression root(u"<svg\\b[^>]*>"_s);
+    static const QRegularExpression noise(
+        u"<\\?xml[^>]*\\?>|<!--.*?-->|<!DOCTYPE[^>]*>"_s, QRegularExpression::DotMatchesEverythingOption);
+    QString source = QString::fromUtf8(svg);
+    source.remove(noise);
+    const QRegularExpressionMatch start = root.match(source);
+    const qsizetype end = source.lastIndexOf(u"</svg>"_s);
+    if (!start.hasMatch() || end < start.capturedEnd())
+        return QString();
+    return source.mid(start.capturedEnd(), end - start.capturedEnd()).trimmed();
+}
+
+QString HtmlSvgSymbol(const QString& id, const QByteArray& svg, const QRectF& box)
+{
+    const QString content = HtmlSvgContent(svg);
+    if (content.isEmpty())
+        return QString();
+    return u"<symbol id=\"%1\" viewBox=\"%2 %3 %4 %5\">"_s.arg(
+               id, Number(box.x()), Number(box.y()), Number(box.width()), Number(box.height()))
+        + content + u"</symbol>\n"_s;
+}
 
 HtmlWorksheet::HtmlWorksheet(
     const SheetPlan& plan, SheetPictures& pictures, QIODevice& out, const SheetLook& look, QIODevice* keys)
