@@ -136,6 +136,25 @@ private Q_SLOTS:
         QCOMPARE(g.read(f.imEval)->text(QAccessible::Name), QString());
     }
 
+    // A second try that puts every field right changes neither the score nor the verdict picture:
+    // its name still says what the picture shows, and the field says how it was corrected.
+    void verdictNameKeepsTheFirstGrading()
+    {
+        Gui g;
+        TfRivulon2& f = g.f();
+        g.ask(1, 8u);
+        const QList<int> open = g.open();
+        for (int k : open)
+            g.edit(k)->setText(ExpectedText(1, k, f.rValues[k]));
+        g.edit(open.first())->setText(u"123456"_s);
+        g.click(f.btQuestion);
+        QCOMPARE(g.read(f.imEval)->text(QAccessible::Name), u"Faux"_s);
+        g.edit(open.first())->setText(ExpectedText(1, open.first(), f.rValues[open.first()]));
+        g.set.Action(f.mHelpRetry)->trigger();
+        QCOMPARE(g.description(open.first()), u"juste au nouvel essai"_s);
+        QCOMPARE(g.read(f.imEval)->text(QAccessible::Name), u"Faux"_s);
+    }
+
     // However a text reaches a field, grading reads it; a locked field keeps its value.
     void textPutInFromOutsideIsGraded_data()
     {

@@ -291,19 +291,20 @@ void TfRivulon2::DescribeSlots()
 {
     // The verdict picture is emptied by every new question and shown by a completed grading.
     const bool graded = !imEval.Picture().isNull();
-    bool wrong = false;
     for (int k = 0; k <= SlotCount; ++k) {
         TEdit& edit = *edValues[std::size_t(k)];
         // A graded field says its state and what a wrong answer reads as.
         const bool diagnosed = fGraded && k > 0 && fDiagnosis[std::size_t(k)].asked;
         edit.SetAccessibleDescription(
             diagnosed ? DiagnosisDescription(fDiagnosis[std::size_t(k)]) : SlotVerdict(edit, graded));
-        wrong = wrong || edit.Color() == clRed || edit.Color() == clYellow;
     }
     edFluidName.SetAccessibleDescription(SlotVerdict(edFluidName, graded));
+    // The name says what the picture shows: the first grading's verdict, which a second try
+    // leaves as it is, like the score.
+    const bool right = imEval.FileName() == u"correct.png"_s;
     imEval.SetAccessibleName(!graded ? QString()
-            : wrong                  ? Tr("Window", "Faux", "what a screen reader names the verdict's picture")
-                                     : Tr("Window", "Juste", "what a screen reader names the verdict's picture"));
+            : right                  ? Tr("Window", "Juste", "what a screen reader names the verdict's picture")
+                                     : Tr("Window", "Faux", "what a screen reader names the verdict's picture"));
 }
 
 void TfRivulon2::FocusFirstOpenSlot()
