@@ -6,6 +6,7 @@
 // than UTF-8); the rest is the typed text. Its first eight bytes, read as the bits of a double,
 // also feed the display rule, so that every finite double is reachable, not only typed ones.
 #include "exercises/display.h"
+#include "expect.h"
 #include "platform/runtime.h"
 
 #include <QRegularExpression>
@@ -20,30 +21,6 @@
 #include <string>
 
 namespace {
-
-[[noreturn]] void Broken(const char* condition, int line, const QString& text)
-{
-    // The text is printed as code points: it may hold NULs, blanks and invalid sequences.
-    std::string shown;
-    for (const QChar c : text) {
-        char buffer[16];
-        const unsigned u = c.unicode();
-        if (u >= 0x21 && u < 0x7F && u != '\\')
-            shown += char(u);
-        else {
-            std::snprintf(buffer, sizeof buffer, "\\u%04X", u);
-            shown += buffer;
-        }
-    }
-    std::fprintf(stderr, "answer_text.cpp:%d: %s does not hold\n  text: \"%s\"\n", line, condition, shown.c_str());
-    std::abort();
-}
-
-#define EXPECT(condition, text)                                                                                        \
-    do {                                                                                                               \
-        if (!(condition))                                                                                              \
-            Broken(#condition, __LINE__, (text));                                                                      \
-    } while (false)
 
 bool SameBits(double a, double b)
 {

@@ -11,6 +11,7 @@
 // (which is how lone surrogates get in).
 #include "exercises/code.h"
 #include "exercises/table.h"
+#include "expect.h"
 
 #include <QRegularExpression>
 
@@ -21,29 +22,6 @@
 #include <string>
 
 namespace {
-
-[[noreturn]] void Broken(const char* condition, int line, const QString& text)
-{
-    std::string shown;
-    for (const QChar c : text) {
-        char buffer[16];
-        const unsigned u = c.unicode();
-        if (u >= 0x21 && u < 0x7F && u != '\\')
-            shown += char(u);
-        else {
-            std::snprintf(buffer, sizeof buffer, "\\u%04X", u);
-            shown += buffer;
-        }
-    }
-    std::fprintf(stderr, "question_code.cpp:%d: %s does not hold\n  text: \"%s\"\n", line, condition, shown.c_str());
-    std::abort();
-}
-
-#define EXPECT(condition, text)                                                                                        \
-    do {                                                                                                               \
-        if (!(condition))                                                                                              \
-            Broken(#condition, __LINE__, (text));                                                                      \
-    } while (false)
 
 const QString Alphabet = QStringLiteral("23456789ABCDEFGHJKLMNPQRSTUVWXYZ");
 

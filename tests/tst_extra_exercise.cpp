@@ -148,7 +148,7 @@ private Q_SLOTS:
         QTest::mouseClick(question, Qt::LeftButton);
         QCOMPARE(f.edPressure1.Color(), clRed);
         QCOMPARE(f.Diagnosis()[1].message, Says::Message({Forgotten.cause}, {Forgotten.check}));
-        QCOMPARE(ExplanationOf(f).answers.at(0).caption, u"Pression P₁"_s);
+        QCOMPARE(f.Explanation().answers.at(0).caption, u"Pression P₁"_s);
 
         RandSeed(7u);
         QTest::mouseClick(question, Qt::LeftButton);

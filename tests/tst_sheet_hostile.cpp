@@ -424,13 +424,14 @@ shift 2; "$@" > "%2/out" 2> "%2/err"; echo $? > "%2/status"; cat "$0/%3" > "%2/k
         QCOMPARE(Entries(folder.path()), QStringList());
     }
 
-    // The system's reasons come in the sheet's language, as the C library gives them.
+    // The system's reasons come in the sheet's language, as the C library gives them, after the
+    // colon of that language's typography.
     void systemTextsInTheSheetsLanguage_data()
     {
         QTest::addColumn<QStringList>("language");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("French, the sheet's own") << QStringList() << u"Aucun fichier ou dossier de ce type"_s;
-        QTest::newRow("English asked") << QStringList{u"--lang"_s, u"en"_s} << u"No such file or directory"_s;
+        QTest::newRow("French, the sheet's own") << QStringList() << u" : Aucun fichier ou dossier de ce type"_s;
+        QTest::newRow("English asked") << QStringList{u"--lang"_s, u"en"_s} << u": No such file or directory"_s;
     }
     void systemTextsInTheSheetsLanguage()
     {
@@ -442,8 +443,7 @@ shift 2; "$@" > "%2/out" 2> "%2/err"; echo $? > "%2/status"; cat "$0/%3" > "%2/k
         const SheetRun run = Batch(QStringList{u"--count"_s, u"1"_s, u"-o"_s, u"missing/sheet.jsonl"_s} + language,
             folder.path(), -1, 0, environment);
         QCOMPARE(run.status, 1);
-        QVERIFY2(run.err.trimmed().endsWith(folder.filePath(u"missing/sheet.jsonl"_s) + u" : "_s + reason),
-            qPrintable(run.err));
+        QVERIFY2(run.err.trimmed().endsWith(folder.filePath(u"missing/sheet.jsonl"_s) + reason), qPrintable(run.err));
     }
 
     // What a run stopped before it could clean up (SIGKILL, a second Ctrl+C) leaves beside its

@@ -4,7 +4,6 @@
 
 #include "exercises/display.h"
 #include "exercises/mistakes.h"
-#include "ui/main_window.h"
 
 namespace {
 
@@ -165,17 +164,17 @@ QString TryText(int tries, int corrected, int stillWrong)
     return Tr("Diagnosis", "%1\u00a0: %2, %3. Le score garde la première correction.").arg(which, right, left);
 }
 
-TExplanation ExplanationOf(const TfRivulon2& form)
+TExplanation ExplanationOf(const TExplanationInputs& in)
 {
     TExplanation e;
-    const QString code = form.Question().Code();
+    const QString code = in.question.Code();
     e.code = code.isEmpty() ? ExplanationTexts().noCode : QString(ExplanationTexts().code).arg(code);
-    e.graded = form.Graded();
+    e.graded = in.graded;
     if (!e.graded)
         return e;
-    const TDiagnosis& diagnosis = form.Diagnosis();
+    const TDiagnosis& diagnosis = in.diagnosis;
     bool wrongLeft = false;
-    for (const TPresentedRow& row : form.Rows()) {
+    for (const TPresentedRow& row : in.rows) {
         const TSlotDiagnosis& slot = diagnosis[std::size_t(row.slot)];
         if (!slot.asked)
             continue;
@@ -186,11 +185,11 @@ TExplanation ExplanationOf(const TfRivulon2& form)
         wrongLeft = wrongLeft || (slot.wrong && !slot.revealed);
         e.answers.append(answer);
     }
-    e.tries = form.Tries();
-    e.lastTry = form.LastTry();
+    e.tries = in.tries;
+    e.lastTry = in.lastTry;
     e.canRetry = wrongLeft;
-    e.solutionShown = form.SolutionShown();
+    e.solutionShown = in.solutionShown;
     if (e.solutionShown)
-        e.solution = form.Question().Solution();
+        e.solution = in.question.Solution();
     return e;
 }

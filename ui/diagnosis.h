@@ -10,8 +10,6 @@
 
 #include <QStringList>
 
-class TfRivulon2;
-
 struct TSlotDiagnosis {
     bool asked = false;       // shown and open, so graded
     bool wrong = false;       // wrong at its last grading
@@ -58,7 +56,18 @@ struct TExplanation {
     bool solutionShown = false;
     QStringList solution;  // the worked solution, once shown
 };
-TExplanation ExplanationOf(const TfRivulon2& form);
+// The explanation of a question from what the window holds of it: its rows, whether it is graded,
+// the diagnosis, the later tries and whether the solution is shown.
+struct TExplanationInputs {
+    const TQuestion& question;
+    const TPresentedRows& rows;
+    bool graded = false;
+    const TDiagnosis& diagnosis;
+    int tries = 0;
+    QString lastTry;
+    bool solutionShown = false;
+};
+TExplanation ExplanationOf(const TExplanationInputs& in);
 
 // The explanation's texts.
 // The explanation's texts in the program's language; `code` is "Code : %1", the code to fill in.

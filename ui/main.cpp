@@ -155,7 +155,9 @@ void GoToPictures()
     const QString folder = FindDataFolder(
         ExercisePictureName(1), {QDir(QCoreApplication::applicationDirPath()).filePath(u"../data"_s)}, error);
     if (folder.isEmpty() || !QDir::setCurrent(folder))
-        Print(stderr, u"rivulon2 : "_s + (folder.isEmpty() ? error : u"dossier illisible : "_s + folder) + u'\n');
+        Print(stderr,
+            Tr("WindowCommandLine", "rivulon2\u00a0: %1\n")
+                .arg(folder.isEmpty() ? error : Tr("WindowCommandLine", "dossier illisible\u00a0: %1").arg(folder)));
 }
 
 // Qt's messages while the application starts are held back: if no platform can start, Qt

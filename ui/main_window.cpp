@@ -584,7 +584,8 @@ QString AboutText()
     return Tr("Window",
         "Physique\u00A0: dynamique des fluides.\r\n"
         "Générateur d’exercices (niveau débutant).\r\n\r\n"
-        "Version 1.0, Rivulon2, logiciel libre sans aucune garantie, sous licence GNU\u00a0GPL, version\u00a03 ou "
+        "Version 1.0, Rivulon2, logiciel libre sans aucune garantie, sous licence GNU\u00a0GPL, version\u00a0"
+        "3 ou "
         "toute version ultérieure.");
 }
 
@@ -625,6 +626,12 @@ void TfRivulon2::Retry()
     fLastTry = TryText(fTries, corrected, left);
     ShowDiagnosis();
     DescribeSlots();
+}
+
+TExplanation TfRivulon2::Explanation() const
+{
+    const TPresentedRows rows = Rows();
+    return ExplanationOf({fQuestion, rows, fGraded, fDiagnosis, fTries, fLastTry, SolutionShown()});
 }
 
 bool TfRivulon2::SolutionShown() const

@@ -166,6 +166,8 @@ public:
     // every answer right.
     bool SolutionShown() const;
     void AskSolution();
+    // The explanation of the question on screen, as the panel shows it.
+    TExplanation Explanation() const;
     // Set by the view of the explanation: ShowExplanation opens it, ExplanationChanged follows each
     // grading, new question and start of an exercise.
     std::function<void()> ShowExplanation, ExplanationChanged;

@@ -118,13 +118,10 @@ def agreement(browser, page, table, rates):
         if page_results is None:
             fail("%s: question %s is not in the page" % (page, row["code"]))
             continue
-        tried = False
         for action, window, own in zip(row["actions"], row["results"], page_results):
             compared += 1
-            tried = tried or action["type"] == "retry"
-            # After a later try the page's verdict stays the first grading's, as the window's
-            # picture does; the window's name for the picture follows the fields' colours.
-            keys = ("report", "descriptions", "hints", "tries", "canRetry", "solution") + (() if tried else ("verdict",))
+            # After a later try both keep the first grading's verdict, which the score counts.
+            keys = ("report", "descriptions", "hints", "tries", "canRetry", "solution", "verdict")
             for key in keys:
                 if window.get(key) != own.get(key):
                     shown += 1
@@ -201,10 +198,8 @@ def through_controls(browser, page, table):
             enter(browser)
             question = data["questions"][data["exercises"][exercise]["questions"][0]]
             asked = [r for r in question["rows"] if not r["given"]]
-            tried = False
             alert = ""
             for action, window in zip(row["actions"], row["results"]):
-                tried = tried or action["type"] == "retry"
                 before = alert
                 if action["type"] in ("grade", "retry"):
                     if action["type"] == "retry":
@@ -253,7 +248,7 @@ def through_controls(browser, page, table):
                         fail("%s %s: the accessibility tree describes %r as %r, the window as %r" % (
                             code, action["type"], name, got, wanted))
                 verdict = live_text(browser, "#verdict-text")
-                if not tried and verdict != window["verdict"]:
+                if verdict != window["verdict"]:
                     fail("%s: the verdict reads %r, the window's %r" % (code, verdict, window["verdict"]))
                 tries = live_text(browser, "#try")
                 if tries != window["tries"]:

@@ -284,7 +284,7 @@ QJsonArray Play(WindowFixture& w, const QString& code, const Row& row)
         result[u"descriptions"_s] = descriptions;
         result[u"hints"_s] = hints;
         result[u"verdict"_s] = f.imEval.AccessibleName();
-        const TExplanation explanation = ExplanationOf(f);
+        const TExplanation explanation = f.Explanation();
         result[u"tries"_s] = explanation.lastTry;
         result[u"canRetry"_s] = f.mHelpRetry.Enabled();
         result[u"solution"_s] = explanation.solutionShown;

@@ -161,7 +161,7 @@ const char* const Preamble = R"(\documentclass[a4paper,10pt]{article}
 \usepackage{varwidth}
 \usepackage[scaled=0.9]{DejaVuSansMono}
 % Pas de mélange : chaque copie a déjà ses propres questions.
-\usepackage[francais,noshuffle,noshufflegroups]{automultiplechoice}
+\usepackage[%LANGUAGE%noshuffle,noshufflegroups]{automultiplechoice}
 % Un peu plus large que la page d'AMC, ses marques restant loin du bord.
 \geometry{hmargin=2.4cm}
 \setlength{\parindent}{0pt}
@@ -196,31 +196,26 @@ const char* const Preamble = R"(\documentclass[a4paper,10pt]{article}
   {\large\bfseries #1}\par\smallskip
   #2\hfill #3\par\medskip
   \begin{minipage}[t]{.6\linewidth}\vspace{0pt}
-  \champnom{\fbox{\begin{minipage}{.95\linewidth}Nom, prénom, classe~:\par\vspace*{8mm}\end{minipage}}}\par\medskip
+  \champnom{\fbox{\begin{minipage}{.95\linewidth}%NAME%\par\vspace*{8mm}\end{minipage}}}\par\medskip
   {\small #4}\par\medskip
-  {\small\itshape Cochez chaque case choisie d'une croix au stylo (\rvCaseCochee), sans la noircir. Pour
-  corriger, noircissez entièrement la case cochée par erreur (\rvCaseAnnulee)~: elle ne compte plus et ne
-  peut plus être choisie\,; cochez alors la bonne case.\par}
+  {\small\itshape %TICKS%\par}
   \end{minipage}\hfill
   \begin{minipage}[t]{.36\linewidth}\vspace{0pt}
-  {\small\textbf{Votre numéro} dans la liste de la classe, un chiffre par colonne (07 pour 7)~:}\par\smallskip
+  {\small%NUMBER%}\par\smallskip
   {\AMCcodeVspace=.25ex\AMCcodeHspace=.3em\AMCcode{%CODE%}{2}}
   \end{minipage}\par\medskip
-  {\small\itshape Pour chaque valeur à calculer, cochez dans chaque colonne la case de son chiffre\,; une
-  colonne sans case cochée compte pour 0, mais une valeur sans aucune case cochée est sans réponse (pour
-  zéro, cochez ses 0). Arrondissez comme le programme~: 3 décimales, davantage pour les toutes petites
-  valeurs (une colonne par décimale). Un temps se code en heures et minutes (h:mm).}\par\bigskip}
+  {\small\itshape %COLUMNS%}\par\bigskip}
 
 % Une question : numéro, exercice, code et points, énoncé, schéma presque à la largeur du texte
 % (ses textes imprimés à 9 points au moins), données, valeurs à calculer.
 \newcommand\rvQuestion[7]{%
   \par\noindent\begin{minipage}{\linewidth}
-  \textbf{Question #1} --- #2\nobreak\hfill\penalty50\hskip1em\null\nobreak\hfill\mbox{\small #3}\par\smallskip
+  \textbf{%QUESTION%} --- #2\nobreak\hfill\penalty50\hskip1em\null\nobreak\hfill\mbox{\small #3}\par\smallskip
   #5\par\medskip
   \centerline{\includegraphics[width=.92\linewidth]{#4}}\par\medskip
-  \textbf{Données}\par\smallskip
+  \textbf{%GIVEN%}\par\smallskip
   \begin{tabular}{@{}*{2}{l@{\hspace{.8em}}r@{\,}l@{\hspace{2.5em}}}l@{\hspace{.8em}}r@{\,}l@{}}#6\end{tabular}\par\medskip
-  \textbf{À calculer}\par\smallskip
+  \textbf{%ASKED%}\par\smallskip
   {\raggedright #7\par}
   \end{minipage}\par\medskip}
 % Une valeur à calculer : son identifiant dans AMC, son libellé, la valeur attendue, sa grandeur,
@@ -234,7 +229,46 @@ const char* const Preamble = R"(\documentclass[a4paper,10pt]{article}
 
 QString PointsText(int n)
 {
-    return n == 1 ? u"1 point"_s : u"%1 points"_s.arg(n);
+    return SaysSingular(n) ? Tr("Worksheet", "%1 point").arg(n) : Tr("Worksheet", "%1 points").arg(n);
+}
+
+// The preamble's texts printed on the copies, in the project's language: LaTeX, as the preamble
+// writes them.
+QString PreambleTexts(QString preamble)
+{
+    //: The language option of AMC's LaTeX package: "francais," for French; none for English, AMC's own.
+    const QString language = Language() == u"fr" ? u"francais,"_s : QString();
+    const std::pair<const char16_t*, QString> texts[] = {
+        {u"%LANGUAGE%", language},
+        //: LaTeX, printed in the box where a learner writes: keep ~ (a non-breaking space) and the commands.
+        {u"%NAME%", Tr("Amc", "Nom, prénom, classe~:")},
+        {u"%TICKS%",
+            //: LaTeX printed on each copy: keep the commands \\rvCaseCochee, \\rvCaseAnnulee, ~ and \\,.
+            Tr("Amc",
+                "Cochez chaque case choisie d'une croix au stylo (\\rvCaseCochee), sans la noircir. Pour\n"
+                "  corriger, noircissez entièrement la case cochée par erreur (\\rvCaseAnnulee)~: elle ne compte plus "
+                "et "
+                "ne\n"
+                "  peut plus être choisie\\,; cochez alors la bonne case.")},
+        //: LaTeX after \\small: it starts with a command (or a space).
+        {u"%NUMBER%",
+            Tr("Amc", "\\textbf{Votre numéro} dans la liste de la classe, un chiffre par colonne (07 pour 7)~:")},
+        {u"%COLUMNS%",
+            Tr("Amc",
+                "Pour chaque valeur à calculer, cochez dans chaque colonne la case de son chiffre\\,; une\n"
+                "  colonne sans case cochée compte pour 0, mais une valeur sans aucune case cochée est sans réponse "
+                "(pour\n"
+                "  zéro, cochez ses 0). Arrondissez comme le programme~: 3 décimales, davantage pour les toutes "
+                "petites\n"
+                "  valeurs (une colonne par décimale). Un temps se code en heures et minutes (h:mm).")},
+        //: LaTeX: #1 is the question's number.
+        {u"%QUESTION%", Tr("Amc", "Question #1")},
+        {u"%GIVEN%", LatexText(Tr("Worksheet", "Données"))},
+        {u"%ASKED%", LatexText(Tr("Worksheet", "À calculer"))},
+    };
+    for (const auto& [marker, text] : texts)
+        preamble.replace(QString::fromUtf16(marker), text);
+    return preamble;
 }
 
 // A field of a CSV line, quoted where it holds the separator, a quote or a line break.
@@ -251,16 +285,24 @@ QString CsvField(const QString& text)
 QString ReadmeText(int copies, const SheetLook& look)
 {
     const QString scale = look.outOf > 0
-        ? u"la note de chaque copie est son total ramené sur %1 (arrondi au centième)"_s.arg(look.outOf)
-        : u"la note de chaque copie est son total de points"_s;
+        ? Tr("Amc", "la note de chaque copie est son total ramené sur %1 (arrondi au centième)").arg(look.outOf)
+        : Tr("Amc", "la note de chaque copie est son total de points");
+    //: In README.txt, its lines indented by three spaces.
     const QString printing = look.duplex
-        ? u"Imprimez DOC-sujet.pdf en entier, recto verso, sans mise à l'échelle : chaque copie a un\n"
-          u"   nombre pair de pages (une page blanche la complète au besoin) et commence sur une\n"
-          u"   nouvelle feuille."_s
-        : u"Imprimez DOC-sujet.pdf en entier, en recto seul, sans mise à l'échelle ; chaque copie\n"
-          u"   commence sur une nouvelle page. (Pour le recto verso, refaites le projet avec --duplex :\n"
-          u"   chaque copie aura un nombre pair de pages.)"_s;
-    return uR"(Projet Auto Multiple Choice fait par rivulon2-sheet
+        ? Tr("Amc",
+            "Imprimez DOC-sujet.pdf en entier, recto verso, sans mise à l'échelle : chaque copie a un\n"
+            "   nombre pair de pages (une page blanche la complète au besoin) et commence sur une\n"
+            "   nouvelle feuille.")
+        : Tr("Amc",
+            "Imprimez DOC-sujet.pdf en entier, en recto seul, sans mise à l'échelle ; chaque copie\n"
+            "   commence sur une nouvelle page. (Pour le recto verso, refaites le projet avec --duplex :\n"
+            "   chaque copie aura un nombre pair de pages.)");
+    const QString copiesText
+        = SaysSingular(copies) ? Tr("Amc", "%1 copie").arg(copies) : Tr("Amc", "%1 copies").arg(copies);
+    //: The project's README.txt, plain text of lines of at most 100 characters; %1 the copies, %2
+    //: the points of a value, %3 the scale, %4 and %5 the thresholds of a box, %6 the printing, %7
+    //: the mark, %8 and %9 the names of eleves.csv's columns. Keep the commands as they are.
+    return Tr("Amc", R"(Projet Auto Multiple Choice fait par rivulon2-sheet
 =================================================
 
 Ce dossier est un projet Auto Multiple Choice (AMC, paquet Debian auto-multiple-choice) : %1,
@@ -338,35 +380,35 @@ Les commandes se lancent dans ce dossier (cd vers ce dossier d'abord), dans cet 
    à cette place) ; valeurs.csv dit, copie par copie, de quelle valeur il s'agit et la valeur
    attendue.
 
-%10
+6. Voir ce que la classe a fait (après l'étape 4)
+
+   rivulon2-sheet --amc-report .
+
+   Cette commande juge chaque valeur lue comme la fenêtre du programme la juge et dit ce qu'une
+   valeur fausse révèle, comme la fenêtre le dit : une erreur typique (par exemple le facteur 2
+   oublié), le calcul juste avec des valeurs intermédiaires arrondies, ou une erreur en amont
+   (une valeur cohérente avec une réponse fausse plus haut). Elle écrit dans exports/ :
+   - erreurs.pdf, à imprimer : pour chaque valeur du sujet, combien de copies l'ont juste,
+     fausse, sans réponse ou non lue, et combien ont fait chaque erreur ; puis une page par
+     copie, valeur par valeur, sans la valeur attendue ni les codes (elle peut être rendue à
+     l'élève) ;
+   - erreurs-copies.csv, une ligne par copie et par valeur (la valeur lue, la valeur attendue,
+     juste ou fausse, l'erreur et le message de la fenêtre), et erreurs-classe.csv, une ligne
+     par valeur du sujet et par erreur, avec le nombre de copies : pour un tableur (UTF-8,
+     champs séparés par des points-virgules quand les valeurs s'écrivent avec la virgule,
+     comme l'attend un tableur réglé en français, par des virgules sinon).
+   Une valeur qu'AMC n'a pas pu lire (page non scannée, deux cases cochées dans une colonne)
+   y est « non lue », jamais comptée comme une erreur : réglez-la d'abord à l'étape 4.
+
 Le sujet est sujet.tex, avec une copie par fichier dans copies/ et les schémas dans images/.
 Pour l'interface graphique d'AMC, placez ce dossier dans son dossier de projets (celui que
 montrent ses Préférences, par exemple ~/Projets-QCM en français, ~/MC-Projects en anglais) et
 ouvrez-le : options.xml lui donne la source, le moteur (pdflatex), les seuils des cases, la note
 et la liste des élèves.
-)"_s.arg(copies == 1 ? u"1 copie"_s : QString::number(copies) + u" copies"_s, PointsText(look.points), scale,
-        QLatin1StringView(TickedFrom), QLatin1StringView(CancelledFrom), printing, QString::number(look.outOf),
-        QString::fromUtf16(AmcStudentCode), QString::fromUtf16(AmcStudentKey))
-        .arg(Tr("Amc",
-            "6. Voir ce que la classe a fait (après l'étape 4)\n"
-            "\n"
-            "   rivulon2-sheet --amc-report .\n"
-            "\n"
-            "   Cette commande juge chaque valeur lue comme la fenêtre du programme la juge et dit ce qu'une\n"
-            "   valeur fausse révèle, comme la fenêtre le dit : une erreur typique (par exemple le facteur 2\n"
-            "   oublié), le calcul juste avec des valeurs intermédiaires arrondies, ou une erreur en amont\n"
-            "   (une valeur cohérente avec une réponse fausse plus haut). Elle écrit dans exports/ :\n"
-            "   - erreurs.pdf, à imprimer : pour chaque valeur du sujet, combien de copies l'ont juste,\n"
-            "     fausse, sans réponse ou non lue, et combien ont fait chaque erreur ; puis une page par\n"
-            "     copie, valeur par valeur, sans la valeur attendue ni les codes (elle peut être rendue à\n"
-            "     l'élève) ;\n"
-            "   - erreurs-copies.csv, une ligne par copie et par valeur (la valeur lue, la valeur attendue,\n"
-            "     juste ou fausse, l'erreur et le message de la fenêtre), et erreurs-classe.csv, une ligne\n"
-            "     par valeur du sujet et par erreur, avec le nombre de copies : pour un tableur (UTF-8,\n"
-            "     champs séparés par des points-virgules quand les valeurs s'écrivent avec la virgule,\n"
-            "     comme l'attend un tableur réglé en français, par des virgules sinon).\n"
-            "   Une valeur qu'AMC n'a pas pu lire (page non scannée, deux cases cochées dans une colonne)\n"
-            "   y est « non lue », jamais comptée comme une erreur : réglez-la d'abord à l'étape 4.\n"));
+)")
+        .arg(copiesText, PointsText(look.points), scale, QLatin1StringView(TickedFrom),
+            QLatin1StringView(CancelledFrom), printing, QString::number(look.outOf), QString::fromUtf16(AmcStudentCode),
+            QString::fromUtf16(AmcStudentKey));
 }
 
 }  // namespace
@@ -376,11 +418,11 @@ bool AmcProject::Commit()
     fErrorFile = fTarget;
     // An empty folder left for the project gives way to it.
     if (QFileInfo(fTarget).isDir() && rmdir(QFile::encodeName(fTarget).constData()) != 0) {
-        fError = u"impossible de remplacer le dossier vide : "_s + SystemErrorText(errno);
+        fError = Tr("Amc", "impossible de remplacer le dossier vide : %1").arg(SystemErrorText(errno));
         return false;
     }
     if (rename(QFile::encodeName(fWork).constData(), QFile::encodeName(fTarget).constData()) != 0) {
-        fError = u"impossible de renommer "_s + fWork + u" : "_s + SystemErrorText(errno);
+        fError = Tr("Amc", "impossible de renommer %1 : %2").arg(fWork, SystemErrorText(errno));
         return false;
     }
     fDone = true;
@@ -483,17 +525,17 @@ bool AmcProject::Start()
     fErrorFile = fTarget;
     const QFileInfo target(fTarget);
     if (target.exists() && !target.isDir()) {
-        fError = u"ce n’est pas un dossier (le format amc écrit un dossier de projet)"_s;
+        fError = Tr("Amc", "ce n’est pas un dossier (le format amc écrit un dossier de projet)");
         return false;
     }
     if (target.isDir()
         && !QDir(fTarget).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
-        fError = u"le dossier existe et n’est pas vide ; choisissez un nouveau dossier pour le projet"_s;
+        fError = Tr("Amc", "le dossier existe et n’est pas vide ; choisissez un nouveau dossier pour le projet");
         return false;
     }
     // The project goes into a folder that exists: none is made on the way to it.
     if (!QFileInfo(target.absolutePath()).isDir()) {
-        fError = u"le dossier "_s + target.absolutePath() + u" n’existe pas"_s;
+        fError = Tr("Amc", "le dossier %1 n’existe pas").arg(target.absolutePath());
         return false;
     }
     RemoveLeftovers(fTarget);
@@ -511,7 +553,7 @@ bool AmcProject::Start()
     // the teacher puts the scanner's files.
     for (const char* sub : {"copies", "images", "data", "scans", "cr", "exports", "scans-recus"}) {
         if (!QDir(work).mkdir(QLatin1StringView(sub))) {
-            fError = u"impossible de créer le dossier "_s + QLatin1StringView(sub);
+            fError = Tr("Amc", "impossible de créer le dossier %1").arg(QLatin1StringView(sub));
             return false;
         }
     }
@@ -545,7 +587,7 @@ bool AmcProject::WritePicture(int exercise)
     if (QString error; !ReadVectorSource(source, svg, error))
         throw EFOpenError(error);
     if (!drawing.Load(svg)) {
-        fError = u"schéma illisible : "_s + source;
+        fError = Tr("Amc", "schéma illisible : %1").arg(source);
         return false;
     }
     const QString name = PictureFile(exercise);
@@ -557,13 +599,13 @@ bool AmcProject::WritePicture(int exercise)
         const QSizeF size = drawing.ViewBox().size();
         QPdfWriter pdf(&file);
         pdf.setCreator(u"rivulon2-sheet"_s);
-        pdf.setTitle(u"Schéma de l’exercice "_s + QString::number(exercise));
+        pdf.setTitle(Tr("Worksheet", "Schéma de l’exercice %1").arg(exercise));
         pdf.setPageLayout(QPageLayout(
             QPageSize(size, QPageSize::Point, QString(), QPageSize::ExactMatch), QPageLayout::Portrait, QMarginsF()));
         pdf.setResolution(72);
         QPainter painter;
         if (!painter.begin(&pdf)) {
-            fError = u"impossible de peindre le PDF"_s;
+            fError = Tr("Worksheet", "impossible de peindre le PDF");
             fErrorFile = file.Name();
             return false;
         }
@@ -635,8 +677,9 @@ bool AmcProject::Question(const QuestionPlace& place, const TQuestion& question,
         if (!row.Asked())
             continue;
         const AmcNumber number = AmcAnswer(row.value, row.time);
-        const QString unit = row.time ? u"h:mm"_s : row.unit;
-        const QString label = row.caption + (unit.isEmpty() ? QString() : u" ("_s + unit + u')');
+        const QString unit = row.time ? Tr("Unit", "h:mm") : row.unit;
+        //: An asked value's label: its caption and unit, "Vitesse V₂ (m/s)".
+        const QString label = unit.isEmpty() ? row.caption : Tr("Amc", "%1 (%2)").arg(row.caption, unit);
         const int q = QuantityOf(place.exercise, row.slot, label);
         Quantity& quantity = fQuantities[std::size_t(q - 1)];
         quantity.integerDigits = std::max(quantity.integerDigits, number.integerDigits);
@@ -662,9 +705,10 @@ bool AmcProject::Question(const QuestionPlace& place, const TQuestion& question,
     }
     QString head = PointsText(values * fLook.points);
     if (!code.isEmpty())
-        head = u"\\rvProf{code \\texttt{"_s + code + u"} --- }"_s + head;
+        head = u"\\rvProf{"_s + Tr("Amc", "code %1", "a question's code; LaTeX").arg(u"\\texttt{"_s + code + u'}')
+            + u" --- }"_s + head;
     const QString exercise
-        = u"Exercice "_s + QString::number(place.exercise) + u" — "_s + ExerciseCaption(place.exercise);
+        = Tr("Worksheet", "Exercice %1 — %2").arg(QString::number(place.exercise), ExerciseCaption(place.exercise));
     fCopyText += u"\\rvQuestion{"_s + QString::number(place.number) + u"}{"_s + LatexText(exercise) + u"}{"_s + head
         + u"}{"_s + PictureFile(place.exercise) + u"}\n{"_s + LatexText(question.statement) + u"}\n{"_s + rows
         + u"}\n{"_s + (asked.isEmpty() ? u"---"_s : asked) + u"}\n"_s;
@@ -675,15 +719,18 @@ bool AmcProject::EndCopy()
 {
     // The heading comes last, once the copy's values are counted for its scale.
     const int total = fCopyValues * fLook.points;
-    QString scale
-        = u"Barème : "_s + PointsText(fLook.points) + u" par valeur demandée, "_s + PointsText(total) + u" en tout"_s;
-    scale += fLook.outOf > 0 ? u", ramenés à une note sur "_s + QString::number(fLook.outOf) + u'.' : u"."_s;
-    const QString version = u"Version %1 sur %2"_s.arg(fCopy).arg(fPlan.copies);
+    const QString scale = fLook.outOf > 0
+        ? Tr("Amc", "Barème : %1 par valeur demandée, %2 en tout, ramenés à une note sur %3.")
+              .arg(PointsText(fLook.points), PointsText(total), QString::number(fLook.outOf))
+        : Tr("Amc", "Barème : %1 par valeur demandée, %2 en tout.").arg(PointsText(fLook.points), PointsText(total));
+    const QString version = Tr("Amc", "Version %1 sur %2").arg(fCopy).arg(fPlan.copies);
     const QString gravity = ConstantsText(fPlan.gravity, fPlan.separator);
-    const QString heading = u"% Copie "_s + QString::number(fCopy) + u" : la copie "_s + QString::number(fCopy)
-        + u" de la fiche (germe "_s + QString::number(fSeed) + u").\n\\rvEntete{"_s + LatexText(WindowTexts().title)
-        + u"}{"_s + LatexText(version) + u"\\rvProf{ --- germe "_s + QString::number(fSeed) + u"}}{"_s
-        + LatexText(gravity) + u"}{"_s + LatexText(scale) + u"}\n"_s;
+    const QString heading = u"% "_s
+        + Tr("Amc", "Copie %1 : la copie %1 de la fiche (germe %2).")
+              .arg(QString::number(fCopy), QString::number(fSeed))
+        + u"\n\\rvEntete{"_s + LatexText(WindowTexts().title) + u"}{"_s + LatexText(version) + u"\\rvProf{ --- "_s
+        + LatexText(Tr("Amc", "germe %1").arg(fSeed)) + u"}}{"_s + LatexText(gravity) + u"}{"_s + LatexText(scale)
+        + u"}\n"_s;
     return WriteFile(u"copies/copie-"_s + QString::number(fCopy) + u".tex"_s, heading + fCopyText);
 }
 
@@ -691,20 +738,23 @@ bool AmcProject::Finish()
 {
     if (!Start())
         return false;
-    QString quantities = u"% Les grandeurs du sujet : numéro, colonnes avant la virgule, colonne de signe.\n"_s;
+    QString quantities
+        = u"% "_s + Tr("Amc", "Les grandeurs du sujet : numéro, colonnes avant la virgule, colonne de signe.") + u'\n';
     for (std::size_t i = 0; i < fQuantities.size(); ++i)
         quantities += u"\\rvQuantite{%1}{%2}{%3}\n"_s.arg(i + 1)
                           .arg(fQuantities[i].integerDigits)
                           .arg(fQuantities[i].negative ? u"true"_s : u"false"_s);
 
     QString source = u"% rivulon2-sheet : "_s + QString(fSettings).replace(u'\n', u' ') + u"\n"_s;
-    source += u"% Projet Auto Multiple Choice : les commandes sont dans README.txt. La copie N d'AMC est la\n"
-              u"% copie N de la fiche (copies/copie-N.tex).\n"_s;
+    //: Comments at the top of sujet.tex: each line after "% ".
+    source += u"% "_s
+        + Tr("Amc", "Projet Auto Multiple Choice : les commandes sont dans README.txt. La copie N d'AMC est la")
+        + u"\n% "_s + Tr("Amc", "copie N de la fiche (copies/copie-N.tex).") + u'\n';
     // With --hide-codes the codes and the seeds, which give the answers back through the program,
     // are printed in AMC's keys only.
     const QString teacher
         = fLook.hideCodes ? u"\\newcommand\\rvProf[1]{\\ifAMC@correc#1\\fi}"_s : u"\\newcommand\\rvProf[1]{#1}"_s;
-    source += QString::fromUtf8(Preamble)
+    source += PreambleTexts(QString::fromUtf8(Preamble))
                   .replace(u"%POINTS%"_s, QString::number(fLook.points))
                   .replace(u"%TEACHER%"_s, teacher)
                   .replace(u"%CODE%"_s, QString::fromUtf16(AmcStudentCode));
@@ -713,16 +763,18 @@ bool AmcProject::Finish()
     const QString copies = QString::number(fPlan.copies);
     source += u"\\input{quantites}\n\n\\begin{document}\n\\onecopy{"_s + copies
         + u"}{\\IfFileExists{copies/copie-\\AMCStudentNumber.tex}{\\input{copies/copie-\\AMCStudentNumber}}%\n"
-          u"  {\\GenericError{}{Ce projet s'arrête à la copie "_s
-        + copies + u" : pas de copie \\AMCStudentNumber}{}{}}"_s
-        + (fLook.duplex ? u"\\AMCcleardoublepage"_s : QString()) + u"}\n\\end{document}\n"_s;
+          u"  {\\GenericError{}{"_s
+        + Tr("Amc", "Ce projet s'arrête à la copie %1 : pas de copie %2", "LaTeX").arg(copies, u"\\AMCStudentNumber"_s)
+        + u"}{}{}}"_s + (fLook.duplex ? u"\\AMCcleardoublepage"_s : QString()) + u"}\n\\end{document}\n"_s;
 
     // The same settings for AMC's window as its commands take in README.txt.
     const QString options = u"<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<projetAMC>\n"
                             u"  <texsrc>%PROJET/sujet.tex</texsrc>\n"
                             u"  <moteur_latex_b>pdflatex</moteur_latex_b>\n"
-                            u"  <nom_examen>Dynamique des fluides — germe "_s
-        + QString::number(fPlan.seed)
+                            u"  <nom_examen>"_s
+        + Tr("Amc", "Dynamique des fluides — germe %1", "the name of the exam in AMC's window")
+              .arg(fPlan.seed)
+              .toHtmlEscaped()
         + u"</nom_examen>\n"
           u"  <seuil>"_s
         + QLatin1StringView(TickedFrom) + u"</seuil>\n  <seuil_up>"_s + QLatin1StringView(CancelledFrom)
@@ -733,8 +785,8 @@ bool AmcProject::Finish()
         + u"</assoc_code>\n</projetAMC>\n"_s;
 
     const QString values = u"copie,question,exercice,code,id,case,valeur,attendu\n"_s + fValues;
-    const QString students
-        = u"# Une ligne par élève : son numéro, celui qu'il code sur sa copie, son nom, son prénom.\n"_s
+    const QString students = u"# "_s
+        + Tr("Amc", "Une ligne par élève : son numéro, celui qu'il code sur sa copie, son nom, son prénom.") + u'\n'
         + QString::fromUtf16(AmcStudentKey) + u",nom,prenom\n"_s;
     return WriteFile(u"quantites.tex"_s, quantities) && WriteFile(u"sujet.tex"_s, source)
         && WriteFile(u"options.xml"_s, options) && WriteFile(u"eleves.csv"_s, students)

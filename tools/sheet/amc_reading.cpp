@@ -125,7 +125,8 @@ QString Joined(const QStringList& items)
 {
     if (items.size() < 2)
         return items.join(QString());
-    return QStringList(items.mid(0, items.size() - 1)).join(u", "_s) + u" et "_s + items.last();
+    return Tr("AmcCheck", "%1 et %2", "the last two items of a list")
+        .arg(QStringList(items.mid(0, items.size() - 1)).join(u", "_s), items.last());
 }
 
 QString CodeText(const AmcReadValue& code)
@@ -161,19 +162,19 @@ std::optional<AmcReading> ReadAmcProject(const QString& folder, QString& error)
     const QDir data(project.filePath(u"data"_s));
     for (const char* name : {"layout", "capture", "scoring"})
         if (!QFileInfo(data.filePath(QLatin1StringView(name) + u".sqlite"_s)).isFile()) {
-            error = u"pas de données d’AMC dans "_s + QDir::cleanPath(data.path())
-                + u" : faites d’abord les étapes 1 à 3 de README.txt"_s;
+            error = Tr("AmcCheck", "pas de données d’AMC dans %1 : faites d’abord les étapes 1 à 3 de README.txt")
+                        .arg(QDir::cleanPath(data.path()));
             return std::nullopt;
         }
     if (!QSqlDatabase::isDriverAvailable(u"QSQLITE"_s)) {
-        error = u"le pilote SQLite de Qt manque (paquet Debian libqt6sql6-sqlite)"_s;
+        error = Tr("AmcCheck", "le pilote SQLite de Qt manque (paquet Debian libqt6sql6-sqlite)");
         return std::nullopt;
     }
     AmcDatabase layout(data.filePath(u"layout.sqlite"_s), u"layout"_s);
     AmcDatabase capture(data.filePath(u"capture.sqlite"_s), u"capture"_s);
     AmcDatabase scoring(data.filePath(u"scoring.sqlite"_s), u"scoring"_s);
     if (!layout.Open() || !capture.Open() || !scoring.Open()) {
-        error = u"impossible de lire les bases d’AMC dans "_s + QDir::cleanPath(data.path());
+        error = Tr("AmcCheck", "impossible de lire les bases d’AMC dans %1").arg(QDir::cleanPath(data.path()));
         return std::nullopt;
     }
 
@@ -182,7 +183,8 @@ std::optional<AmcReading> ReadAmcProject(const QString& folder, QString& error)
     for (QSqlQuery q = scoring.Query(u"SELECT name, value FROM scoring_variables"_s); q.next();)
         variables[q.value(0).toString()] = q.value(1).toDouble();
     if (!variables.count(u"darkness_threshold"_s) || !variables.count(u"darkness_threshold_up"_s)) {
-        error = u"AMC n’a pas encore noté les copies : lancez d’abord la commande note (étape 3 de README.txt)"_s;
+        error = Tr(
+            "AmcCheck", "AMC n’a pas encore noté les copies : lancez d’abord la commande note (étape 3 de README.txt)");
         return std::nullopt;
     }
     const double ticked = variables[u"darkness_threshold"_s], cancelled = variables[u"darkness_threshold_up"_s];
@@ -303,8 +305,8 @@ std::optional<AmcReading> ReadAmcProject(const QString& folder, QString& error)
     }
     for (AmcDatabase* db : {&layout, &capture, &scoring})
         if (!db->Failed().isEmpty()) {
-            error = u"les bases d’AMC dans "_s + QDir::cleanPath(data.path()) + u" ne sont pas celles attendues : "_s
-                + db->Failed();
+            error = Tr("AmcCheck", "les bases d’AMC dans %1 ne sont pas celles attendues : %2")
+                        .arg(QDir::cleanPath(data.path()), db->Failed());
             return std::nullopt;
         }
 
@@ -322,7 +324,7 @@ std::optional<AmcReading> ReadAmcProject(const QString& folder, QString& error)
         const auto id = row.find(u"id"_s), question = row.find(u"question"_s), label = row.find(u"valeur"_s);
         if (id == row.end() || question == row.end() || label == row.end())
             continue;
-        reading.labels[id->second] = u"question "_s + question->second + u", "_s + label->second;
+        reading.labels[id->second] = Tr("AmcCheck", "question %1, %2").arg(question->second, label->second);
         auto field = [&](const QString& name) {
             const auto found = row.find(name);
             return found == row.end() ? QString() : found->second;
@@ -362,63 +364,79 @@ QString AmcCheckReport(const AmcReading& reading, int& problems)
             QStringList pages;
             for (int page : copy.missing)
                 pages << QString::number(page);
-            faults << (pages.size() == 1 ? u"page "_s : u"pages "_s) + Joined(pages) + u" sur "_s
-                    + QString::number(copy.pages)
-                    + (pages.size() == 1 ? u" non scannée, ses valeurs ne sont pas lues (elles comptent 0)"_s
-                                         : u" non scannées, leurs valeurs ne sont pas lues (elles comptent 0)"_s);
+            faults << (pages.size() == 1
+                    ? Tr("AmcCheck", "page %1 sur %2 non scannée, ses valeurs ne sont pas lues (elles comptent 0)")
+                    : Tr("AmcCheck", "pages %1 sur %2 non scannées, leurs valeurs ne sont pas lues (elles comptent 0)"))
+                          .arg(Joined(pages), QString::number(copy.pages));
         }
         for (const AmcReadValue& value : copy.values)
             if (value.Several()) {
                 const auto label = reading.labels.find(value.id);
-                faults << (label != reading.labels.end() ? label->second + u", colonne "_s : u"colonne "_s) + value.id
-                        + u" : plusieurs cases cochées dans une même colonne ("_s + value.TickedTogether()
-                        + u"), AMC ne peut pas lire la valeur (elle compte 0)"_s;
+                const QString column = label != reading.labels.end()
+                    ? Tr("AmcCheck", "%1, colonne %2").arg(label->second, value.id)
+                    : Tr("AmcCheck", "colonne %1").arg(value.id);
+                faults << Tr("AmcCheck",
+                    "%1 : plusieurs cases cochées dans une même colonne (%2), AMC ne peut pas lire la valeur (elle "
+                    "compte 0)")
+                              .arg(column, value.TickedTogether());
             }
         if (list) {
             const QString code = CodeText(copy.code);
             if (!copy.student.isEmpty()) {
                 tied.insert(CleanKey(copy.student));
             } else if (copy.code.Several()) {
-                faults << u"numéro d’élève illisible (plusieurs cases cochées dans une colonne) : copie sans élève"_s;
+                faults << Tr("AmcCheck",
+                    "numéro d’élève illisible (plusieurs cases cochées dans une colonne) : copie sans élève");
             } else if (code.contains(u'?')) {
-                faults << u"numéro d’élève incomplet ("_s + code + u") : copie sans élève"_s;
+                faults << Tr("AmcCheck", "numéro d’élève incomplet (%1) : copie sans élève").arg(code);
             } else if (!names.count(CleanKey(code))) {
-                faults << u"numéro d’élève "_s + code + u", absent de eleves.csv : copie sans élève"_s;
+                faults << Tr("AmcCheck", "numéro d’élève %1, absent de eleves.csv : copie sans élève").arg(code);
             } else if (codes[CleanKey(code)].size() > 1) {
                 QStringList others = codes[CleanKey(code)];
                 others.removeAll(QString::number(copy.copy));
-                faults << u"numéro d’élève "_s + code + u", coché aussi sur la copie "_s + Joined(others)
-                        + u" : copie sans élève"_s;
+                faults << Tr("AmcCheck", "numéro d’élève %1, coché aussi sur la copie %2 : copie sans élève")
+                              .arg(code, Joined(others));
             } else {
-                faults << u"numéro d’élève "_s + code + u" non associé : lancez association-auto (étape 3)"_s;
+                faults << Tr("AmcCheck", "numéro d’élève %1 non associé : lancez association-auto (étape 3)").arg(code);
             }
         }
         if (faults.isEmpty())
             continue;
         ++problems;
-        QString who = u"Copie "_s + QString::number(copy.copy);
+        QString who = Tr("Worksheet", "Copie %1").arg(copy.copy);
         if (!copy.student.isEmpty())
-            who += u" ("_s + names[CleanKey(copy.student)] + u')';
-        report += who + u" : "_s + faults.join(u" ; "_s) + u".\n"_s;
+            who = Tr("AmcCheck", "%1 (%2)", "a copy and its learner").arg(who, names[CleanKey(copy.student)]);
+        //: A copy, then its faults one after the other.
+        report += Tr("AmcCheck", "%1 : %2.").arg(who, faults.join(Tr("AmcCheck", " ; "))) + u'\n';
     }
     if (!reading.unread.isEmpty()) {
         ++problems;
-        report += u"Scans où AMC n’a reconnu aucune page du sujet : "_s + reading.unread.join(u", "_s) + u".\n"_s;
+        report
+            += Tr("AmcCheck", "Scans où AMC n’a reconnu aucune page du sujet : %1.").arg(reading.unread.join(u", "_s))
+            + u'\n';
     }
     QStringList absent;
     for (const AmcStudent& s : reading.students)
         if (!tied.count(CleanKey(s.key)))
-            absent << (s.name.isEmpty() ? s.key : s.name + u" ("_s + s.key + u')');
+            absent << (s.name.isEmpty() ? s.key
+                                        : Tr("AmcCheck", "%1 (%2)", "a learner and their number").arg(s.name, s.key));
     if (!absent.isEmpty())
-        report += u"Élèves de eleves.csv sans copie lue (absents ?) : "_s + absent.join(u", "_s) + u".\n"_s;
+        report += Tr("AmcCheck", "Élèves de eleves.csv sans copie lue (absents ?) : %1.").arg(absent.join(u", "_s))
+            + u'\n';
 
+    const qsizetype count = qsizetype(reading.copies.size());
     const QString read
-        = reading.copies.size() == 1 ? u"1 copie lue"_s : QString::number(reading.copies.size()) + u" copies lues"_s;
+        = SaysSingular(count) ? Tr("AmcCheck", "%1 copie lue").arg(count) : Tr("AmcCheck", "%1 copies lues").arg(count);
     if (problems == 0)
-        report += u"Rien à signaler : "_s + read + u", chacune en entier"_s
-            + (list ? u" et avec son élève"_s : QString()) + u" ; les notes peuvent être exportées.\n"_s;
+        report += (list ? Tr("AmcCheck",
+                       "Rien à signaler : %1, chacune en entier et avec son élève ; les notes peuvent être "
+                       "exportées.")
+                        : Tr("AmcCheck", "Rien à signaler : %1, chacune en entier ; les notes peuvent être exportées."))
+                      .arg(read)
+            + u'\n';
     else
-        report += read + u" ; "_s + QString::number(problems) + u" cas à régler"_s
-            + u" avant d’exporter les notes (README.txt, étape 4).\n"_s;
+        report += Tr("AmcCheck", "%1 ; %2 cas à régler avant d’exporter les notes (README.txt, étape 4).")
+                      .arg(read, QString::number(problems))
+            + u'\n';
     return report;
 }

@@ -114,12 +114,16 @@ QString Settings(const QStringList& arguments, const SheetPlan& plan)
         else if (!a.startsWith(u"--output="))
             options << a;
     }
-    return u"options « "_s + options.join(u' ') + u" » ; germe "_s + QString::number(plan.seed)
-        + (plan.copies > 1 ? u" (copies : germes %1 à %2)"_s.arg(plan.seed).arg(CopySeed(plan.seed, plan.copies))
-                           : QString())
-        + u", exercices "_s + exercises + u", "_s + QString::number(plan.count) + u" question(s) par exercice, g = "_s
-        + FloatToStrFixed(plan.gravity, 2, plan.separator) + u" m/s², séparateur décimal « "_s + plan.separator
-        + u" »"_s;
+    const QString seeds = plan.copies > 1 ? Tr("Sheet", "%1 (copies : germes %2 à %3)")
+                                                .arg(QString::number(plan.seed), QString::number(plan.seed),
+                                                    QString::number(CopySeed(plan.seed, plan.copies)))
+                                          : QString::number(plan.seed);
+    //: The settings a file keeps: the options as given, the seed (of each copy), the exercises, the
+    //: questions per exercise, g and the decimal separator.
+    return Tr("Sheet",
+        "options « %1 » ; germe %2, exercices %3, %4 question(s) par exercice, g = %5 m/s², séparateur décimal « %6 »")
+        .arg(options.join(u' '), seeds, exercises, QString::number(plan.count),
+            FloatToStrFixed(plan.gravity, 2, plan.separator), QString(plan.separator));
 }
 
 // The files the command reads, by name: the window's pictures in `pictures` and their SVG sources,
@@ -170,8 +174,9 @@ QString Absolute(const QString& name)
 // "X est resté tel quel", "X et Y sont restés tels quels".
 QString LeftAsTheyWere(const QStringList& names)
 {
-    return names.size() == 1 ? names.front() + u" est resté tel quel"_s
-                             : names.join(u" et "_s) + u" sont restés tels quels"_s;
+    return names.size() == 1 ? Tr("Sheet", "%1 est resté tel quel", "a file left as it was").arg(names.front())
+                             : Tr("Sheet", "%1 sont restés tels quels", "files left as they were")
+                                   .arg(names.join(Tr("Sheet", " et ", "between the names of a list of files")));
 }
 
 int Run(int argc, char* argv[])
@@ -275,18 +280,23 @@ int Run(int argc, char* argv[])
     const bool pdf = options.format == SheetFormat::Pdf, amc = options.format == SheetFormat::Amc;
     if ((pdf || amc) && !PdfUndrawable(u"Données"_s).isEmpty())
         return Fail(1,
-            u"aucune police de caractères n’est disponible (fontconfig n’en trouve aucune) : "_s
-                + (pdf ? u"le PDF n’aurait pas de texte"_s : u"les schémas du projet n’auraient pas de légendes"_s)
-                + u" ; installez par exemple le paquet fonts-dejavu-core"_s);
+            Tr("Sheet",
+                "aucune police de caractères n’est disponible (fontconfig n’en trouve aucune) : %1 ; installez par "
+                "exemple le paquet fonts-dejavu-core")
+                .arg(pdf ? Tr("Sheet", "le PDF n’aurait pas de texte")
+                         : Tr("Sheet", "les schémas du projet n’auraient pas de légendes")));
     // A separator printed as an empty box, or as LaTeX's "?", would turn every value into another.
     const QChar separator = DefaultFormatSettings.DecimalSeparator;
     QSet<QChar> unknown;
     if ((pdf && !PdfUndrawable(QString(separator)).isEmpty())
         || (amc && (LatexText(separator, &unknown), !unknown.isEmpty())))
         return Fail(2,
-            u"le séparateur décimal « "_s + separator + u" » ne s’imprime pas : "_s
-                + (pdf ? u"aucune police du PDF n’a ce caractère"_s : u"LaTeX n’a pas de forme pour ce caractère"_s)
-                + u" ; choisissez-en un autre avec --decimal-separator (par exemple , ou .)"_s);
+            Tr("Sheet",
+                "le séparateur décimal « %1 » ne s’imprime pas : %2 ; choisissez-en un autre avec "
+                "--decimal-separator (par exemple , ou .)")
+                .arg(QString(separator),
+                    pdf ? Tr("Sheet", "aucune police du PDF n’a ce caractère")
+                        : Tr("Sheet", "LaTeX n’a pas de forme pour ce caractère")));
 
     const SheetPlan plan{options.seed.value_or(ClockSeed()), options.exercises, options.count, options.gravity,
         options.copies, DefaultFormatSettings.DecimalSeparator, options.code ? options.code->position : 0,
@@ -297,9 +307,10 @@ int Run(int argc, char* argv[])
     const QString output = IsStandardOutput(options.output) ? QString() : Absolute(options.output);
     const QString keyOutput = IsStandardOutput(options.keyOutput) ? QString() : Absolute(options.keyOutput);
     const bool keysApart = !options.keyOutput.isEmpty();
-    const QString target = output.isEmpty() ? u"la sortie standard"_s : QFileInfo(output).absoluteFilePath();
+    const QString standard = Tr("Sheet", "la sortie standard");
+    const QString target = output.isEmpty() ? standard : QFileInfo(output).absoluteFilePath();
     const QString keyTarget = !keysApart ? QString()
-        : keyOutput.isEmpty()            ? u"la sortie standard"_s
+        : keyOutput.isEmpty()            ? standard
                                          : QFileInfo(keyOutput).absoluteFilePath();
     QString error;
     // The build's own data folder last, for the program run from the build tree: found from the
@@ -313,26 +324,29 @@ int Run(int argc, char* argv[])
     for (const auto& [file, shown] : {std::pair{output, target}, std::pair{keyOutput, keyTarget}})
         if (const QString input = InputAt(file, pictures); !input.isEmpty())
             return Fail(
-                1, u"refuse d’écrire "_s + shown + u" : c’est "_s + input + u", un des fichiers que la commande lit"_s);
+                1, Tr("Sheet", "refuse d’écrire %1 : c’est %2, un des fichiers que la commande lit").arg(shown, input));
     // The teacher's pack written over the students' copies, through a link or a linked folder.
     if (keysApart && IdentityOf(output) == IdentityOf(keyOutput))
         return Fail(1,
-            u"refuse d’écrire les corrigés dans "_s + keyTarget + u" : c’est le fichier des copies, "_s + target
-                + u" (donnez à --key-output un autre fichier)"_s);
+            Tr("Sheet",
+                "refuse d’écrire les corrigés dans %1 : c’est le fichier des copies, %2 (donnez à --key-output un "
+                "autre "
+                "fichier)")
+                .arg(keyTarget, target));
 
     // An AMC project is a folder, which its writer makes itself.
     std::unique_ptr<OutputFile> device;
     if (options.format != SheetFormat::Amc) {
         device = std::make_unique<OutputFile>(output, target);
         if (!device->Open())
-            return Fail(1, u"impossible d’écrire "_s + device->Name() + u" : "_s + device->Error());
+            return Fail(1, Tr("Sheet", "impossible d’écrire %1 : %2").arg(device->Name(), device->Error()));
     }
     // The teacher's pack, when it goes to a file of its own.
     std::unique_ptr<OutputFile> keyDevice;
     if (keysApart) {
         keyDevice = std::make_unique<OutputFile>(keyOutput, keyTarget);
         if (!keyDevice->Open())
-            return Fail(1, u"impossible d’écrire "_s + keyDevice->Name() + u" : "_s + keyDevice->Error());
+            return Fail(1, Tr("Sheet", "impossible d’écrire %1 : %2").arg(keyDevice->Name(), keyDevice->Error()));
     }
     const SheetLook look{options.key, options.duplex, options.points, options.outOf, options.workArea,
         options.workHeight, options.mistakes, options.hideCodes};
@@ -369,20 +383,20 @@ int Run(int argc, char* argv[])
         if (file && file->Replaces())
             kept << file->Name();
     const auto interrupted = [&] {
-        return Fail(
-            128 + int(gInterrupted), kept.isEmpty() ? u"interrompu"_s : u"interrompu ; "_s + LeftAsTheyWere(kept));
+        return Fail(128 + int(gInterrupted),
+            kept.isEmpty() ? Tr("Sheet", "interrompu") : Tr("Sheet", "interrompu ; %1").arg(LeftAsTheyWere(kept)));
     };
     // The file that failed, and why: the output's own reason first, then the writer's.
     const auto failed = [&] {
         for (const OutputFile* file : {device.get(), keyDevice.get()})
             if (file && !file->Error().isEmpty())
-                return Fail(1, u"impossible d’écrire "_s + file->Name() + u" : "_s + file->Error());
+                return Fail(1, Tr("Sheet", "impossible d’écrire %1 : %2").arg(file->Name(), file->Error()));
         const QString file = writer->ErrorFile().isEmpty() ? target : writer->ErrorFile();
-        return Fail(1, u"impossible d’écrire "_s + file + u" : "_s + writer->Error());
+        return Fail(1, Tr("Sheet", "impossible d’écrire %1 : %2").arg(file, writer->Error()));
     };
 
     if (result.status == SheetResult::WindowError)
-        return Fail(1, u"image illisible : "_s + result.message + u" (dossier des images : "_s + pictures + u')');
+        return Fail(1, Tr("Sheet", "image illisible : %1 (dossier des images : %2)").arg(result.message, pictures));
     // Also when the signal came while the end of the sheet was being written.
     if (result.status == SheetResult::Interrupted || gInterrupted)
         return interrupted();
@@ -406,16 +420,16 @@ int Run(int argc, char* argv[])
     writer.reset();
     if (quizSize > MoodleUploadLimit)
         std::fprintf(stderr, "%s\n",
-            (u"rivulon2-sheet : attention, le questionnaire fait "_s
-                + FloatToStrFixed(double(quizSize) / (1024 * 1024), 1, u',')
-                + u" Mo ; bien des plateformes refusent un fichier de plus de 2 Mo (faites-en plusieurs, de moins de "
-                  u"copies ou d’exercices)."_s)
+            Tr("Sheet",
+                "rivulon2-sheet : attention, le questionnaire fait %1 Mo ; bien des plateformes refusent un fichier de "
+                "plus de 2 Mo (faites-en plusieurs, de moins de copies ou d’exercices).")
+                .arg(FloatToStrFixed(double(quizSize) / (1024 * 1024), 1, LanguageSeparator(Language())))
                 .toLocal8Bit()
                 .constData());
     return 0;
 }
 
-// Every error ends here at the latest, as one French line and status 1: an output file under way
+// Every error ends here at the latest, as one line in the program's language and status 1: an output file under way
 // is dropped with its writer, never left half written, and the program never aborts.
 int main(int argc, char* argv[])
 {
@@ -424,8 +438,8 @@ int main(int argc, char* argv[])
     } catch (const Exception& e) {
         return Fail(1, e.Message());
     } catch (const std::exception& e) {
-        return Fail(1, u"erreur inattendue : "_s + QString::fromLocal8Bit(e.what()));
+        return Fail(1, Tr("Sheet", "erreur inattendue : %1").arg(QString::fromLocal8Bit(e.what())));
     } catch (...) {
-        return Fail(1, u"erreur inattendue"_s);
+        return Fail(1, Tr("Sheet", "erreur inattendue"));
     }
 }

@@ -2,6 +2,8 @@
 // Gathering the marking grid's rows and cutting its columns into pages.
 #include "tools/sheet/marking_grid.h"
 
+#include "platform/translation.h"
+
 #include <QFontMetricsF>
 
 #include <algorithm>
@@ -122,11 +124,11 @@ double GridMeasure::QuestionWidth(const GridGroup& group, std::size_t q) const
 
 double GridMeasure::LeadWidth(const GridGroup& group) const
 {
-    double widest = Width(header, u"Copie"_s);
+    double widest = Width(header, Tr("Worksheet", "Copie", "the heading of the grid's column of copies"));
     for (const GridRow& row : group.rows)
-        widest = std::max(
-            {widest, Width(value, u"Copie %1"_s.arg(row.copy)) + Padding + Width(value, TotalText(row.total)),
-                Width(this->code, SeedText(row.seed))});
+        widest = std::max({widest,
+            Width(value, Tr("Worksheet", "Copie %1").arg(row.copy)) + Padding + Width(value, TotalText(row.total)),
+            Width(this->code, SeedText(row.seed))});
     return widest + Padding;
 }
 
@@ -138,12 +140,13 @@ std::vector<std::pair<std::size_t, std::size_t>> GridMeasure::Runs(const GridGro
 
 QString GridMeasure::QuestionTitle(const GridQuestion& question)
 {
-    return u"Q%1 · ex. %2"_s.arg(question.number).arg(question.exercise);
+    //: A question's columns in the grid: its number and its exercise's, abbreviated.
+    return Tr("Worksheet", "Q%1 · ex. %2").arg(question.number).arg(question.exercise);
 }
 
 QString GridMeasure::SeedText(std::uint32_t seed)
 {
-    return u"série %1"_s.arg(seed);
+    return Tr("Worksheet", "série %1", "a copy's series: the seed of its questions").arg(seed);
 }
 
 QString GridMeasure::TotalText(int total)

@@ -229,9 +229,11 @@ QString WrongAnswers(const TQuestion& question, int k, const QList<MoodleAnswer>
         // "2:58" reads as 2 there: the hours, the rest taken for a unit.
         const QString shown = FormatTime(expected);
         add({shown.left(shown.indexOf(u':')), u"0"_s},
-            u"Ce champ attend le temps en minutes\u00A0: une durée écrite en heures et minutes, comme 1:30, n’y est "_s
-            u"lue que jusqu’aux deux-points (1). Écrivez-la en minutes\u00A0: 1\u00A0h\u00A030\u00A0min = "_s
-            u"90\u00A0min."_s);
+            Tr("Moodle",
+                "Ce champ attend le temps en minutes\u00A0: une durée écrite en heures et minutes, comme 1:30, n’y est "
+                "lue que jusqu’aux deux-points (1). Écrivez-la en minutes\u00A0: 1\u00A0h\u00A0"
+                "30\u00A0min = "
+                "90\u00A0min."));
         return answers;
     }
     // In a language whose thousands separator is a comma, "3,289" reads as 3289.
@@ -244,8 +246,9 @@ QString WrongAnswers(const TQuestion& question, int k, const QList<MoodleAnswer>
         while (whole.size() > 1 && whole.startsWith(u'0'))
             whole.remove(0, 1);
         add({(negative ? u"-"_s : QString()) + whole, u"0"_s},
-            u"Si vous avez écrit ce nombre avec une virgule\u00A0: Moodle, dans la langue où vous le lisez, la "_s
-            u"prend pour un séparateur de milliers. Écrivez-le avec un point."_s);
+            Tr("Moodle",
+                "Si vous avez écrit ce nombre avec une virgule\u00A0: Moodle, dans la langue où vous le lisez, la "
+                "prend pour un séparateur de milliers. Écrivez-le avec un point."));
     }
     return answers;
 }
@@ -337,12 +340,14 @@ bool MoodleQuiz::Start()
     if (fStarted)
         return true;
     fStarted = true;
-    return Write(u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- rivulon2-sheet : "_s + CommentSafe(fSettings)
-        + u"\n     La commande qui refait ce fichier, à coller dans un terminal, suivie de «\u00A0-o quiz.xml\u00A0» "_s
-          u"pour l’écrire dans un fichier (un commentaire XML ne pouvant "_s
-          u"contenir deux tirets de suite, le second y est écrit «\u00A0\\-\u00A0», que le terminal lit "_s
-          u"«\u00A0-\u00A0»)\u00A0:\n     "_s
-        + fCommand + u"\n-->\n<quiz>\n"_s);
+    //: The comment at the top of the quiz: the settings, then the command that makes it again.
+    return Write(u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- "_s
+        + CommentSafe(Tr("Moodle",
+            "rivulon2-sheet : %1\n     La commande qui refait ce fichier, à coller dans un terminal, suivie de "
+            "«\u00A0-o quiz.xml\u00A0» pour l’écrire dans un fichier (un commentaire XML ne pouvant contenir deux "
+            "tirets de suite, le second y est écrit «\u00A0\\-\u00A0», que le terminal lit «\u00A0-\u00A0»)\u00A0:")
+                          .arg(fSettings))
+        + u"\n     "_s + fCommand + u"\n-->\n<quiz>\n"_s);
 }
 
 bool MoodleQuiz::Category(const QString& path)
@@ -359,9 +364,11 @@ QString MoodleQuiz::SeriesCategory() const
     // Named after the series, so that the quizzes of other series imported into the same course
     // keep categories of their own.
     if (fCopies == 1)
-        return u"$course$/Rivulon2/Série "_s + QString::number(fFirstSeed);
-    return u"$course$/Rivulon2/Séries %1 à %2"_s.arg(fFirstSeed)
-        .arg(std::uint32_t(fFirstSeed + std::uint32_t(fCopies - 1)));
+        return u"$course$/Rivulon2/"_s + Tr("Moodle", "Série %1", "a category of the question bank").arg(fFirstSeed);
+    return u"$course$/Rivulon2/"_s
+        + Tr("Moodle", "Séries %1 à %2", "a category of the question bank")
+              .arg(fFirstSeed)
+              .arg(std::uint32_t(fFirstSeed + std::uint32_t(fCopies - 1)));
 }
 
 bool MoodleQuiz::BeginCopy(int copy, std::uint32_t seed)
@@ -371,8 +378,9 @@ bool MoodleQuiz::BeginCopy(int copy, std::uint32_t seed)
     if (!Start())
         return false;
     if (fCategories == MoodleCategories::Copies)
-        return Category(
-            fCopies == 1 ? SeriesCategory() : SeriesCategory() + u"/Copie %1 (série %2)"_s.arg(copy).arg(seed));
+        return Category(fCopies == 1 ? SeriesCategory()
+                                     : SeriesCategory() + u'/'
+                    + Tr("Moodle", "Copie %1 (série %2)", "a category of the question bank").arg(copy).arg(seed));
     return true;
 }
 
@@ -385,22 +393,25 @@ bool MoodleQuiz::Question(const QuestionPlace& place, const TQuestion& question,
         return false;
     }
     if (fCategories == MoodleCategories::Exercises
-        && !Category(SeriesCategory() + u"/Exercice "_s + QString::number(place.exercise)))
+        && !Category(SeriesCategory() + u'/'
+            + Tr("Moodle", "Exercice %1", "a category of the question bank").arg(place.exercise)))
         return false;
 
     const TWindowTexts& texts = WindowTexts();
     const QString code = question.Code();
     QString text = u"<p>"_s + Esc(question.statement) + u"</p>\n"_s;
-    text += u"<p><img src=\"@@PLUGINFILE@@/"_s + Esc(picture) + u"\" alt=\"Schéma de l’exercice "_s
-        + QString::number(place.exercise) + u"\"></p>\n"_s;
+    text += u"<p><img src=\"@@PLUGINFILE@@/"_s + Esc(picture) + u"\" alt=\""_s
+        + Esc(Tr("Worksheet", "Schéma de l’exercice %1").arg(place.exercise)) + u"\"></p>\n"_s;
     text += u"<p>"_s + Esc(question.Constants()) + u"</p>\n"_s;
-    text += u"<p><b>Données</b><br>\n"_s + Esc(texts.fluidCaption) + u" : "_s + Esc(question.fluid.Name) + u"<br>\n"_s
-        + Esc(texts.densityCaption) + u" : "_s + Esc(FormatValue(question.fluid.Density, question.separator)) + u' '
-        + Esc(texts.densityUnit);
+    //: Between a caption and its value.
+    const QString colon = Tr("Moodle", " : ");
+    text += u"<p><b>"_s + Esc(Tr("Worksheet", "Données")) + u"</b><br>\n"_s + Esc(texts.fluidCaption) + colon
+        + Esc(question.fluid.Name) + u"<br>\n"_s + Esc(texts.densityCaption) + colon
+        + Esc(FormatValue(question.fluid.Density, question.separator)) + u' ' + Esc(texts.densityUnit);
     QString asked;
     for (const TPresentedRow& row : PresentedRows(question, slots)) {
         if (row.Given()) {
-            text += u"<br>\n"_s + Esc(row.caption) + u" : "_s + Esc(row.text);
+            text += u"<br>\n"_s + Esc(row.caption) + colon + Esc(row.text);
             if (!row.unit.isEmpty())
                 text += u' ' + Esc(row.unit);
         }
@@ -413,27 +424,38 @@ bool MoodleQuiz::Question(const QuestionPlace& place, const TQuestion& question,
         for (qsizetype i = 0; i < right.size(); ++i)
             field += (i == 0 ? u"="_s : u"~="_s) + right[i].value + u':' + right[i].tolerance;
         if (row.time)
-            field += u'#' + right[0].value + u" min ("_s + row.text + u')';
+            field
+                += u'#' + Tr("Moodle", "%1 min (%2)", "a time in minutes, then as h:mm").arg(right[0].value, row.text);
         field += WrongAnswers(question, row.slot, right);
-        asked += u"<br>\n"_s + Esc(row.caption) + (row.time ? u" (en minutes)"_s : QString()) + u" : "_s + field + u'}';
-        const QString unit = row.time ? u"min"_s : row.unit;
+        asked += u"<br>\n"_s
+            + Esc(row.time ? Tr("Moodle", "%1 (en minutes)", "the caption of a time typed in minutes").arg(row.caption)
+                           : row.caption)
+            + colon + field + u'}';
+        const QString unit = row.time ? Tr("Unit", "min") : row.unit;
         if (!unit.isEmpty())
             asked += u' ' + Esc(unit);
     }
-    text += u"</p>\n<p><b>À calculer</b>"_s + asked + u"</p>\n"_s;
+    text += u"</p>\n<p><b>"_s + Esc(Tr("Worksheet", "À calculer")) + u"</b>"_s + asked + u"</p>\n"_s;
     // The platform reads a response with the separators of the learner's own language: a point
     // always, a comma only where the language writes decimals with one.
     if (question.separator != u'.')
-        text += u"<p>Dans les cases, le point (3.5) est toujours lu comme séparateur décimal\u00A0; la virgule ne "_s
-                u"l’est que si Moodle vous est présenté en français (en anglais, «\u00A03,5\u00A0» se lit 35).</p>\n"_s;
-    text += u"<p class=\"code\">Code de la question\u00A0: "_s + Esc(code) + u"</p>"_s;
+        text += u"<p>"_s
+            + Esc(Tr("Moodle",
+                "Dans les cases, le point (3.5) est toujours lu comme séparateur décimal\u00A0; la virgule ne l’est "
+                "que "
+                "si Moodle vous est présenté en français (en anglais, «\u00A0"
+                "3,5\u00A0» se lit 35)."))
+            + u"</p>\n"_s;
+    text += u"<p class=\"code\">"_s + Esc(Tr("Window", "Code de la question\u00A0: %1").arg(code)) + u"</p>"_s;
 
     QString feedback;
     for (const TSolutionStep& step : question.steps)
         feedback += u"<p>"_s + Esc(step.Text) + u"</p>\n"_s;
 
-    const QString name = u"Exercice "_s + QString::number(place.exercise) + u" — "_s + code + u" (version "_s
-        + QString::number(place.copy) + u", n° "_s + QString::number(place.number) + u')';
+    //: A question's name in the question bank: its exercise, its code, its copy and its number.
+    const QString name
+        = Tr("Moodle", "Exercice %1 — %2 (version %3, n° %4)")
+              .arg(QString::number(place.exercise), code, QString::number(place.copy), QString::number(place.number));
     QString q = u"  <question type=\"cloze\">\n    <name><text>"_s + Esc(name) + u"</text></name>\n"_s;
     q += u"    <questiontext format=\"html\">\n      <text>"_s + CData(text) + u"</text>\n"_s;
     q += u"      <file name=\""_s + Esc(picture) + u"\" path=\"/\" encoding=\"base64\">"_s + QString::fromLatin1(bytes)

@@ -4,6 +4,8 @@
 // report a failed sync.
 #include "tools/sheet/output_file.h"
 
+#include "platform/translation.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -148,7 +150,7 @@ void RemoveLeftovers(const QString& target)
 
 OutputFile::OutputFile(const QString& target, const QString& shown)
     : fTarget(target), fShown(!shown.isEmpty()    ? shown
-                               : target.isEmpty() ? u"la sortie standard"_s
+                               : target.isEmpty() ? Tr("Sheet", "la sortie standard")
                                                   : QFileInfo(target).absoluteFilePath())
 {
 }
@@ -193,7 +195,7 @@ bool OutputFile::Open()
         fFd = STDOUT_FILENO;
         fSync = fstat(fFd, &info) == 0 && S_ISREG(info.st_mode);
     } else if (exists && S_ISDIR(info.st_mode)) {
-        return Failed(u"c’est un dossier"_s);
+        return Failed(Tr("Sheet", "c’est un dossier"));
     } else if (exists && !S_ISREG(info.st_mode)) {
         // A device or a pipe: renaming a finished file over it would replace the device itself.
         fKind = Kind::Stream;
@@ -224,7 +226,7 @@ bool OutputFile::Open()
             fchmod(fFd, info.st_mode & 07777);
     }
     fBuffer.reserve(BufferSize);
-    return QIODevice::open(QIODevice::WriteOnly) || Failed(u"ouverture refusée"_s);
+    return QIODevice::open(QIODevice::WriteOnly) || Failed(Tr("Sheet", "ouverture refusée"));
 }
 
 qint64 OutputFile::writeData(const char* data, qint64 size)
@@ -270,7 +272,7 @@ bool OutputFile::Prepare()
         return fError.isEmpty();
     fPrepared = true;
     if (!fError.isEmpty() || fFd < 0 || !Drain())
-        return Failed(u"écriture interrompue"_s);
+        return Failed(Tr("Sheet", "écriture interrompue"));
     // A regular file: what the system still holds in memory goes to the disk, where a full disk or
     // a lost connection (NFS) may refuse it only now.
     if (fSync && fsync(fFd) != 0 && errno != EINVAL)

@@ -38,23 +38,23 @@ std::optional<QString> ActiveContent(const QByteArray& source)
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::ProcessingInstruction:
-            return u"une instruction <?"_s + reader.processingInstructionTarget().toString() + u"…?>"_s;
+            return Tr("SheetPictures", "une instruction <?%1…?>").arg(reader.processingInstructionTarget().toString());
         case QXmlStreamReader::DTD:
             if (!reader.entityDeclarations().isEmpty() || reader.text().contains(u"<!ENTITY"_s))
-                return u"une déclaration d’entité"_s;
+                return Tr("SheetPictures", "une déclaration d’entité");
             break;
         case QXmlStreamReader::StartElement: {
             const QString name = reader.name().toString();
             if (elements.contains(name.toLower()))
-                return u"un élément <"_s + name + u'>';
+                return Tr("SheetPictures", "un élément <%1>").arg(name);
             for (const QXmlStreamAttribute& attribute : reader.attributes()) {
                 const QString key = attribute.qualifiedName().toString();
                 const QStringView value = attribute.value().trimmed();
                 if (attribute.name().startsWith(u"on"_s, Qt::CaseInsensitive))
-                    return u"un attribut d’événement ("_s + key + u')';
+                    return Tr("SheetPictures", "un attribut d’événement (%1)").arg(key);
                 if ((attribute.name().compare(u"href"_s, Qt::CaseInsensitive) == 0 && !value.startsWith(u'#'))
                     || outside.match(value).hasMatch())
-                    return u"une référence externe ("_s + key + u"=\""_s + value.left(40).toString() + u"\")"_s;
+                    return Tr("SheetPictures", "une référence externe (%1=\"%2\")").arg(key, value.left(40).toString());
             }
             open << name;
             break;
@@ -65,7 +65,7 @@ std::optional<QString> ActiveContent(const QByteArray& source)
             break;
         case QXmlStreamReader::Characters:
             if (!open.isEmpty() && open.last() == u"style" && outside.match(reader.text()).hasMatch())
-                return u"une référence externe dans <style>"_s;
+                return Tr("SheetPictures", "une référence externe dans <style>");
             break;
         default: break;
         }
@@ -77,34 +77,36 @@ std::optional<QString> ActiveContent(const QByteArray& source)
 
 bool ReadVectorSource(const QString& name, QByteArray& source, QString& error)
 {
-    const QString what = u"l’image vectorielle « "_s + name + u" »"_s;
+    const QString what = Tr("SheetPictures", "l’image vectorielle « %1 »").arg(name);
     // Opened without waiting, so that a pipe cannot hold the sheet, then taken only as a regular file.
     const int fd = open(QFile::encodeName(name).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        error = u"impossible d’ouvrir "_s + what + u" : "_s + QString::fromLocal8Bit(strerror(errno));
+        error = Tr("SheetPictures", "impossible d’ouvrir %1 : %2").arg(what, QString::fromLocal8Bit(strerror(errno)));
         return false;
     }
     struct stat info { };
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         close(fd);
-        error = u"impossible d’ouvrir "_s + what + u" : ce n’est pas un fichier ordinaire"_s;
+        error = Tr("SheetPictures", "impossible d’ouvrir %1 : ce n’est pas un fichier ordinaire").arg(what);
         return false;
     }
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         close(fd);
-        error = u"impossible d’ouvrir "_s + what;
+        error = Tr("SheetPictures", "impossible d’ouvrir %1").arg(what);
         return false;
     }
     // What the file holds, never more than one byte past the bound, whatever its size says.
     source = info.st_size > LargestVectorSource ? QByteArray() : file.read(LargestVectorSource + 1);
     if (info.st_size > LargestVectorSource || source.size() > LargestVectorSource) {
-        error = what + u" est trop volumineuse pour un schéma (%1 Kio au plus)"_s.arg(LargestVectorSource / 1024);
+        error = Tr("SheetPictures", "%1 est trop volumineuse pour un schéma (%2 Kio au plus)")
+                    .arg(what, QString::number(LargestVectorSource / 1024));
         return false;
     }
     if (const std::optional<QString> active = ActiveContent(source)) {
-        error = what + u" contient "_s + *active
-            + u" : un schéma ne doit contenir ni script, ni attribut d’événement, ni référence externe"_s;
+        error = Tr("SheetPictures",
+            "%1 contient %2 : un schéma ne doit contenir ni script, ni attribut d’événement, ni référence externe")
+                    .arg(what, *active);
         return false;
     }
     return true;
@@ -148,7 +150,7 @@ const SheetPictures::Drawing& SheetPictures::Vector(int exercise)
     if (!ReadVectorSource(name, held->drawing.source, error))
         throw EFOpenError(error);
     if (!held->print.Load(held->drawing.source))
-        throw EInvalidGraphic(u"l’image vectorielle « "_s + name + u" » est illisible"_s);
+        throw EInvalidGraphic(Tr("SheetPictures", "l’image vectorielle « %1 » est illisible").arg(name));
     held->drawing.print = &held->print;
     held->drawing.viewBox = held->print.ViewBox();
     Held* kept = held.release();

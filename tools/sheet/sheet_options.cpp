@@ -165,7 +165,9 @@ std::vector<Option> Options()
                 "un seul caractère qui ne soit ni une lettre, ni un chiffre, ni un signe, ni un blanc, ni « : »"),
             .help = Tr("SheetOptions",
                 "Séparateur décimal des nombres\u00a0: un caractère qui n’est ni une lettre, ni un chiffre, "
-                "ni un signe, ni un blanc, ni «\u00a0:\u00a0» (par défaut\u00a0: celui des réglages régionaux)."),
+                "ni un signe, ni un blanc, ni «\u00a0:\u00a0» (par défaut\u00a0: celui de --lang s’il est donné, sinon "
+                "celui des "
+                "réglages régionaux)."),
             .store =
                 [](const QString& value, SheetOptions& o) {
                     if (value.size() != 1 || !AcceptableSeparator(value.at(0)))
@@ -212,7 +214,8 @@ std::vector<Option> Options()
             .help = Tr("SheetOptions",
                 "Corrigés des fiches html et pdf\u00a0: none (les copies seules), answers (les réponses) ou "
                 "solutions (les réponses et leur calcul, par défaut)\u00a0; answers+mistakes et "
-                "solutions+mistakes y ajoutent, sous «\u00a0Erreurs fréquentes\u00a0», les valeurs que donnent "
+                "solutions+mistakes y ajoutent, sous «\u00a0"
+                "Erreurs fréquentes\u00a0», les valeurs que donnent "
                 "les erreurs typiques, chacune avec le nom de l’erreur, et au jsonl son membre \"mistakes\". "
                 "Toutes les copies viennent d’abord, puis la grille de correction de la classe et les "
                 "corrigés, chacun en tête avec sa copie."),
@@ -253,7 +256,9 @@ std::vector<Option> Options()
         {.name = u"--out-of"_s,
             .value = Tr("SheetOptions", "N"),
             .accepts = Tr("SheetOptions", "la note sur laquelle ramener le total, un nombre entier de 1 à 1000"),
-            .help = Tr("SheetOptions", "Ramène le total de chaque copie sur N, de 1 à 1000 («\u00a0/\u00a020\u00a0»)."),
+            .help = Tr("SheetOptions",
+                "Ramène le total de chaque copie sur N, de 1 à 1000 («\u00a0/\u00a0"
+                "20\u00a0»)."),
             .store = whole(1, 1000, [](SheetOptions& o, std::uint64_t n) { o.outOf = int(n); })},
         {.name = u"--work-area"_s,
             .value = Tr("SheetOptions", "A"),

@@ -2,6 +2,8 @@
 // Typesetting the window's texts for the printed sheets.
 #include "tools/sheet/typeset.h"
 
+#include "platform/translation.h"
+
 #include <QStringBuilder>
 
 using namespace Qt::Literals::StringLiterals;
@@ -103,8 +105,8 @@ QString SpelledTime(const QString& windowTime)
     for (QChar c : hours + minutes)
         if (!IsAsciiDigit(c))
             return windowTime;
-    return hours % Nbsp % u"h" % Nbsp % QString::number(minutes.toInt()) % Nbsp % u"min" % Nbsp % u"(" % windowTime
-        % u")";
+    return hours % Nbsp % Tr("Unit", "h") % Nbsp % QString::number(minutes.toInt()) % Nbsp % Tr("Unit", "min") % Nbsp
+        % u"(" % windowTime % u")";
 }
 
 RichText& RichText::Add(const QString& plain, unsigned style)
@@ -128,6 +130,27 @@ RichText& RichText::Add(const RichText& other, unsigned style)
     }
     if (style != Plain && other.text.size() > at)
         spans.append({offset + at, int(other.text.size()) - at, style});
+    return *this;
+}
+
+RichText& RichText::AddPattern(const QString& pattern, std::initializer_list<RichText> pieces, unsigned style)
+{
+    const RichText* list = pieces.begin();
+    qsizetype run = 0;
+    const qsizetype n = pattern.size();
+    for (qsizetype i = 0; i + 1 < n; ++i) {
+        const QChar next = pattern.at(i + 1);
+        const qsizetype index = next.unicode() - u'1';
+        if (pattern.at(i) != u'%' || index < 0 || index >= qsizetype(pieces.size()))
+            continue;
+        if (i > run)
+            AddTyped(pattern.mid(run, i - run), style);
+        Add(list[index], style);
+        run = i + 2;
+        ++i;
+    }
+    if (run < n)
+        AddTyped(pattern.mid(run), style);
     return *this;
 }
 

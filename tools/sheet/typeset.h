@@ -8,6 +8,8 @@
 #include <QList>
 #include <QString>
 
+#include <initializer_list>
+
 // A text with spans of style, for the HTML and the PDF to render alike.
 struct RichText {
     enum Style : unsigned { Plain = 0, Bold = 1, Italic = 2, Sub = 4, Mono = 8 };
@@ -24,6 +26,9 @@ struct RichText {
     // Appends a text of the window, typeset: subscripts and non-breaking spaces.
     RichText& AddTyped(const QString& windowText, unsigned style = Plain);
     RichText& Add(const RichText& other, unsigned style = Plain);
+    // Appends a translated `pattern`: its text typeset as AddTyped does, its markers %1 to %9
+    // replaced by `pieces`, each with its own style.
+    RichText& AddPattern(const QString& pattern, std::initializer_list<RichText> pieces, unsigned style = Plain);
 };
 
 // The window's symbol written flat, as its captions and solutions write it, and how paper writes it:

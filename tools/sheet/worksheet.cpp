@@ -35,16 +35,16 @@ public:
 
 QString Points(int n)
 {
-    return n == 1 ? u"1 point"_s : u"%1 points"_s.arg(n);
+    return SaysSingular(n) ? Tr("Worksheet", "%1 point").arg(n) : Tr("Worksheet", "%1 points").arg(n);
 }
 
 QString QuestionsText(int first, int count)
 {
     if (count == 1)
-        return u"question %1"_s.arg(first);
+        return Tr("Worksheet", "question %1").arg(first);
     if (count == 2)
-        return u"questions %1 et %2"_s.arg(first).arg(first + 1);
-    return u"questions %1 à %2"_s.arg(first).arg(first + count - 1);
+        return Tr("Worksheet", "questions %1 et %2").arg(first).arg(first + 1);
+    return Tr("Worksheet", "questions %1 à %2").arg(first).arg(first + count - 1);
 }
 
 SheetItem Item(SheetItem::Kind kind, RichText text = {})
@@ -87,14 +87,19 @@ void AddMistakes(SheetBlock& block, const TQuestion& question, const TPresentedR
         if (texts.isEmpty())
             continue;
         if (first)
-            block.items.push_back(Item(SheetItem::Solution, RichText().Add(u"Erreurs fréquentes"_s, RichText::Italic)));
+            block.items.push_back(
+                Item(SheetItem::Solution, RichText().Add(Tr("Worksheet", "Erreurs fréquentes"), RichText::Italic)));
         first = false;
         RichText line;
-        line.AddTyped(row.caption).AddTyped(u" : "_s);
+        //: Between a caption and what follows it, and between the items that follow.
+        const QString colon = Tr("Worksheet", " : "), semicolon = Tr("Worksheet", " ; ");
+        line.AddTyped(row.caption).AddTyped(colon);
         for (qsizetype i = 0; i < texts.size(); ++i) {
             if (i > 0)
-                line.AddTyped(u" ; "_s);
-            line.Add(texts.at(i), RichText::Bold).AddTyped(u" ("_s + names.at(i).join(u" ; ") + u')');
+                line.AddTyped(semicolon);
+            //: A mistaken value, then the names of the mistakes that give it: "2,5 (en oubliant …)".
+            line.AddPattern(Tr("Worksheet", "%1 (%2)"),
+                {RichText().Add(texts.at(i), RichText::Bold), RichText().AddTyped(names.at(i).join(semicolon))});
         }
         block.items.push_back(Item(SheetItem::Solution, line));
     }
@@ -111,8 +116,8 @@ QString WorksheetSink::CopyName(bool learner) const
 {
     // The series, like a question's code, gives the answers back through the program.
     if (learner && fLook.hideCodes)
-        return u"Copie %1 sur %2"_s.arg(fCopy).arg(fPlan.copies);
-    return u"Copie %1 sur %2 — série %3"_s.arg(fCopy).arg(fPlan.copies).arg(fSeed);
+        return Tr("Worksheet", "Copie %1 sur %2").arg(fCopy).arg(fPlan.copies);
+    return Tr("Worksheet", "Copie %1 sur %2 — série %3").arg(fCopy).arg(fPlan.copies).arg(fSeed);
 }
 
 QString WorksheetSink::Details() const
@@ -120,8 +125,9 @@ QString WorksheetSink::Details() const
     QString list;
     for (int n : fPlan.exercises)
         list += (list.isEmpty() ? QString() : u", "_s) + QString::number(n);
-    return (fPlan.exercises.size() == 1 ? u"exercice "_s : u"exercices "_s) + list + u" — g = "_s
-        + FloatToStrFixed(fPlan.gravity, 2, fPlan.separator) + u" m/s²"_s;
+    const QString g = FloatToStrFixed(fPlan.gravity, 2, fPlan.separator);
+    return fPlan.exercises.size() == 1 ? Tr("Worksheet", "exercice %1 — g = %2 m/s²").arg(list, g)
+                                       : Tr("Worksheet", "exercices %1 — g = %2 m/s²").arg(list, g);
 }
 
 bool WorksheetSink::BeginCopy(int copy, std::uint32_t seed)
@@ -129,7 +135,7 @@ bool WorksheetSink::BeginCopy(int copy, std::uint32_t seed)
     fCopy = copy;
     fSeed = seed;
     fTotal = 0;
-    const QString g = u"g = "_s + FloatToStrFixed(fPlan.gravity, 2, fPlan.separator) + u" m/s²"_s;
+    const QString g = Tr("Worksheet", "g = %1 m/s²").arg(FloatToStrFixed(fPlan.gravity, 2, fPlan.separator));
     switch (fPass) {
     case Pass::Copies: {
         SheetPlan one = fPlan;
@@ -145,31 +151,35 @@ bool WorksheetSink::BeginCopy(int copy, std::uint32_t seed)
         heading.items.push_back(Item(SheetItem::Title, RichText().Add(UnbrokenTitle(WindowTexts().title))));
         heading.items.push_back(Item(SheetItem::Line, RichText().Add(CopyName(true) + u" — "_s + g, RichText::Bold)));
         heading.items.push_back(Item(SheetItem::Line,
-            RichText().Add(u"Nom : ________________________   Classe : ____________   Date : ____________"_s)));
+            //: The lines a learner writes on: keep the underscores.
+            RichText().Add(
+                Tr("Worksheet", "Nom : ________________________   Classe : ____________   Date : ____________"))));
         const int count = fPlan.count;
         for (std::size_t entry = 0; entry < fPlan.exercises.size(); ++entry) {
             const int n = fPlan.exercises[entry];
             heading.items.push_back(Item(SheetItem::Line,
-                Typed(u"Exercice "_s + QString::number(n) + u" — "_s + ExerciseCaption(n) + u" : "_s
-                    + QuestionsText(int(entry) * count + 1, count))));
+                Typed(Tr("Worksheet", "Exercice %1 — %2 : %3")
+                          .arg(QString::number(n), ExerciseCaption(n), QuestionsText(int(entry) * count + 1, count)))));
         }
         // The window's own advice on rounding, which the key follows.
         heading.items.push_back(Item(SheetItem::Note, Typed(WindowTexts().roundingNote)));
         heading.items.push_back(Item(SheetItem::Line,
-            Typed(
-                u"Barème : "_s + Points(fLook.points) + u" par valeur demandée, "_s + Points(total) + u" en tout."_s)));
-        QString mark = u"Note : ____________ / "_s + QString::number(fLook.outOf > 0 ? fLook.outOf : total);
+            Typed(Tr("Worksheet", "Barème : %1 par valeur demandée, %2 en tout.")
+                      .arg(Points(fLook.points), Points(total)))));
+        QString mark = Tr("Worksheet", "Note : ____________ / %1").arg(fLook.outOf > 0 ? fLook.outOf : total);
         if (fLook.outOf > 0)
-            mark += u" ("_s + Points(total) + u" ramenés sur "_s + QString::number(fLook.outOf) + u")"_s;
+            //: The mark and its scale: "Note : ____ / 20 (12 points ramenés sur 20)".
+            mark = Tr("Worksheet", "%1 (%2 ramenés sur %3)").arg(mark, Points(total), QString::number(fLook.outOf));
         heading.items.push_back(Item(SheetItem::Line, Typed(mark, RichText::Bold)));
         return Block(heading);
     }
     case Pass::Grid: fGrid.BeginRow(copy, seed); return true;
     case Pass::Keys: {
-        if (!BeginPart({PartIdentity::Key, u"Corrigé — "_s + CopyName(), Details()}))
+        if (!BeginPart({PartIdentity::Key, Tr("Worksheet", "Corrigé — %1").arg(CopyName()), Details()}))
             return false;
         SheetBlock heading;
-        heading.items.push_back(Item(SheetItem::Heading, RichText().Add(u"Corrigé — "_s + CopyName())));
+        heading.items.push_back(
+            Item(SheetItem::Heading, RichText().Add(Tr("Worksheet", "Corrigé — %1").arg(CopyName()))));
         heading.items.push_back(Item(SheetItem::Line, Typed(Details())));
         heading.withNext = true;
         return Block(heading);
@@ -196,12 +206,16 @@ bool WorksheetSink::Question(const QuestionPlace& place, const TQuestion& questi
     case Pass::Copies: {
         if (place.index == 1)
             block.items.push_back(Item(SheetItem::Heading,
-                Typed(u"Exercice "_s + QString::number(place.exercise) + u" — "_s + ExerciseCaption(place.exercise))));
+                Typed(Tr("Worksheet", "Exercice %1 — %2")
+                          .arg(QString::number(place.exercise), ExerciseCaption(place.exercise)))));
         RichText head;
-        head.Add(u"Question "_s + QString::number(place.number), RichText::Bold);
+        const RichText number = RichText().Add(Tr("Worksheet", "Question %1").arg(place.number), RichText::Bold);
+        //: A question's heading: "Question 3 — code 2222-… — 2 points".
         if (shown)
-            head.Add(u" — code "_s).Add(code, RichText::Mono);
-        head.Add(u" — "_s + Points(points));
+            head.AddPattern(Tr("Worksheet", "%1 — code %2 — %3"),
+                {number, RichText().Add(code, RichText::Mono), RichText().Add(Points(points))});
+        else
+            head.AddPattern(Tr("Worksheet", "%1 — %2"), {number, RichText().Add(Points(points))});
         block.items.push_back(Item(SheetItem::QuestionHead, head));
         block.items.push_back(Item(SheetItem::Statement, Typed(question.statement)));
         block.items.push_back(Item(SheetItem::Statement, Typed(question.Constants())));
@@ -210,11 +224,11 @@ bool WorksheetSink::Question(const QuestionPlace& place, const TQuestion& questi
         block.items.push_back(std::move(picture));
 
         const TWindowTexts& texts = WindowTexts();
-        SheetItem given = Item(SheetItem::Given, RichText().Add(u"Données"_s, RichText::Bold));
+        SheetItem given = Item(SheetItem::Given, RichText().Add(Tr("Worksheet", "Données"), RichText::Bold));
         given.rows.push_back({Typed(texts.fluidCaption), question.fluid.Name, QString()});
         given.rows.push_back(
             {Typed(texts.densityCaption), FormatValue(question.fluid.Density, question.separator), texts.densityUnit});
-        SheetItem answers = Item(SheetItem::Answers, RichText().Add(u"À calculer"_s, RichText::Bold));
+        SheetItem answers = Item(SheetItem::Answers, RichText().Add(Tr("Worksheet", "À calculer"), RichText::Bold));
         for (const TPresentedRow& row : rows) {
             if (row.Given())
                 given.rows.push_back({Typed(row.caption), row.text, row.unit});
@@ -232,22 +246,23 @@ bool WorksheetSink::Question(const QuestionPlace& place, const TQuestion& questi
         std::vector<GridValue> values;
         for (const TPresentedRow& row : rows)
             if (row.Asked())
-                values.push_back({row.slot, row.caption, row.time ? u"h:mm"_s : row.unit, row.text, row.symbol});
+                values.push_back(
+                    {row.slot, row.caption, row.time ? Tr("Unit", "h:mm") : row.unit, row.text, row.symbol});
         fGrid.Add(place.number, place.exercise, code, std::move(values));
         return true;
     }
     case Pass::Keys: {
         RichText head;
-        head.Add(u"Question "_s + QString::number(place.number), RichText::Bold)
-            .AddTyped(u" (exercice "_s + QString::number(place.exercise) + u", code "_s)
-            .Add(code, RichText::Mono)
-            .AddTyped(u") : "_s);
+        //: A key's heading: "Question 3 (exercice 2, code 2222-…) : " and the answers.
+        head.AddPattern(Tr("Worksheet", "%1 (exercice %2, code %3) : "),
+            {RichText().Add(Tr("Worksheet", "Question %1").arg(place.number), RichText::Bold),
+                RichText().AddTyped(QString::number(place.exercise)), RichText().Add(code, RichText::Mono)});
         bool first = true;
         for (const TPresentedRow& row : rows) {
             if (!row.Asked())
                 continue;
             if (!first)
-                head.AddTyped(u" ; "_s);
+                head.AddTyped(Tr("Worksheet", " ; "));
             first = false;
             // The value keeps its symbol and its unit on its line.
             head.AddTyped(row.caption).Add(u"\u00A0=\u00A0"_s);
@@ -282,7 +297,8 @@ bool WorksheetSink::FlushGrid()
     if (fGrid.Empty())
         return true;
     const GridGroup group = fGrid.Take();
-    const QString name = u"Grille de correction — copies %1 à %2 sur %3"_s.arg(group.rows.front().copy)
+    const QString name = Tr("Worksheet", "Grille de correction — copies %1 à %2 sur %3")
+                             .arg(group.rows.front().copy)
                              .arg(group.rows.back().copy)
                              .arg(fPlan.copies);
     return Grid(group, {PartIdentity::Grid, name, Details()});
@@ -295,7 +311,7 @@ bool WorksheetSink::AnotherPass()
         if (fLook.key == SheetKey::None)
             return false;
         fPass = Pass::Grid;
-        return BeginPart({PartIdentity::Grid, u"Grille de correction"_s, Details()});
+        return BeginPart({PartIdentity::Grid, Tr("Worksheet", "Grille de correction"), Details()});
     case Pass::Grid: fPass = Pass::Keys; return FlushGrid() && EndPart();
     case Pass::Keys: return false;
     }

@@ -108,7 +108,8 @@ QString PictureDefinitions(const std::vector<int>& list, SheetPictures& pictures
 
 QString PointsText(int points)
 {
-    return points == 1 ? u"(1 pt)"_s : u"(%1 pts)"_s.arg(points);
+    //: The points of an asked value, abbreviated.
+    return SaysSingular(points) ? Tr("Worksheet", "(%1 pt)").arg(points) : Tr("Worksheet", "(%1 pts)").arg(points);
 }
 
 }  // namespace
@@ -159,9 +160,13 @@ bool HtmlWorksheet::Write(File& file, const QString& text)
     QString all;
     if (!file.started) {
         file.started = true;
-        all = u"<!DOCTYPE html>\n<html lang=\"fr\">\n<head>\n<meta charset=\"utf-8\">\n<title>"_s
-            + (file.keys ? u"Corrigés — dynamique des fluides"_s : u"Fiches d’exercices — dynamique des fluides"_s)
-            + u"</title>\n<meta name=\"generator\" content=\"rivulon2-sheet\">\n<style>"_s + QString::fromUtf8(Style)
+        // The page's foot as the sheet's language writes it: "page 2 / 5".
+        const QString style = QString::fromUtf8(Style).replace(
+            u"\"page \""_s, CssString(Tr("Worksheet", "page", "before the number of a page at its foot") + u' '));
+        all = u"<!DOCTYPE html>\n<html lang=\""_s + Language() + u"\">\n<head>\n<meta charset=\"utf-8\">\n<title>"_s
+            + (file.keys ? Tr("Worksheet", "Corrigés — dynamique des fluides")
+                         : Tr("Worksheet", "Fiches d’exercices — dynamique des fluides"))
+            + u"</title>\n<meta name=\"generator\" content=\"rivulon2-sheet\">\n<style>"_s + style
             + u"</style>\n</head>\n<body>\n"_s;
         if (!file.keys)
             all += PictureDefinitions(Plan().exercises, Pictures());
@@ -189,9 +194,12 @@ bool HtmlWorksheet::BeginPart(const PartIdentity& identity)
     text += u"<section class=\"part "_s + QString::fromUtf16(classes[identity.kind]) + u"\" style=\"page: "_s + page
         + u"\">\n"_s;
     if (grid)
-        text += u"<h2>"_s + Esc(identity.name) + u"</h2>\n<p>"_s + Esc(identity.details)
-            + u" — par copie, la valeur attendue de chaque grandeur demandée, telle que la fenêtre l’écrit ; "_s
-              u"sous chaque question son code.</p>\n"_s;
+        text += u"<h2>"_s + Esc(identity.name) + u"</h2>\n<p>"_s
+            + Esc(Tr("Worksheet",
+                "%1 — par copie, la valeur attendue de chaque grandeur demandée, telle que la fenêtre l’écrit ; sous "
+                "chaque question son code.")
+                      .arg(identity.details))
+            + u"</p>\n"_s;
     return Write(file, text);
 }
 
@@ -220,9 +228,9 @@ bool HtmlWorksheet::Block(const SheetBlock& block)
         case SheetItem::Statement: m += u"<p class=\"statement\">"_s + Html(item.text) + u"</p>"_s; break;
         case SheetItem::Picture: {
             const QRectF box = Pictures().Vector(item.exercise).viewBox;
-            m += u"<svg class=\"picture\" viewBox=\"%1 %2 %3 %4\" role=\"img\" aria-label=\"Schéma de l’exercice %5\"><use href=\"#%6\"/></svg>"_s
+            m += u"<svg class=\"picture\" viewBox=\"%1 %2 %3 %4\" role=\"img\" aria-label=\"%5\"><use href=\"#%6\"/></svg>"_s
                      .arg(Number(box.x()), Number(box.y()), Number(box.width()), Number(box.height()))
-                     .arg(item.exercise)
+                     .arg(Esc(Tr("Worksheet", "Schéma de l’exercice %1").arg(item.exercise)))
                      .arg(PictureId(item.exercise));
             break;
         }
@@ -238,7 +246,8 @@ bool HtmlWorksheet::Block(const SheetBlock& block)
             for (const SheetItem::Row& row : item.rows) {
                 m += u"<p class=\"answer\">"_s + Html(row.caption) + u"\u00A0=\u00A0"_s;
                 if (row.time)
-                    m += u"<span class=\"blank short\"></span>\u00A0h\u00A0<span class=\"blank short\"></span>\u00A0min"_s;
+                    m += u"<span class=\"blank short\"></span>\u00A0"_s + Tr("Unit", "h")
+                        + u"\u00A0<span class=\"blank short\"></span>\u00A0"_s + Tr("Unit", "min");
                 else
                     m += u"<span class=\"blank\"></span>"_s
                         + (row.unit.isEmpty() ? QString() : u"\u00A0"_s + Html(RichText().AddTyped(row.unit)));
@@ -296,7 +305,8 @@ bool HtmlWorksheet::Grid(const GridGroup& group, const PartIdentity& identity)
             width += whole;
         }
         m += u"<table class=\"grid\" style=\"width: %1pt\" aria-label=\""_s.arg(Number(width)) + Esc(identity.name)
-            + u"\"><colgroup>"_s + columns + u"</colgroup><thead><tr><th rowspan=\"2\">Copie</th>"_s;
+            + u"\"><colgroup>"_s + columns + u"</colgroup><thead><tr><th rowspan=\"2\">"_s
+            + Esc(Tr("Worksheet", "Copie", "the heading of the grid's column of copies")) + u"</th>"_s;
         for (std::size_t q = first; q < last; ++q)
             m += u"<th colspan=\"%1\">"_s.arg(group.questions[q].columns.size())
                 + Esc(GridMeasure::QuestionTitle(group.questions[q])) + u"</th>"_s;
@@ -308,9 +318,9 @@ bool HtmlWorksheet::Grid(const GridGroup& group, const PartIdentity& identity)
         m += u"</tr></thead>\n"_s;
         for (std::size_t r = 0; r < group.rows.size(); ++r) {
             const GridRow& row = group.rows[r];
-            m += u"<tbody><tr class=\"values\"><td class=\"lead\" rowspan=\"2\">Copie %1 <b>%2</b><br><span class=\"seed\">"_s
-                     .arg(row.copy)
-                     .arg(Esc(GridMeasure::TotalText(row.total)))
+            m += u"<tbody><tr class=\"values\"><td class=\"lead\" rowspan=\"2\">"_s
+                + Esc(Tr("Worksheet", "Copie %1").arg(row.copy))
+                + u" <b>%1</b><br><span class=\"seed\">"_s.arg(Esc(GridMeasure::TotalText(row.total)))
                 + Esc(GridMeasure::SeedText(row.seed)) + u"</span></td>"_s;
             for (std::size_t q = first; q < last; ++q)
                 for (std::size_t c = 0; c < group.questions[q].columns.size(); ++c) {

@@ -436,18 +436,19 @@ void PdfPages::AddValues(Laid& laid, const SheetItem* given, const SheetItem* an
             if (r.time) {
                 row.blanks.push_back({x, x + shortBlank, baseline});
                 x += shortBlank;
-                after(u"h"_s);
+                after(Tr("Unit", "h"));
                 row.blanks.push_back({x, x + shortBlank, baseline});
                 x += shortBlank;
-                after(u"min"_s);
+                after(Tr("Unit", "min"));
             } else {
                 row.blanks.push_back({x, x + blank, baseline});
                 x += blank;
                 if (!r.unit.isEmpty())
                     after(r.unit);
             }
-            text(RichText().Add(r.points == 1 ? u"(1 pt)"_s : u"(%1 pts)"_s.arg(r.points)), fSmall, x + 4 * Pt,
-                y + 1 * Pt, Grey);
+            text(RichText().Add(SaysSingular(r.points) ? Tr("Worksheet", "(%1 pt)").arg(r.points)
+                                                       : Tr("Worksheet", "(%1 pts)").arg(r.points)),
+                fSmall, x + 4 * Pt, y + 1 * Pt, Grey);
             y += step;
         }
         if (answers->rows.empty())
@@ -465,7 +466,7 @@ bool PdfPages::StartPage(bool landscape)
         fWriter.newPage();
     fLandscape = landscape;
     if (fFilePages == 0 && !fPainter.begin(&fWriter)) {
-        fError = u"impossible de peindre le PDF"_s;
+        fError = Tr("Worksheet", "impossible de peindre le PDF");
         return false;
     }
     ++fFilePages;
@@ -480,7 +481,7 @@ void PdfPages::Blank()
     fPainter.setFont(fBand);
     fPainter.setPen(Grey);
     const qreal w = fLandscape ? PageHeight : PageWidth, h = fLandscape ? PageWidth : PageHeight;
-    fPainter.drawText(QRectF(0, 0, w, h), Qt::AlignCenter, u"(page blanche)"_s);
+    fPainter.drawText(QRectF(0, 0, w, h), Qt::AlignCenter, Tr("Worksheet", "(page blanche)"));
 }
 
 void PdfPages::Header(const PartIdentity& identity, int page, int pages, const QStringList& codes, qreal width,
@@ -500,10 +501,12 @@ void PdfPages::Header(const PartIdentity& identity, int page, int pages, const Q
     fPainter.drawLine(QPointF(margin, HeaderLine), QPointF(width - margin, HeaderLine));
     const qreal footer = height - (PageHeight - FooterLine);
     const QRectF bottom(margin, footer, inner, band);
-    const QString number = u"page %1 / %2"_s.arg(page).arg(pages);
+    const QString number = Tr("Worksheet", "page %1 / %2").arg(page).arg(pages);
     fPainter.drawText(bottom, Qt::AlignRight | Qt::AlignTop, number);
     if (!codes.isEmpty()) {
-        const QString text = (codes.size() == 1 ? u"code "_s : u"codes "_s) + codes.join(u", "_s);
+        const QString text = codes.size() == 1
+            ? Tr("Worksheet", "code %1", "the code of the one question of a page").arg(codes.front())
+            : Tr("Worksheet", "codes %1", "the codes of the questions of a page").arg(codes.join(u", "_s));
         fPainter.drawText(bottom, Qt::AlignLeft | Qt::AlignTop,
             metrics.elidedText(text, Qt::ElideRight, inner - metrics.horizontalAdvance(number) - 8 * Mm));
     }
@@ -673,7 +676,8 @@ void PdfPages::Grid(const GridGroup& group, const PartIdentity& identity)
         // Heads: the question over its columns, then each column's caption and unit.
         fPainter.setFont(measure.header);
         fPainter.setPen(Qt::black);
-        fPainter.drawText(QRectF(GridMargin, y, lead, headerLine + 2 * pad), Qt::AlignCenter, u"Copie"_s);
+        fPainter.drawText(QRectF(GridMargin, y, lead, headerLine + 2 * pad), Qt::AlignCenter,
+            Tr("Worksheet", "Copie", "the heading of the grid's column of copies"));
         for (std::size_t q = first; q < last; ++q)
             fPainter.drawText(
                 QRectF(questionX[q - first], y, questionX[q - first + 1] - questionX[q - first], headerLine + 2 * pad),
@@ -698,7 +702,7 @@ void PdfPages::Grid(const GridGroup& group, const PartIdentity& identity)
             fPainter.setFont(measure.value);
             fPainter.setPen(Qt::black);
             fPainter.drawText(QRectF(GridMargin + pad, y + pad, lead - 2 * pad, valueLine),
-                Qt::AlignLeft | Qt::AlignTop, u"Copie %1"_s.arg(row.copy));
+                Qt::AlignLeft | Qt::AlignTop, Tr("Worksheet", "Copie %1").arg(row.copy));
             fPainter.drawText(QRectF(GridMargin + pad, y + pad, lead - 2 * pad, valueLine),
                 Qt::AlignRight | Qt::AlignTop, GridMeasure::TotalText(row.total));
             for (std::size_t q = first; q < last; ++q)
@@ -755,7 +759,7 @@ bool PdfPages::Finish()
     if (fFilePages == 0 && !StartPage(false))
         return false;
     if (!fPainter.end()) {
-        fError = u"impossible de terminer le PDF"_s;
+        fError = Tr("Worksheet", "impossible de terminer le PDF");
         return false;
     }
     return true;
@@ -789,10 +793,11 @@ QString PdfUndrawable(const QString& text)
 PdfWorksheet::PdfWorksheet(
     const SheetPlan& plan, SheetPictures& pictures, QIODevice& out, const SheetLook& look, QIODevice* keys)
     : WorksheetSink(plan, pictures, look), fOut(out), fKeyDevice(keys),
-      fMain(std::make_unique<PdfPages>(out, u"Fiches d’exercices — dynamique des fluides"_s, pictures, look))
+      fMain(std::make_unique<PdfPages>(
+          out, Tr("Worksheet", "Fiches d’exercices — dynamique des fluides"), pictures, look))
 {
     if (keys)
-        fKeys = std::make_unique<PdfPages>(*keys, u"Corrigés — dynamique des fluides"_s, pictures, look);
+        fKeys = std::make_unique<PdfPages>(*keys, Tr("Worksheet", "Corrigés — dynamique des fluides"), pictures, look);
 }
 
 PdfWorksheet::~PdfWorksheet() = default;

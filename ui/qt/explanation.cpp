@@ -375,7 +375,7 @@ void ExplanationPanel::Update()
     MarkFields();
     if (!fContent)
         return;
-    const TExplanation e = ExplanationOf(fForm);
+    const TExplanation e = fForm.Explanation();
     fText->setHtml(Markup(e));
     fRetry->setEnabled(e.graded && e.canRetry);
     fSolution->setEnabled(e.graded && !e.solutionShown);
