@@ -40,7 +40,7 @@ QString WithMinus(QString text)
 }
 
 // The text of `value` with `decimals` decimals, trailing zeros dropped down to `floor` decimals.
-QString Trimmed(double value, int decimals, int floor, QChar separator, int* kept = nullptr)
+QString Trimmed(double value, int decimals, int floor, QChar separator)
 {
     QString text = FloatToStrFixed(value, decimals, separator);
     int shown = decimals;
@@ -50,8 +50,6 @@ QString Trimmed(double value, int decimals, int floor, QChar separator, int* kep
     }
     if (shown == 0 && text.endsWith(separator))
         text.chop(1);
-    if (kept)
-        *kept = shown;
     return WithMinus(text);
 }
 
@@ -74,6 +72,32 @@ QString SpokenTime(double code)
     const qsizetype colon = typed.indexOf(u':');
     //: A time in hours and minutes, then as h:mm: "1 h 15 min (1:15)".
     return Tr("Steps", "%1 h %2 min (%3)").arg(typed.left(colon), QString::number(typed.mid(colon + 1).toInt()), typed);
+}
+
+// A written value rounds to `answer` at `unit` by every rule: strictly nearer than half a unit,
+// never on the half.
+bool RoundsTo(double written, double answer, double unit)
+{
+    return std::fabs(written - answer) < 0.5 * unit * (1 - 1e-9);
+}
+
+// The minutes of a time line, as it writes them: two decimals, more where two would leave the
+// reader unsure of the minute they round to (4409,1 s is 73,485 min, not 73,48; 59,4996 min is
+// not 59,50).
+double WrittenMinutes(double minutes, double answerMinutes, int* decimals = nullptr)
+{
+    int d = 2;
+    double written = 0;
+    for (;; ++d) {
+        written = ReadFixed(FloatToStrFixed(minutes, d, u'.'));
+        const double scaled = std::fabs(minutes) * std::pow(10.0, d);
+        const bool halfway = std::fabs(scaled - std::floor(scaled) - 0.5) < 1e-6;
+        if (d == 6 || (!halfway && RoundsTo(written, answerMinutes, 1)))
+            break;
+    }
+    if (decimals)
+        *decimals = d;
+    return written;
 }
 
 // The minutes of a time code, hours included.
@@ -210,9 +234,9 @@ bool TSteps::Answers(const Pending& line) const
 {
     const TResult& r = line.result;
     if (r.time)
-        return std::fabs(line.written / 60 - CodeMinutes(r.expected)) < 0.4999;
+        return RoundsTo(WrittenMinutes(line.written / 60, CodeMinutes(r.expected)), CodeMinutes(r.expected), 1);
     // Strictly inside the answer's rounding interval, so that no tie is left to the reader.
-    return std::fabs(line.written * r.perUnit - line.answer) < 0.4999 * Pow10(-ValueDecimals(r.expected));
+    return RoundsTo(line.written * r.perUnit, line.answer, Pow10(-ValueDecimals(r.expected)));
 }
 
 QString TSteps::Render(const Pending& line) const
@@ -238,8 +262,9 @@ QString TSteps::Render(const Pending& line) const
         return text;
     if (r.time) {
         const double minutes = line.written / 60;
-        int kept = 0;
-        text += u" = "_s + Trimmed(minutes, 2, 0, fSeparator, &kept) + u' ' + Tr("Unit", "min");
+        int decimals = 2;
+        WrittenMinutes(minutes, CodeMinutes(r.expected), &decimals);
+        text += u" = "_s + Trimmed(minutes, decimals, 0, fSeparator) + u' ' + Tr("Unit", "min");
         text += (minutes == CodeMinutes(r.expected) ? u" = "_s : u" ≈ "_s) + SpokenTime(r.expected);
         return text;
     }

@@ -595,6 +595,9 @@ private Q_SLOTS:
         for (int copy = 1; copy <= 3; ++copy) {
             const QString text = ReadText(folder + u"/copies/copie-%1.tex"_s.arg(copy));
             QVERIFY(text.contains(u"Version %1 sur 3\\rvProf{ --- germe %2}"_s.arg(copy).arg(89 + copy)));
+            // The constants every value takes, on each copy's heading.
+            QVERIFY(text.contains(
+                u"{On prendra g = 9.80 m/s\\textsuperscript{2} et Patm = 1 bar = 10\\textsuperscript{5} Pa.}"_s));
             QStringList expected, found;
             for (const Asked& a : asked) {
                 if (a.copy != copy)

@@ -306,9 +306,17 @@ QString CheckLine(const QString& line, QChar separator, const QString& answer, i
         // A side without a unit is in the unit of the next one.
         const double value = from.perSi > 0 || to.perSi == 0 ? from.value : from.value * to.perSi;
         ++*checks;
-        if (std::fabs(value - to.value) > 0.5 * to.resolution * (1 + 1e-7) + 1e-12 * std::fabs(to.value))
+        const double off = std::fabs(value - to.value);
+        if (off > 0.5 * to.resolution * (1 + 1e-7) + 1e-12 * std::fabs(to.value))
             return u"«\u00A0%1\u00A0» is %2, not «\u00A0%3\u00A0»"_s.arg(from.text).arg(value, 0, 'g', 12).arg(to.text);
-        if (i + 2 == pieces.size() && !answer.isEmpty()) {
+        const bool answers = i + 2 == pieces.size() && !answer.isEmpty();
+        // A worked value halfway at its last printed figure is written with the figure that ends
+        // it ("4409,1 s = 73,485 min"): rounded, it leaves the reader to guess which way.
+        if (!answers && !to.time && std::fabs(off - 0.5 * to.resolution) < 1e-7 * to.resolution)
+            return u"«\u00A0%1\u00A0» is %2, halfway: «\u00A0%3\u00A0» hides a rounding"_s.arg(from.text)
+                .arg(value, 0, 'g', 12)
+                .arg(to.text);
+        if (answers) {
             // The answer as the window writes it, from the value that the line rounds.
             // Compared as numbers: 1,78 and 1,780 are the same rounding, the decimals shown aside.
             const auto number = [&](const QString& text) { return QString(text).replace(separator, u'.').toDouble(); };
@@ -326,6 +334,53 @@ QString CheckLine(const QString& line, QChar separator, const QString& answer, i
         }
     }
     return QString();
+}
+
+// The numbers of a line's arithmetic that come from nowhere: each must be a given value as the
+// question shows it, a number of its statement, g, ρ, a constant of the relations (1, 2, 4, the
+// 10 of 10⁵) or a result printed by an earlier line, which `known` gathers as the lines go.
+QStringList StrayNumbers(const QString& line, QChar separator, QSet<QString>& known)
+{
+    static const QString superscripts = u"⁰¹²³⁴⁵⁶⁷⁸⁹⁻"_s;
+    const QRegularExpression number(u"(?<![\\d·])\\d+(?:%1\\d+)?"_s.arg(QRegularExpression::escape(separator)));
+    QString chain = line;
+    if (const qsizetype law = chain.lastIndexOf(u"\u00A0: "_s); law >= 0)
+        chain = chain.mid(law + 3);
+    static const QRegularExpression links(u" [=≈] "_s);
+    QStringList stray;
+    for (const QString& text : chain.split(links)) {
+        const Piece piece = ReadPiece(text, separator);
+        if (!piece.arithmetic)
+            continue;
+        for (const QRegularExpressionMatch& m : number.globalMatch(text)) {
+            const QString n = m.captured();
+            const qsizetype after = m.capturedEnd();
+            if (piece.literal)
+                known.insert(n);
+            else if (!known.contains(n)
+                && !(n == u"10"_s && after < text.size() && superscripts.contains(text.at(after))))
+                stray << n;
+        }
+    }
+    return stray;
+}
+
+// What a question shows and states, for StrayNumbers: its given values as the window writes
+// them, the numbers of its statement, g, ρ and the constants of the relations.
+QSet<QString> ShownNumbers(const TQuestion& q, QChar separator)
+{
+    TSlotLayout layout = CreatedSlotLayout();
+    ApplyLayout(ExerciseStartLayout(), layout);
+    ApplyLayout(StartLayout(q.exercise), layout);
+    ApplyLayout(q, layout);
+    QSet<QString> known{u"1"_s, u"2"_s, u"4"_s, FormatValue(q.g, separator), QString::number(q.fluid.Density)};
+    for (const TPresentedRow& row : PresentedRows(q, layout))
+        if (row.Given())
+            known.insert(QString(row.text).remove(u'-'));
+    const QRegularExpression number(u"\\d+(?:%1\\d+)?"_s.arg(QRegularExpression::escape(separator)));
+    for (const QRegularExpressionMatch& m : number.globalMatch(q.statement))
+        known.insert(m.captured());
+    return known;
 }
 }  // namespace
 
@@ -432,11 +487,19 @@ private Q_SLOTS:
                 const TQuestion q = DrawQuestion(exercise, random, g, separator, false);
                 seen.insert(q.variant);
                 int checks = 0;
+                QSet<QString> known = ShownNumbers(q, separator);
                 for (const TSolutionStep& step : q.steps) {
                     const QString answer = step.Slots.isEmpty() ? QString() : q.ExpectedText(step.Slots.first());
                     const QString fault = CheckLine(step.Text, separator, answer, &checks);
                     QVERIFY2(fault.isEmpty(),
                         qPrintable(u"seed %1, question %2, g %3: %4"_s.arg(seed).arg(i).arg(g).arg(fault)));
+                    const QStringList stray = StrayNumbers(step.Text, separator, known);
+                    QVERIFY2(stray.isEmpty(),
+                        qPrintable(u"seed %1, question %2, g %3: %4 neither given nor worked out in «\u00A0%5\u00A0»"_s
+                                       .arg(seed)
+                                       .arg(i)
+                                       .arg(g)
+                                       .arg(stray.join(u", "_s), step.Text)));
                 }
                 QVERIFY2(checks >= 2,
                     qPrintable(u"seed %1, question %2: %3 results checked"_s.arg(seed).arg(i).arg(checks)));
@@ -498,6 +561,10 @@ private Q_SLOTS:
             << 4 << 9.81 << std::vector<int>{0, 13, 7, 25, 30, 5} << u"exercise4.txt"_s;
         QTest::newRow("Pitot, water, h 45.3 mm, d 40 mm")
             << 5 << 9.81 << std::vector<int>{0, 353, 15} << u"exercise5.txt"_s;
+        // V = √1,4994 m/s is a hair under 1,2245: the line shows it with the fewest figures that
+        // tell (it once wrote 1,224499898).
+        QTest::newRow("Pitot, water, h 76.5 mm, d 38 mm, g 9.8")
+            << 5 << 9.8 << std::vector<int>{0, 665, 13} << u"exercise5-near-half.txt"_s;
         QTest::newRow("Venturi, ratio stated, D 75 mm, d 30 mm, h 45.3 mm")
             << 6 << 9.81 << std::vector<int>{1, 353, 50, 5} << u"exercise6.txt"_s;
         // Its key once printed "8,5 × 0,089 = 0,760", which no calculator gives.
