@@ -139,7 +139,7 @@ QString Quoted(char32_t c)
     default: plain = false; break;
     }
     if (plain)
-        return u"«\u00A0"_s + QString::fromUcs4(&c, 1) + u"\u00A0»"_s;
+        return Tr("Codes", "«\u00A0%1\u00A0»", "a character of a code, quoted").arg(QString::fromUcs4(&c, 1));
     return u"U+"_s + QString::number(quint32(c), 16).toUpper().rightJustified(4, u'0');
 }
 
@@ -161,19 +161,21 @@ TCodeReading ReadQuestionCode(const QString& text)
             continue;
         const char32_t upper = QChar::toUpper(c);
         if (upper == U'O' || upper == U'0' || upper == U'I' || upper == U'1')
-            return {
-                std::nullopt, u"Un code n’a ni O, ni 0, ni I, ni 1\u00A0: relisez le caractère %1."_s.arg(Quoted(c))};
+            return {std::nullopt,
+                Tr("Codes", "Un code n’a ni O, ni 0, ni I, ni 1\u00A0: relisez le caractère %1.").arg(Quoted(c))};
         const int value = upper < 0x10000 ? Value(QChar(char16_t(upper))) : -1;
         if (value < 0)
-            return {std::nullopt, u"%1 n’est pas un caractère de code (lettres et chiffres 2 à 9)."_s.arg(Quoted(c))};
+            return {std::nullopt,
+                Tr("Codes", "%1 n’est pas un caractère de code (lettres et chiffres 2 à 9).").arg(Quoted(c))};
         digits.push_back(value);
     }
     if (digits.size() < ShortestPayload + 1)
-        return {std::nullopt, u"Ce code est trop court\u00A0: recopiez-le en entier, avec son dernier groupe."_s};
+        return {
+            std::nullopt, Tr("Codes", "Ce code est trop court\u00A0: recopiez-le en entier, avec son dernier groupe.")};
     if (digits.size() > LongestPayload + 1)
-        return {std::nullopt, u"Ce code est trop long\u00A0: un code compte au plus quinze caractères."_s};
-    const QString unchecked
-        = u"Ce code ne se vérifie pas\u00A0: un caractère est mal recopié, doublé ou oublié, ou deux sont inversés."_s;
+        return {std::nullopt, Tr("Codes", "Ce code est trop long\u00A0: un code compte au plus quinze caractères.")};
+    const QString unchecked = Tr("Codes",
+        "Ce code ne se vérifie pas\u00A0: un caractère est mal recopié, doublé ou oublié, ou deux sont inversés.");
     const int check = digits.back();
     digits.pop_back();
     const std::size_t count = digits.size();
@@ -197,7 +199,7 @@ TCodeReading ReadQuestionCode(const QString& text)
     n /= GravityChoices;
     // A code that checks but that no version of the program writes: another program's, or altered.
     if (!IsExercise(origin.exercise) || gravity >= 3 || n > LongestCodePosition)
-        return {std::nullopt, u"Ce code ne désigne aucune question de ce programme."_s};
+        return {std::nullopt, Tr("Codes", "Ce code ne désigne aucune question de ce programme.")};
     origin.g = Gravities[gravity];
     origin.position = std::uint64_t(n);
     return {origin, QString()};

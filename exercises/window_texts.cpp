@@ -10,14 +10,14 @@ TWindowTexts MakeWindowTexts()
 {
     TWindowTexts t;
     t.title = Tr("Window", "Physique\u00A0: exercices de dynamique des fluides parfaits");
-    // One text, over the three lines of its labels.
-    //: Three lines, each on a label of its own under the slots: keep the two line breaks.
-    const QString note = Tr("Window",
-        "Résultats arrondis à 3 décimales (sauf pour les\n«\u00A0toutes petites\u00A0» "
-        "valeurs). Dans les calculs,\nutiliser les «\u00A0vraies\u00A0» valeurs.");
-    for (int n = 0; n < 3; ++n)
-        t.roundingLines[std::size_t(n)] = note.section(u'\n', n, n);
-    t.roundingNote = QString(note).replace(u'\n', u' ');
+    // One sentence over the three labels under the slots, a line each.
+    //: The note on rounding, the first of its three lines, each on a label of its own (the three
+    //: read as one sentence); each line fits about 45 characters.
+    t.roundingLines = {Tr("Window", "Résultats arrondis à 3 décimales (sauf pour les"),
+        Tr("Window", "«\u00A0toutes petites\u00A0» valeurs). Dans les calculs,",
+            "the second line of the note on rounding"),
+        Tr("Window", "utiliser les «\u00A0vraies\u00A0» valeurs.", "the third line of the note on rounding")};
+    t.roundingNote = t.roundingLines[0] + u' ' + t.roundingLines[1] + u' ' + t.roundingLines[2];
     t.fluidCaption = Tr("Window", "Liquide");
     //: The density of the liquid, abbreviated to fit beside its field.
     t.densityCaption = Tr("Window", "Masse vol.");

@@ -776,6 +776,38 @@ Written: %5 (to print), %6 (each value of each copy), %7 (the class, value by va
     </message>
 </context>
 <context>
+    <name>Codes</name>
+    <message>
+        <source>«&#xa0;%1&#xa0;»</source>
+        <comment>a character of a code, quoted</comment>
+        <translation>‘%1’</translation>
+    </message>
+    <message>
+        <source>Un code n’a ni O, ni 0, ni I, ni 1&#xa0;: relisez le caractère %1.</source>
+        <translation>A code has no O, no 0, no I and no 1: read the character %1 again.</translation>
+    </message>
+    <message>
+        <source>%1 n’est pas un caractère de code (lettres et chiffres 2 à 9).</source>
+        <translation>%1 is not a character of a code (letters, and digits 2 to 9).</translation>
+    </message>
+    <message>
+        <source>Ce code est trop court&#xa0;: recopiez-le en entier, avec son dernier groupe.</source>
+        <translation>This code is too short: copy it in full, with its last group.</translation>
+    </message>
+    <message>
+        <source>Ce code est trop long&#xa0;: un code compte au plus quinze caractères.</source>
+        <translation>This code is too long: a code has at most fifteen characters.</translation>
+    </message>
+    <message>
+        <source>Ce code ne se vérifie pas&#xa0;: un caractère est mal recopié, doublé ou oublié, ou deux sont inversés.</source>
+        <translation>This code does not check: a character is copied wrongly, doubled or left out, or two are swapped.</translation>
+    </message>
+    <message>
+        <source>Ce code ne désigne aucune question de ce programme.</source>
+        <translation>This code names no question of this program.</translation>
+    </message>
+</context>
+<context>
     <name>DataFolder</name>
     <message>
         <source>RIVULON2_DATA ne désigne aucun dossier&#xa0;: %1</source>
@@ -3279,15 +3311,6 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>Physics: exercises on the dynamics of ideal fluids</translation>
     </message>
     <message>
-        <source>Résultats arrondis à 3 décimales (sauf pour les
-«&#xa0;toutes petites&#xa0;» valeurs). Dans les calculs,
-utiliser les «&#xa0;vraies&#xa0;» valeurs.</source>
-        <extracomment>Three lines, each on a label of its own under the slots: keep the two line breaks.</extracomment>
-        <translation>Results rounded to 3 decimal places (except for
-the ‘very small’ values). In the calculations,
-use the ‘true’ values.</translation>
-    </message>
-    <message>
         <source>Liquide</source>
         <translation>Liquid</translation>
     </message>
@@ -3552,6 +3575,21 @@ Version 1.0, Rivulon2, logiciel libre sans aucune garantie, sous licence GNU&#xa
 Exercise generator (beginner level).<byte value="xd"/>
 <byte value="xd"/>
 Version 1.0, Rivulon2, free software with no warranty whatsoever, under the GNU&#xa0;GPL licence, version&#xa0;3 or any later version.</translation>
+    </message>
+    <message>
+        <source>Résultats arrondis à 3 décimales (sauf pour les</source>
+        <extracomment>The note on rounding, the first of its three lines, each on a label of its own (the three read as one sentence); each line fits about 45 characters.</extracomment>
+        <translation>Results rounded to 3 decimal places (except for</translation>
+    </message>
+    <message>
+        <source>«&#xa0;toutes petites&#xa0;» valeurs). Dans les calculs,</source>
+        <comment>the second line of the note on rounding</comment>
+        <translation>the ‘very small’ values). In the calculations,</translation>
+    </message>
+    <message>
+        <source>utiliser les «&#xa0;vraies&#xa0;» valeurs.</source>
+        <comment>the third line of the note on rounding</comment>
+        <translation>use the ‘true’ values.</translation>
     </message>
 </context>
 <context>

@@ -6,8 +6,11 @@
 #include "tests/support/sheet_run.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
+#include <QXmlStreamReader>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -47,21 +50,25 @@ private Q_SLOTS:
         QTest::addColumn<QString>("lcAll");
         QTest::addColumn<QString>("lang");
         QTest::addColumn<QString>("language");
-        QTest::addColumn<bool>("marked");
+        QTest::addColumn<QString>("first");
         const QString sheet = QStringLiteral(RIVULON2_SHEET), window = QStringLiteral(RIVULON2_WINDOW);
+        const QString french = u"Utilisation"_s, english = u"Usage:"_s, marked = u"⟦Utilisation"_s;
         for (const auto& [name, program] : {std::pair{"sheet", sheet}, std::pair{"window", window}}) {
             const QByteArray n(name);
-            QTest::newRow(n + " French locale") << program << QString() << u"fr_FR.UTF-8"_s << QString() << false;
-            QTest::newRow(n + " LANGUAGE first") << program << QString() << u"fr_FR.UTF-8"_s << u"qaa:fr"_s << true;
+            QTest::newRow(n + " French locale") << program << QString() << u"fr_FR.UTF-8"_s << QString() << french;
+            QTest::newRow(n + " British locale") << program << QString() << u"en_GB.UTF-8"_s << QString() << english;
+            QTest::newRow(n + " American locale, LC_ALL")
+                << program << u"en_US.UTF-8"_s << u"fr_FR.UTF-8"_s << QString() << english;
+            QTest::newRow(n + " LANGUAGE first") << program << QString() << u"fr_FR.UTF-8"_s << u"qaa:fr"_s << marked;
             QTest::newRow(n + " a language without translation, then one")
-                << program << QString() << u"de_DE.UTF-8"_s << u"de:qaa"_s << true;
-            QTest::newRow(n + " French before the test language")
-                << program << QString() << u"fr_FR.UTF-8"_s << u"fr:qaa"_s << false;
+                << program << QString() << u"de_DE.UTF-8"_s << u"de:en"_s << english;
+            QTest::newRow(n + " French before English")
+                << program << QString() << u"en_GB.UTF-8"_s << u"fr:en"_s << french;
             // As for every program of the system, the C locale is the C library's own messages.
             QTest::newRow(n + " C locale, LANGUAGE left aside")
-                << program << u"C.UTF-8"_s << u"fr_FR.UTF-8"_s << u"qaa"_s << false;
+                << program << u"C.UTF-8"_s << u"fr_FR.UTF-8"_s << u"en"_s << french;
             QTest::newRow(n + " no translation: French")
-                << program << QString() << u"de_DE.UTF-8"_s << QString() << false;
+                << program << QString() << u"de_DE.UTF-8"_s << QString() << french;
         }
     }
     void localeChoosesTheLanguage()
@@ -70,9 +77,9 @@ private Q_SLOTS:
         QFETCH(QString, lcAll);
         QFETCH(QString, lang);
         QFETCH(QString, language);
-        QFETCH(bool, marked);
+        QFETCH(QString, first);
         const QString line = HelpLine(program, {}, Locale(lcAll, lang, language));
-        QVERIFY2(line.startsWith(marked ? u"⟦Utilisation"_s : u"Utilisation"_s), qPrintable(line));
+        QVERIFY2(line.startsWith(first), qPrintable(line));
     }
 
     // --lang outweighs the locale, for --help and for every message about the line itself.
@@ -83,6 +90,7 @@ private Q_SLOTS:
         QVERIFY(HelpLine(QStringLiteral(RIVULON2_SHEET), {u"--lang=qaa"_s}, french).startsWith(u"⟦"_s));
         const QProcessEnvironment marked = Locale(QString(), u"fr_FR.UTF-8"_s, u"qaa"_s);
         QVERIFY(HelpLine(QStringLiteral(RIVULON2_SHEET), {u"--lang"_s, u"fr"_s}, marked).startsWith(u"Utilisation"_s));
+        QVERIFY(HelpLine(QStringLiteral(RIVULON2_SHEET), {u"--lang"_s, u"en"_s}, french).startsWith(u"Usage:"_s));
 
         const SheetRun wrong = RunSheet({u"--lang"_s, u"qaa"_s, u"--count"_s, u"0"_s}, QString(), french);
         QCOMPARE(wrong.status, 2);
@@ -94,6 +102,46 @@ private Q_SLOTS:
             QCOMPARE(refused.status, 2);
             QVERIFY2(refused.err.contains(u"--lang attend fr ou en"_s), qPrintable(refused.err));
         }
+    }
+
+    // The English translation is whole: every text translated, and with the same markers for its
+    // numbers, units and names as its French source.
+    void englishIsComplete()
+    {
+        QFile file(QStringLiteral(RIVULON2_SOURCE_DIR "/i18n/rivulon2_en.ts"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader ts(&file);
+        static const QRegularExpression marker(u"%\\d"_s);
+        const auto markers = [](const QString& text) {
+            QStringList found;
+            for (auto m = marker.globalMatch(text); m.hasNext();)
+                found << m.next().captured();
+            found.sort();
+            found.removeDuplicates();
+            return found;
+        };
+        QString context, source;
+        int messages = 0;
+        while (!ts.atEnd()) {
+            ts.readNext();
+            if (!ts.isStartElement())
+                continue;
+            if (ts.name() == u"name")
+                context = ts.readElementText();
+            else if (ts.name() == u"source")
+                source = ts.readElementText(QXmlStreamReader::IncludeChildElements);
+            else if (ts.name() == u"translation") {
+                const QString type = ts.attributes().value(u"type"_s).toString();
+                const QString translation = ts.readElementText(QXmlStreamReader::IncludeChildElements);
+                const QString where = context + u": "_s + source.left(60);
+                QVERIFY2(type.isEmpty(), qPrintable(u"not translated ("_s + type + u"), "_s + where));
+                QVERIFY2(!translation.isEmpty(), qPrintable(u"empty, "_s + where));
+                QCOMPARE(markers(translation), markers(source));
+                ++messages;
+            }
+        }
+        QVERIFY(!ts.hasError());
+        QVERIFY(messages > 0);
     }
 
     // In the programs' own process: each text is looked up in the language set last.

@@ -82,6 +82,9 @@ QString Symbol(QChar c)
     case 0x2192: return u"\\ensuremath{\\rightarrow}"_s;
     case 0x221E: return u"\\ensuremath{\\infty}"_s;
     case 0x2206: return u"\\ensuremath{\\Delta}"_s;
+    // The double brackets, as LaTeX draws them without a package of its own.
+    case 0x27E6: return u"\\ensuremath{[\\![}"_s;
+    case 0x27E7: return u"\\ensuremath{]\\!]}"_s;
     default: break;
     }
     static const char16_t greek[] = u"αβγδεζηθικλμνξπρστυφχψωΓΔΘΛΞΠΣΥΦΨΩ";
