@@ -115,10 +115,9 @@ QString QuestionCode(const TQuestionOrigin& origin)
 
 namespace {
 
-// A character as a message names it: itself between quotes where it shows as it is in a
-// left-to-right sentence, else its number (a right-to-left letter, a mark or a control would
-// reorder or hide the words around it).
-QString Quoted(char32_t c)
+// Whether a character shows as it is in a left-to-right sentence: a right-to-left letter, a mark
+// or a control would reorder or hide the words around it.
+bool Plain(char32_t c)
 {
     bool plain = QChar::isPrint(c) && !QChar::isSpace(c);
     switch (QChar::category(c)) {
@@ -138,9 +137,20 @@ QString Quoted(char32_t c)
     case QChar::DirON: break;
     default: plain = false; break;
     }
-    if (plain)
-        return Tr("Codes", "«\u00A0%1\u00A0»", "a character of a code, quoted").arg(QString::fromUcs4(&c, 1));
+    return plain;
+}
+
+QString Number(char32_t c)
+{
     return u"U+"_s + QString::number(quint32(c), 16).toUpper().rightJustified(4, u'0');
+}
+
+// A character as a message names it: itself between quotes where it is plain, else its number.
+QString Quoted(char32_t c)
+{
+    if (Plain(c))
+        return Tr("Codes", "«\u00A0%1\u00A0»", "a character of a code, quoted").arg(QString::fromUcs4(&c, 1));
+    return Number(c);
 }
 
 // Blanks and dashes of any kind part the groups: spaces, tabs, the dashes a word processor or a
@@ -152,6 +162,19 @@ bool Separator(char32_t c)
 }
 
 }  // namespace
+
+QString TypedCodeShown(const QString& text)
+{
+    QString shown;
+    int count = 0;
+    for (const char32_t c : text.toUcs4()) {
+        if (++count > 40)
+            return shown.trimmed() + u'…';
+        // A space shows as it is; other blanks and controls by their number.
+        shown += c == U' ' || Plain(c) ? QString::fromUcs4(&c, 1) : u' ' + Number(c) + u' ';
+    }
+    return shown.trimmed();
+}
 
 TCodeReading ReadQuestionCode(const QString& text)
 {

@@ -25,5 +25,10 @@ struct TCodeReading {
 // are taken.
 TCodeReading ReadQuestionCode(const QString& text);
 
+// A typed text as a message quotes it: each character that would reorder or hide the words around
+// it (a right-to-left letter, a mark, a control) named by its number ("U+200F"), at most 40
+// characters and "…".
+QString TypedCodeShown(const QString& text);
+
 // The question a code names, drawn again from its stream.
 TQuestion DrawCodedQuestion(const TQuestionOrigin& origin, QChar separator);

@@ -91,10 +91,6 @@
         <translation>the folder %1 does not exist</translation>
     </message>
     <message>
-        <source>impossible de créer le dossier %1</source>
-        <translation>cannot create the folder %1</translation>
-    </message>
-    <message>
         <source>schéma illisible : %1</source>
         <translation>unreadable diagram: %1</translation>
     </message>
@@ -154,6 +150,10 @@
     <message>
         <source>Une ligne par élève : son numéro, celui qu&apos;il code sur sa copie, son nom, son prénom.</source>
         <translation>One line per learner: their number, the one they code on their copy, their surname, their first name.</translation>
+    </message>
+    <message>
+        <source>impossible de créer le dossier %1&#xa0;: %2</source>
+        <translation>cannot create the folder %1: %2</translation>
     </message>
     <message>
         <source>Projet Auto Multiple Choice fait par rivulon2-sheet
@@ -1318,7 +1318,7 @@ Written: %5 (to print), %6 (each value of each copy), %7 (the class, value by va
     </message>
     <message>
         <source>Dans les cases, le point (3.5) est toujours lu comme séparateur décimal&#xa0;; la virgule ne l’est que si Moodle vous est présenté en français (en anglais, «&#xa0;3,5&#xa0;» se lit 35).</source>
-        <translation>In the boxes, the point (3.5) is always read as the decimal separator; the comma is only when Moodle is shown to you in French (in English, ‘3,5’ reads as 35).</translation>
+        <translation>In the boxes, the point (3.5) is always read as the decimal separator; the comma is read as one only when Moodle is shown to you in French (in English, ‘3,5’ reads as 35).</translation>
     </message>
 </context>
 <context>
@@ -2197,6 +2197,10 @@ Written: %5 (to print), %6 (each value of each copy), %7 (the class, value by va
         <source>écriture interrompue</source>
         <translation>writing interrupted</translation>
     </message>
+    <message>
+        <source>son fichier provisoire %1 a été remplacé par un autre&#xa0;: une autre sortie de la commande va sans doute au même fichier</source>
+        <translation>its temporary file %1 was replaced by another: another output of the command probably goes to the same file</translation>
+    </message>
 </context>
 <context>
     <name>SheetOptions</name>
@@ -2596,12 +2600,20 @@ Written: %5 (to print), %6 (each value of each copy), %7 (the class, value by va
         <translation>%1 is too large for a diagram (%2 KiB at most)</translation>
     </message>
     <message>
-        <source>%1 contient %2 : un schéma ne doit contenir ni script, ni attribut d’événement, ni référence externe</source>
-        <translation>%1 holds %2: a diagram must hold no script, no event attribute and no external reference</translation>
-    </message>
-    <message>
         <source>l’image vectorielle « %1 » est illisible</source>
         <translation>the vector picture ‘%1’ is unreadable</translation>
+    </message>
+    <message>
+        <source>un élément &lt;%1&gt;, qui n’est pas du dessin</source>
+        <translation>an element &lt;%1&gt;, which is not drawing</translation>
+    </message>
+    <message>
+        <source>un échappement CSS (%1)</source>
+        <translation>a CSS escape (%1)</translation>
+    </message>
+    <message>
+        <source>%1 contient %2&#xa0;: un schéma ne contient que du dessin, sans script, attribut d’événement ni référence externe</source>
+        <translation>%1 holds %2: a diagram holds nothing but drawing, with no script, no event attribute and no external reference</translation>
     </message>
 </context>
 <context>

@@ -32,12 +32,15 @@ set_tests_properties(golden_corpus PROPERTIES TIMEOUT 300)
 # The sheet on a hostile machine: stopped by signals, a full disk (a small tmpfs of its own, in a
 # mount namespace) or a file-size limit, outputs linked to each other, no fonts, no display. Where
 # the file system has no unnamed temporary files, a library preloaded into the sheet makes them
-# fail, as on NFS, CIFS or FUSE.
+# fail, as on NFS, CIFS or FUSE; another makes the sheet send itself a signal at a chosen call.
 add_library(rivulon2_no_unnamed_tmpfile MODULE no_unnamed_tmpfile.cpp)
 target_compile_options(rivulon2_no_unnamed_tmpfile PRIVATE -U_FORTIFY_SOURCE)
 target_link_libraries(rivulon2_no_unnamed_tmpfile PRIVATE ${CMAKE_DL_LIBS})
+add_library(rivulon2_stop_at_call MODULE stop_at_call.cpp)
+target_link_libraries(rivulon2_stop_at_call PRIVATE ${CMAKE_DL_LIBS})
 rivulon2_add_test(tst_sheet_hostile SOURCES tst_sheet_hostile.cpp)
 target_compile_definitions(tst_sheet_hostile PRIVATE
     RIVULON2_SHEET="$<TARGET_FILE:rivulon2-sheet>"
-    RIVULON2_NO_UNNAMED_TMPFILE="$<TARGET_FILE:rivulon2_no_unnamed_tmpfile>")
-add_dependencies(tst_sheet_hostile rivulon2-sheet rivulon2_no_unnamed_tmpfile)
+    RIVULON2_NO_UNNAMED_TMPFILE="$<TARGET_FILE:rivulon2_no_unnamed_tmpfile>"
+    RIVULON2_STOP_AT_CALL="$<TARGET_FILE:rivulon2_stop_at_call>")
+add_dependencies(tst_sheet_hostile rivulon2-sheet rivulon2_no_unnamed_tmpfile rivulon2_stop_at_call)

@@ -243,13 +243,18 @@ private Q_SLOTS:
         QFETCH(QString, says);
         const TCodeReading reading = ReadQuestionCode(text);
         QVERIFY(!reading.origin);
-        QVERIFY2(reading.error.contains(says), qPrintable(reading.error));
-        // Whole characters only, and none that changes the direction of the words around it.
-        QVERIFY(reading.error.isValidUtf16());
-        for (const char32_t c : reading.error.toUcs4())
-            QVERIFY2(QChar::direction(c) != QChar::DirR && QChar::direction(c) != QChar::DirAL
-                    && QChar::category(c) != QChar::Other_Format && QChar::category(c) != QChar::Mark_NonSpacing,
-                qPrintable(reading.error));
+        // The window's message, and the sheet's line that quotes the code as typed too: whole
+        // characters only, and none that changes the direction of the words around it.
+        const SheetRun sheet = RunSheet({u"--code"_s, text});
+        QCOMPARE(sheet.status, 2);
+        for (const QString& message : {reading.error, sheet.err.trimmed()}) {
+            QVERIFY2(message.contains(says), qPrintable(message));
+            QVERIFY(message.isValidUtf16());
+            for (const char32_t c : message.toUcs4())
+                QVERIFY2(QChar::direction(c) != QChar::DirR && QChar::direction(c) != QChar::DirAL
+                        && QChar::category(c) != QChar::Other_Format && QChar::category(c) != QChar::Mark_NonSpacing,
+                    qPrintable(message));
+        }
     }
 
     // The window's own questions carry the code of the stream they come from; opening it shows
@@ -306,6 +311,24 @@ private Q_SLOTS:
         }
     }
 
+    // The example the box gives is a code the window opens, not one it refuses.
+    void exampleCodeOpens()
+    {
+        WindowFixture w;
+        TfRivulon2& f = w.f();
+        f.mExerciseCode.Click();  // cancelled: only the prompt is wanted
+        QCOMPARE(w.reports.prompts.size(), 1);
+        const QRegularExpressionMatch example
+            = QRegularExpression(u"par exemple ([2-9A-Z]{4}(?:-[2-9A-Z]{1,4})+)\\)"_s).match(w.reports.prompts[0]);
+        QVERIFY2(example.hasMatch(), qPrintable(w.reports.prompts[0]));
+        w.reports.inputs << example.captured(1);
+        f.mExerciseCode.Click();
+        QCOMPARE(w.reports.titles, QStringList());
+        QCOMPARE(w.reports.informations, QStringList());
+        QCOMPARE(f.Question().Code(), example.captured(1));
+        QCOMPARE(f.btQuestion.Caption(), u"Réponse"_s);
+    }
+
     // A code that does not read changes nothing, and says why.
     void invalidCodeChangesNothing()
     {
@@ -348,8 +371,8 @@ private Q_SLOTS:
         QTest::newRow("same exercise, waiting, cancelled") << 3 << true << false << withdrawn << 0 << 0;
         QTest::newRow("other exercise, agreed") << 5 << false << true << reset << 1 << 1;
         QTest::newRow("other exercise, cancelled") << 5 << false << false << reset << 0 << 0;
-        QTest::newRow("other exercise, waiting, agreed")
-            << 5 << true << true << QString(reset).replace(u"2\u00A0q"_s, u"3\u00A0q"_s) << 1 << 1;
+        // The score told is the grid's: the question waiting is not in it.
+        QTest::newRow("other exercise, waiting, agreed") << 5 << true << true << reset << 1 << 1;
     }
     void scoreChangesOnlyOnceAgreed()
     {
@@ -465,7 +488,8 @@ private Q_SLOTS:
             set.Action(f.mExerciseCode)->trigger();
         };
         open(false);
-        QVERIFY2(told.contains(u"remet le score à zéro (jusqu’ici\u00A0: 2\u00A0questions, 1\u00A0juste)"_s),
+        // As the grid shows it: one question graded, right; the one waiting is not counted.
+        QVERIFY2(told.contains(u"remet le score à zéro (jusqu’ici\u00A0: 1\u00A0question, 1\u00A0juste)"_s),
             qPrintable(told));
         QCOMPARE(accept, u"Ouvrir la question"_s);
         QCOMPARE(f.iExercise, 3);

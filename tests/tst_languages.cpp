@@ -7,8 +7,11 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
 
@@ -29,6 +32,16 @@ QProcessEnvironment Locale(const QString& lcAll, const QString& lang, const QStr
         if (!value.isEmpty())
             env.insert(QString::fromLatin1(variable), value);
     return env;
+}
+
+// The fields a question shows (the hidden ones keep what an earlier question of a batch left).
+QJsonArray Shown(const QJsonObject& line)
+{
+    QJsonArray shown;
+    for (const QJsonValue& slot : line[u"slots"_s].toArray())
+        if (slot[u"editVisible"_s].toBool())
+            shown << slot;
+    return shown;
 }
 
 // The first line a program prints for --help.
@@ -142,6 +155,77 @@ private Q_SLOTS:
         }
         QVERIFY(!ts.hasError());
         QVERIFY(messages > 0);
+    }
+
+    // A question's code draws the same question in either language: the same numbers, the same
+    // fields asked, only the words change; and the English code, read back, gives it again.
+    void sameQuestionsInEitherLanguage()
+    {
+        const QStringList arguments{u"--seed"_s, u"31"_s, u"--count"_s, u"3"_s, u"--gravity"_s, u"9.81"_s};
+        const QProcessEnvironment french = Locale(QString(), u"fr_FR.UTF-8"_s, QString());
+        const SheetRun fr = RunSheet(arguments + QStringList{u"--lang"_s, u"fr"_s}, QString(), french);
+        const SheetRun en = RunSheet(arguments + QStringList{u"--lang"_s, u"en"_s}, QString(), french);
+        QCOMPARE(fr.status, 0);
+        QCOMPARE(en.status, 0);
+        const QList<QJsonObject> a = JsonLines(fr.out), b = JsonLines(en.out);
+        QVERIFY(!a.isEmpty());
+        QCOMPARE(a.size(), b.size());
+        // What a language may change: the texts and the numbers as written.
+        const auto numbers = [](QJsonObject line) {
+            for (const char* text : {"statement", "solution", "mistakes"})
+                line.remove(QLatin1StringView(text));
+            QJsonObject fluid = line[u"fluid"_s].toObject();
+            fluid.remove(u"name"_s);
+            line[u"fluid"_s] = fluid;
+            QJsonArray slots;
+            for (const QJsonValue& value : line[u"slots"_s].toArray()) {
+                QJsonObject slot = value.toObject();
+                for (const char* text : {"caption", "text"})
+                    slot.remove(QLatin1StringView(text));
+                slots << slot;
+            }
+            line[u"slots"_s] = slots;
+            return line;
+        };
+        for (qsizetype i = 0; i < a.size(); ++i) {
+            const QString code = a[i][u"code"_s].toString();
+            QCOMPARE(numbers(b[i]), numbers(a[i]));
+            QVERIFY2(a[i][u"statement"_s] != b[i][u"statement"_s], qPrintable(code));
+            const SheetRun again = RunSheet({u"--code"_s, code, u"--lang"_s, u"en"_s}, QString(), french);
+            QCOMPARE(again.status, 0);
+            const QList<QJsonObject> one = JsonLines(again.out);
+            QCOMPARE(one.size(), 1);
+            QCOMPARE(one[0][u"statement"_s], b[i][u"statement"_s]);
+            QCOMPARE(Shown(one[0]), Shown(b[i]));
+        }
+    }
+
+    // The AMC project prints AMC's own words (the copy's heading, "Mark", the boxes' legends) in
+    // the sheet's language: its package's French option, and none for English, its default.
+    void amcLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("package");
+        QTest::addColumn<QString>("readme");
+        QTest::newRow("French") << u"fr"_s << u"\\usepackage[francais,noshuffle,noshufflegroups]{automultiplechoice}"_s
+                                << u"Projet Auto Multiple Choice"_s;
+        QTest::newRow("English") << u"en"_s << u"\\usepackage[noshuffle,noshufflegroups]{automultiplechoice}"_s
+                                 << u"Auto Multiple Choice project"_s;
+    }
+    void amcLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, package);
+        QFETCH(QString, readme);
+        QTemporaryDir folder;
+        const SheetRun run = RunSheet({u"--lang"_s, language, u"--count"_s, u"1"_s, u"--exercises"_s, u"2"_s,
+                                          u"--format"_s, u"amc"_s, u"-o"_s, u"amc"_s},
+            folder.path());
+        QCOMPARE(run.status, 0);
+        QFile subject(folder.filePath(u"amc/sujet.tex"_s)), guide(folder.filePath(u"amc/README.txt"_s));
+        QVERIFY(subject.open(QIODevice::ReadOnly) && guide.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(subject.readAll()).contains(package));
+        QVERIFY(QString::fromUtf8(guide.readLine()).startsWith(readme));
     }
 
     // In the programs' own process: each text is looked up in the language set last.

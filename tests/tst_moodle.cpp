@@ -238,6 +238,27 @@ int SignificantDigits(QString text)
 
 }  // namespace
 
+// The quiz's own words around the values, in each language of the sheet.
+struct QuizWords {
+    QString name;       // the question's name: %1 the exercise, %2 the code, %3 the copy
+    QString code;       // before the question's code
+    QString constants;  // the constants' paragraph, %1 g
+    QString comma;      // in the note on the comma, shown when the sheet writes a comma
+    QString colon;      // between a caption and its value
+    QString minutes;    // after the caption of a time typed in minutes
+};
+
+QuizWords Words(const QString& language)
+{
+    if (language == u"en")
+        return {u"Exercise %1 — %2 (version %3,"_s, u"Question code: "_s,
+            u"<p>Take g = %1 m/s² and Patm = 1 bar = 10⁵ Pa.</p>"_s,
+            u"the comma is read as one only when Moodle is shown to you in French"_s, u": "_s, u" (in minutes): "_s};
+    return {u"Exercice %1 — %2 (version %3,"_s, u"Code de la question\u00A0: "_s,
+        u"<p>On prendra g = %1 m/s² et Patm = 1 bar = 10⁵ Pa.</p>"_s,
+        u"la virgule ne l’est que si Moodle vous est présenté en français"_s, u" : "_s, u" (en minutes) : "_s};
+}
+
 class TestMoodle : public QObject {
     Q_OBJECT
 
@@ -248,23 +269,34 @@ private Q_SLOTS:
         QTest::addColumn<uint>("seed");
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<bool>("allKinds");  // the seed gives fields of 0 to 5 decimals and times
+        QTest::addColumn<QString>("language");
         QTest::newRow("all seven, comma")
-            << 6u << QStringList{u"--count"_s, u"8"_s, u"--decimal-separator"_s, u","_s} << true;
+            << 6u << QStringList{u"--count"_s, u"8"_s, u"--decimal-separator"_s, u","_s} << true << u"fr"_s;
+        // The same quiz in English: the same questions and answers, the English words around them.
+        QTest::newRow("all seven, English, comma")
+            << 6u << QStringList{u"--count"_s, u"8"_s, u"--decimal-separator"_s, u","_s, u"--lang"_s, u"en"_s} << true
+            << u"en"_s;
+        QTest::newRow("English, point") << 4294967295u
+                                        << QStringList{u"--copies"_s, u"2"_s, u"--count"_s, u"3"_s, u"--lang"_s,
+                                               u"en"_s, u"--decimal-separator"_s, u"."_s}
+                                        << false << u"en"_s;
         QTest::newRow("copies, point, g 10, repeats")
             << 4294967295u
             << QStringList{u"--copies"_s, u"2"_s, u"--count"_s, u"3"_s, u"--gravity"_s, u"10"_s, u"--exercises"_s,
                    u"2,4,2"_s, u"--decimal-separator"_s, u"."_s}
-            << false;
+            << false << u"fr"_s;
         QTest::newRow("random seed") << QRandomGenerator::global()->generate()
                                      << QStringList{u"--count"_s, u"4"_s, u"--gravity"_s, u"9.81"_s,
                                             u"--decimal-separator"_s, u","_s}
-                                     << false;
+                                     << false << u"fr"_s;
     }
     void quizMatchesTheJsonl()
     {
         QFETCH(uint, seed);
         QFETCH(QStringList, options);
         QFETCH(bool, allKinds);
+        QFETCH(QString, language);
+        const QuizWords words = Words(language);
         const QString replay = u"seed %1"_s.arg(seed);
         const QStringList arguments = QStringList{u"--seed"_s, QString::number(seed)} + options;
         int status = 0;
@@ -291,17 +323,14 @@ private Q_SLOTS:
             const QString where = replay + u", question "_s + QString::number(i + 1) + u": "_s;
             QCOMPARE(q.type, u"cloze"_s);
             const QString code = line[u"code"].toString();
-            QVERIFY2(q.name.startsWith(
-                         u"Exercice %1 — %2 (version %3,"_s.arg(exercise).arg(code).arg(line[u"copy"].toInt())),
+            QVERIFY2(q.name.startsWith(words.name.arg(exercise).arg(code).arg(line[u"copy"].toInt())),
                 qPrintable(where + q.name));
-            QVERIFY2(q.text.contains(u"Code de la question\u00A0: "_s + code), qPrintable(where));
+            QVERIFY2(q.text.contains(words.code + code), qPrintable(where));
             const double g = line[u"gravity"].toDouble();
             const QString gravity = QString::number(g, 'f', 2).replace(u'.', separator);
             // The constants the values take: g and the atmosphere's pressure, 1 bar = 10⁵ Pa.
-            QVERIFY2(q.text.contains(u"<p>On prendra g = "_s + gravity + u" m/s² et Patm = 1 bar = 10⁵ Pa.</p>"_s),
-                qPrintable(where));
-            QCOMPARE(q.text.contains(u"la virgule ne l’est que si Moodle vous est présenté en français"_s),
-                separator == u',');
+            QVERIFY2(q.text.contains(words.constants.arg(gravity)), qPrintable(where));
+            QCOMPARE(q.text.contains(words.comma), separator == u',');
             names.insert(q.name);
             QVERIFY2(q.text.startsWith(u"<p>"_s + Esc(line[u"statement"].toString()) + u"</p>"_s),
                 qPrintable(where + q.text.left(200)));
@@ -317,7 +346,8 @@ private Q_SLOTS:
                 const QString text = slot[u"text"].toString();
                 if (slot[u"given"].toBool()) {
                     // Given values, negative levels among them, as the window shows them.
-                    const QString given = caption + u" : "_s + text + (unit.isEmpty() ? QString() : u' ' + Esc(unit));
+                    const QString given
+                        = caption + words.colon + text + (unit.isEmpty() ? QString() : u' ' + Esc(unit));
                     QVERIFY2(q.text.contains(given), qPrintable(where + given));
                     continue;
                 }
@@ -327,8 +357,8 @@ private Q_SLOTS:
                     const double time = slot[u"value"].toDouble();
                     const double hours = std::trunc(time);
                     const int minutes = int(hours) * 60 + int(std::lround((time - hours) * 100));
-                    answer = caption
-                        + u" (en minutes) : {1:NUMERICAL:=%1:0#%1 min (%2)} min"_s.arg(minutes).arg(FormatTime(time));
+                    answer = caption + words.minutes
+                        + u"{1:NUMERICAL:=%1:0#%1 min (%2)} min"_s.arg(minutes).arg(FormatTime(time));
                     ++times;
                 } else {
                     const int decimals = text.contains(separator) ? int(text.section(separator, 1).size()) : 0;
@@ -337,7 +367,7 @@ private Q_SLOTS:
                     value.replace(separator, u'.');
                     const QList<MoodleAnswer> right = NumericalAnswers(slot[u"value"].toDouble());
                     QCOMPARE(right.first().value, value);
-                    answer = caption + u" : {1:NUMERICAL:"_s;
+                    answer = caption + words.colon + u"{1:NUMERICAL:"_s;
                     for (qsizetype r = 0; r < right.size(); ++r)
                         answer += (r == 0 ? u"="_s : u"~="_s) + right[r].value + u':' + right[r].tolerance;
                     answer += u'}' + (unit.isEmpty() ? QString() : u' ' + Esc(unit));
@@ -551,6 +581,7 @@ private Q_SLOTS:
             u"30"_s, u"--exercises"_s, u"1,4,6,7"_s, u"--gravity"_s, u"9.81"_s};
         QTest::newRow("point, g 10") << QStringList{
             u"--seed"_s, u"4242"_s, u"--count"_s, u"25"_s, u"--gravity"_s, u"10"_s, u"--decimal-separator"_s, u"."_s};
+        QTest::newRow("English") << QStringList{u"--seed"_s, u"515"_s, u"--count"_s, u"8"_s, u"--lang"_s, u"en"_s};
     }
     void platformGradesLikeTheWindow()
     {

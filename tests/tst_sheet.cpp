@@ -1296,6 +1296,17 @@ private Q_SLOTS:
                                           << u"html"_s << active + u"un élément <foreignObject>"_s;
         QTest::newRow("a style sheet instruction") << u"source"_s << QByteArray("<?xml-stylesheet href=\"s.css\"?>")
                                                    << u"html"_s << active + u"une instruction <?xml-stylesheet…?>"_s;
+        // Elements a browser takes for the page's own, and fetches from where they say.
+        QTest::newRow("an HTML picture") << u"source"_s << QByteArray("<img src=\"http://example.org/a.png\"/>")
+                                         << u"html"_s << active + u"un élément <img>, qui n’est pas du dessin"_s;
+        QTest::newRow("a video's poster") << u"source"_s << QByteArray("<video poster=\"http://example.org/a.png\"/>")
+                                          << u"pdf"_s << active + u"un élément <video>, qui n’est pas du dessin"_s;
+        QTest::newRow("an address spelt with CSS escapes")
+            << u"source"_s << QByteArray("<rect width=\"1\" height=\"1\" style=\"fill: u\\72l(http://example.org/)\"/>")
+            << u"html"_s << active + u"un échappement CSS (style)"_s;
+        QTest::newRow("a picture from elsewhere in a style")
+            << u"source"_s << QByteArray("<style>rect { fill: image-set(\"http://example.org/a.png\" 1x); }</style>")
+            << u"html"_s << active + u"une référence externe dans <style>"_s;
     }
     void vectorSourcesReadWithCare()
     {
@@ -1329,7 +1340,7 @@ private Q_SLOTS:
         QCOMPARE(run.err.trimmed(),
             u"rivulon2-sheet: "_s + message
                 + (how == u"source"
-                        ? u" : un schéma ne doit contenir ni script, ni attribut d’événement, ni référence externe"_s
+                        ? u"\u00a0: un schéma ne contient que du dessin, sans script, attribut d’événement ni référence externe"_s
                         : QString()));
         QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
     }

@@ -13,12 +13,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -108,6 +110,17 @@ bool OwnMounts()
 {
     static const bool available = QProcess::execute(u"unshare"_s, {u"-Urm"_s, u"true"_s}) == 0;
     return available;
+}
+
+// Runs `script` by sh in a mount namespace of its own, its arguments after it ($0 the first),
+// and gives its status: 77 where no namespace or mount can be made here.
+int InOwnMounts(const QString& script, const QStringList& arguments)
+{
+    if (!OwnMounts())
+        return 77;
+    QProcess sh;
+    sh.start(u"unshare"_s, QStringList{u"-Urm"_s, u"sh"_s, u"-c"_s, script} + arguments);
+    return sh.waitForFinished(120000) && sh.exitStatus() == QProcess::NormalExit ? sh.exitCode() : -1;
 }
 
 }  // namespace
@@ -289,6 +302,7 @@ shift 2; "$@" > "%2/out" 2> "%2/err"; echo $? > "%2/status"; cat "$0/%3" > "%2/k
         QTest::newRow("linked folder") << u"linked folder"_s << true;
         QTest::newRow("linked folder, a file still to be made") << u"linked folder"_s << false;
         QTest::newRow("hard link") << u"hard link"_s << true;
+        QTest::newRow("folder mounted twice, a file still to be made") << u"bind mount"_s << false;
         QTest::newRow("standard output sent to the key file") << u"standard output"_s << true;
     }
     void twoOutputsAreNeverOneFile()
@@ -309,6 +323,25 @@ shift 2; "$@" > "%2/out" 2> "%2/err"; echo $? > "%2/status"; cat "$0/%3" > "%2/k
             keys = folder.filePath(u"alias/copies.html"_s);
         }
         const QStringList before = Entries(folder.path());
+
+        if (how == u"bind mount") {
+            // The folder seen at a second place: two real paths, one folder.
+            QVERIFY(QDir(folder.path()).mkdir(u"twice"_s));
+            QTemporaryDir report;
+            const QString script = uR"(mount --bind "$0" "$0/twice" || exit 77
+"$1" --format html -o "$0/copies.html" --key-output "$0/twice/copies.html" 2> "$2/err"; echo $? > "$2/status")"_s;
+            const int status = InOwnMounts(script, {folder.path(), QStringLiteral(RIVULON2_SHEET), report.path()});
+            if (status == 77)
+                QSKIP("no mount namespace of our own here (unshare -Urm)");
+            QCOMPARE(status, 0);
+            const QString err = QString::fromUtf8(Read(report.filePath(u"err"_s)));
+            QCOMPARE(Read(report.filePath(u"status"_s)).trimmed(), QByteArray("1"));
+            QVERIFY2(err.startsWith(u"rivulon2-sheet: refuse d’écrire les corrigés dans "_s
+                         + folder.filePath(u"twice/copies.html"_s)),
+                qPrintable(err));
+            QCOMPARE(Entries(folder.path()), QStringList{u"twice"_s});
+            return;
+        }
 
         QProcess process;
         process.setWorkingDirectory(folder.path());
@@ -364,6 +397,179 @@ shift 2; "$@" > "%2/out" 2> "%2/err"; echo $? > "%2/status"; cat "$0/%3" > "%2/k
         QVERIFY2(
             run.err.startsWith(u"rivulon2-sheet: aucune police de caractères n’est disponible"_s), qPrintable(run.err));
         QCOMPARE(Entries(folder.filePath(u"out"_s)), QStringList());
+    }
+
+    // A file made read-only is not replaced, though its folder would let a new file take its name:
+    // refused as writing into it is.
+    void readOnlyTargetKept()
+    {
+        QTemporaryDir folder;
+        const QString target = folder.filePath(u"sheet.jsonl"_s);
+        QVERIFY(Write(target, Previous));
+        // Run as another user where the tests run as root, whom no permission stops.
+        const bool root = geteuid() == 0;
+        QVERIFY(QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7777)));
+        if (root)
+            QCOMPARE(::chown(QFile::encodeName(target).constData(), 65534, 65534), 0);
+        QVERIFY(
+            QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        QProcess process;
+        process.setChildProcessModifier([root] {
+            if (root && (setgid(65534) != 0 || setuid(65534) != 0))
+                _exit(99);
+        });
+        process.start(QStringLiteral(RIVULON2_SHEET), {u"--count"_s, u"1"_s, u"-o"_s, target});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 1);
+        QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
+            u"rivulon2-sheet: impossible d’écrire "_s + target + u" : Permission non accordée\n"_s);
+        QCOMPARE(Read(target), Previous);
+        QCOMPARE(Entries(folder.path()), QStringList{u"sheet.jsonl"_s});
+    }
+
+    // A ".." after a symbolic link goes where the system takes it, up from the link's folder, for
+    // a file as for a project, and the message names that path, not the one cleaned of "..".
+    void dotDotAfterALink()
+    {
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkpath(u"real/sub"_s));
+        QVERIFY(QFile::link(folder.filePath(u"real/sub"_s), folder.filePath(u"link"_s)));
+        const SheetRun project
+            = RunSheet({u"--count"_s, u"1"_s, u"--format"_s, u"amc"_s, u"-o"_s, u"link/../project"_s}, folder.path());
+        QVERIFY2(project.status == 0, qPrintable(project.err));
+        QVERIFY(QFileInfo(folder.filePath(u"real/project/sujet.tex"_s)).isFile());
+        const SheetRun missing
+            = RunSheet({u"--count"_s, u"1"_s, u"-o"_s, u"link/../missing/sheet.jsonl"_s}, folder.path());
+        QCOMPARE(missing.status, 1);
+        QCOMPARE(missing.err,
+            u"rivulon2-sheet: impossible d’écrire "_s + folder.filePath(u"link/../missing/sheet.jsonl"_s)
+                + u" : Aucun fichier ou dossier de ce type\n"_s);
+        QCOMPARE(Entries(folder.path()), (QStringList{u"link"_s, u"real"_s}));
+    }
+
+    // A loop of symbolic links is refused as the system refuses to open it, for the copies' file as
+    // for the key file, and neither link is replaced by a file of the sheet's own.
+    void loopOfLinksRefused_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("copies") << QStringList{u"-o"_s, u"loop"_s};
+        QTest::newRow("key file") << QStringList{
+            u"--format"_s, u"html"_s, u"-o"_s, u"sheet.html"_s, u"--key-output"_s, u"loop"_s};
+    }
+    void loopOfLinksRefused()
+    {
+        QFETCH(QStringList, arguments);
+        QTemporaryDir folder;
+        QVERIFY(QFile::link(u"back"_s, folder.filePath(u"loop"_s)));
+        QVERIFY(QFile::link(u"loop"_s, folder.filePath(u"back"_s)));
+        const SheetRun run = RunSheet(QStringList{u"--count"_s, u"1"_s} + arguments, folder.path());
+        QCOMPARE(run.status, 1);
+        QCOMPARE(run.err,
+            u"rivulon2-sheet: impossible d’écrire "_s + folder.filePath(u"loop"_s)
+                + u" : Trop de niveaux de liens symboliques\n"_s);
+        QCOMPARE(Entries(folder.path()), (QStringList{u"back"_s, u"loop"_s}));
+        QCOMPARE(QFileInfo(folder.filePath(u"loop"_s)).symLinkTarget(), folder.filePath(u"back"_s));
+        QCOMPARE(QFileInfo(folder.filePath(u"back"_s)).symLinkTarget(), folder.filePath(u"loop"_s));
+    }
+
+    // A name of the command's own standard output is that open file, written where the caller's
+    // ">>" appends: the file it leads to is not replaced by a new one holding the sheet alone.
+    void namesOfStandardOutput_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("/dev/stdout") << u"/dev/stdout"_s;
+        QTest::newRow("/dev/fd/1") << u"/dev/fd/1"_s;
+        QTest::newRow("/proc/self/fd/1") << u"/proc/self/fd/1"_s;
+        QTest::newRow("a link to /dev/stdout") << u"out"_s;
+    }
+    void namesOfStandardOutput()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir folder;
+        const QString log = folder.filePath(u"log.jsonl"_s);
+        QVERIFY(Write(log, Previous));
+        QVERIFY(QFile::link(u"/dev/stdout"_s, folder.filePath(u"out"_s)));
+        struct stat before { };
+        QCOMPARE(stat(QFile::encodeName(log).constData(), &before), 0);
+        QProcess process;
+        process.setWorkingDirectory(folder.path());
+        process.setStandardOutputFile(log, QIODevice::Append);
+        process.start(QStringLiteral(RIVULON2_SHEET), {u"--seed"_s, u"3"_s, u"--count"_s, u"1"_s, u"-o"_s, name});
+        QVERIFY(process.waitForFinished(60000));
+        QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
+        const QByteArray written = Read(log);
+        QVERIFY2(written.startsWith(Previous + "{\"copy\": 1,"), written.left(200).constData());
+        QCOMPARE(written.count('\n'), 8);  // the line before, then one question of each exercise
+        struct stat after { };
+        QCOMPARE(stat(QFile::encodeName(log).constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(Entries(folder.path()), (QStringList{u"log.jsonl"_s, u"out"_s}));
+    }
+
+    // Beside a target, only the command's own leftovers go: a file or a folder by that name that
+    // another user owns, that has a second name, or that holds what a project never does, stays.
+    void othersFilesNeverRemoved()
+    {
+        QTemporaryDir folder;
+        const QString mark = u".rivulon2-partiel-99999999"_s;  // beyond any process number: none alive
+        const QDir here(folder.path());
+        // What is the command's own leftover, and goes.
+        QVERIFY(Write(folder.filePath(u"sheet.jsonl"_s + mark), "left by a killed run\n"));
+        QVERIFY(here.mkpath(u"project"_s + mark + u"/copies"_s));
+        QVERIFY(Write(folder.filePath(u"project"_s + mark + u"/sujet.tex"_s), "%\n"));
+        // What is not, and stays.
+        QVERIFY(Write(folder.filePath(u"notes.txt"_s), "my notes\n"));
+        QCOMPARE(::link(QFile::encodeName(folder.filePath(u"notes.txt"_s)).constData(),
+                     QFile::encodeName(folder.filePath(u"notes.jsonl"_s + mark)).constData()),
+            0);
+        QVERIFY(Write(folder.filePath(u"exam.jsonl.partiel-2024"_s), "an exam\n"));
+        QVERIFY(here.mkpath(u"thesis"_s + mark + u"/copies"_s));
+        QVERIFY(Write(folder.filePath(u"thesis"_s + mark + u"/chapter.tex"_s), "my thesis\n"));
+        const bool root = geteuid() == 0;
+        if (root) {
+            QVERIFY(Write(folder.filePath(u"theirs.jsonl"_s + mark), "another user's\n"));
+            QCOMPARE(
+                ::chown(QFile::encodeName(folder.filePath(u"theirs.jsonl"_s + mark)).constData(), 65534, 65534), 0);
+        }
+        const QStringList kept = Entries(folder.path()).filter(QRegularExpression(u"^(?!sheet|project)"_s));
+
+        for (const char* target : {"sheet.jsonl", "project", "notes.jsonl", "exam.jsonl", "thesis", "theirs.jsonl"}) {
+            const QString format = QString::fromLatin1(target).contains(u'.') ? u"jsonl"_s : u"amc"_s;
+            QDir(folder.filePath(QString::fromLatin1(target))).removeRecursively();
+            QFile::remove(folder.filePath(QString::fromLatin1(target)));
+            const SheetRun run = RunSheet(
+                {u"--count"_s, u"1"_s, u"--format"_s, format, u"-o"_s, QString::fromLatin1(target)}, folder.path());
+            QVERIFY2(run.status == 0, qPrintable(run.err));
+        }
+        QStringList expected = kept;
+        for (const char* made : {"sheet.jsonl", "project", "notes.jsonl", "exam.jsonl", "thesis"})
+            expected << QString::fromLatin1(made);
+        if (root)
+            expected << u"theirs.jsonl"_s;
+        expected.sort();
+        QCOMPARE(Entries(folder.path()), expected);
+        QCOMPARE(Read(folder.filePath(u"thesis"_s + mark + u"/chapter.tex"_s)), QByteArray("my thesis\n"));
+        QCOMPARE(Read(folder.filePath(u"notes.txt"_s)), QByteArray("my notes\n"));
+    }
+
+    // A project's folders cannot be made (no room left for one more file): the line says why.
+    void projectFoldersRefused()
+    {
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkdir(u"disk"_s));
+        // Room for the disk's root and the project's work folder, and no more.
+        const QString script = uR"(mount -t tmpfs -o size=1m,nr_inodes=2 tmpfs "$0" || exit 77
+"$1" --format amc -o "$0/project" 2> "$2/err"; echo $? > "$2/status"; ls -A "$0" > "$2/entries")"_s;
+        const int status
+            = InOwnMounts(script, {folder.filePath(u"disk"_s), QStringLiteral(RIVULON2_SHEET), folder.path()});
+        if (status == 77)
+            QSKIP("no tmpfs of our own here");
+        QCOMPARE(status, 0);
+        QCOMPARE(Read(folder.filePath(u"status"_s)).trimmed(), QByteArray("1"));
+        QCOMPARE(QString::fromUtf8(Read(folder.filePath(u"err"_s))),
+            u"rivulon2-sheet: impossible d’écrire "_s + folder.filePath(u"disk/project"_s)
+                + u" : impossible de créer le dossier copies\u00a0: Aucun espace disponible sur le périphérique\n"_s);
+        QCOMPARE(Read(folder.filePath(u"entries"_s)), QByteArray());
     }
 
     // As a batch job: a hang-up the caller ignores (nohup) does not stop the sheet, and no display,
@@ -474,7 +680,7 @@ shift 2; "$@" > "%2/out" 2> "%2/err"; echo $? > "%2/status"; cat "$0/%3" > "%2/k
             {u"--seed"_s, u"2"_s, u"--copies"_s, u"400"_s, u"--count"_s, amc ? u"6"_s : u"1000"_s, u"--format"_s,
                 format, u"-o"_s, target});
         QVERIFY(sheet.waitForStarted());
-        const QString work = target + u".partiel-"_s + QString::number(sheet.processId());
+        const QString work = target + u".rivulon2-partiel-"_s + QString::number(sheet.processId());
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (!QFileInfo::exists(folder.filePath(work)) && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -490,35 +696,50 @@ shift 2; "$@" > "%2/out" 2> "%2/err"; echo $? > "%2/status"; cat "$0/%3" > "%2/k
     }
 
     // Stopped while its project is being finished, the sheet says what happened: the project is
-    // made (status 0) or the folder stays as it was (the signal's status, and it says so); never a
-    // project made and reported as left, nor a half one.
+    // made (status 0, nothing said) or the folder stays as it was (the signal's status, and it says
+    // so); never a project made and reported as left, nor a half one. The signal is sent by the
+    // sheet itself at the named call, through a preloaded library, so each moment is met every time.
+    void stoppedProjectToldTruly_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("name");  // the start of the name the call makes
+        QTest::addColumn<QString>("when");
+        QTest::addColumn<bool>("made");
+        QTest::newRow("work folder made") << u"mkdir"_s << u"project.rivulon2-partiel-"_s << u"after"_s << false;
+        QTest::newRow("a file of the project finished") << u"rename"_s << u"sujet.tex"_s << u"after"_s << false;
+        QTest::newRow("project about to take its name") << u"rename"_s << u"project"_s << u"before"_s << true;
+        QTest::newRow("project just named") << u"rename"_s << u"project"_s << u"after"_s << true;
+    }
     void stoppedProjectToldTruly()
     {
-        for (int delay = 0; delay <= 240; delay += 20) {
-            QTemporaryDir folder;
-            const QString target = folder.filePath(u"project"_s);
-            QProcess sheet;
-            sheet.start(QStringLiteral(RIVULON2_SHEET),
-                {u"--seed"_s, u"6"_s, u"--copies"_s, u"30"_s, u"--format"_s, u"amc"_s, u"-o"_s, target});
-            QVERIFY(sheet.waitForStarted());
-            std::this_thread::sleep_for(std::chrono::milliseconds(delay));
-            ::kill(pid_t(sheet.processId()), SIGTERM);
-            QVERIFY(sheet.waitForFinished(60000));
-            const QString err = QString::fromUtf8(sheet.readAllStandardError());
-            const QString at = u"after %1 ms: %2"_s.arg(delay).arg(err);
-            if (sheet.exitStatus() == QProcess::CrashExit) {
-                // Stopped before it had started: nothing made.
-                QVERIFY2(!QFileInfo::exists(target), qPrintable(at));
-            } else if (sheet.exitCode() == 0) {
-                QVERIFY2(err.isEmpty(), qPrintable(at));
-                QVERIFY2(QFileInfo::exists(target + u"/sujet.tex"_s) && QFileInfo::exists(target + u"/README.txt"_s),
-                    qPrintable(at));
-            } else {
-                QCOMPARE(sheet.exitCode(), 128 + SIGTERM);
-                QCOMPARE(err, u"rivulon2-sheet: interrompu ; "_s + target + u" est resté tel quel\n"_s);
-                QVERIFY2(!QFileInfo::exists(target), qPrintable(at));
-            }
-            QCOMPARE(Entries(folder.path()), QFileInfo::exists(target) ? QStringList{u"project"_s} : QStringList());
+        QFETCH(QString, call);
+        QFETCH(QString, name);
+        QFETCH(QString, when);
+        QFETCH(bool, made);
+        QTemporaryDir folder;
+        const QString target = folder.filePath(u"project"_s);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"LD_PRELOAD"_s, QStringLiteral(RIVULON2_STOP_AT_CALL));
+        environment.insert(u"ASAN_OPTIONS"_s, environment.value(u"ASAN_OPTIONS"_s) + u":verify_asan_link_order=0"_s);
+        environment.insert(u"RIVULON2_STOP_CALL"_s, call);
+        environment.insert(u"RIVULON2_STOP_NAME"_s, name);
+        environment.insert(u"RIVULON2_STOP_WHEN"_s, when);
+        QProcess sheet;
+        sheet.setProcessEnvironment(environment);
+        sheet.start(QStringLiteral(RIVULON2_SHEET),
+            {u"--seed"_s, u"6"_s, u"--copies"_s, u"3"_s, u"--format"_s, u"amc"_s, u"-o"_s, target});
+        QVERIFY(sheet.waitForFinished(60000));
+        const QString err = QString::fromUtf8(sheet.readAllStandardError());
+        QCOMPARE(sheet.exitStatus(), QProcess::NormalExit);
+        if (made) {
+            QCOMPARE(err, QString());
+            QCOMPARE(sheet.exitCode(), 0);
+            QVERIFY(QFileInfo::exists(target + u"/sujet.tex"_s) && QFileInfo::exists(target + u"/README.txt"_s));
+            QCOMPARE(Entries(folder.path()), QStringList{u"project"_s});
+        } else {
+            QCOMPARE(err, u"rivulon2-sheet: interrompu ; "_s + target + u" est resté tel quel\n"_s);
+            QCOMPARE(sheet.exitCode(), 128 + SIGTERM);
+            QCOMPARE(Entries(folder.path()), QStringList());
         }
     }
 };

@@ -4,8 +4,11 @@
 // of both sizes, and the same bytes for the same date.
 #include "tests/support/sheet_run.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -133,6 +136,41 @@ private Q_SLOTS:
         QVERIFY(!files[0].isEmpty());
         QCOMPARE(files[0], files[1]);
         QVERIFY(files[0].contains("/CreationDate (D:20231114221320Z)"));
+    }
+
+    // An AMC project's pictures are PDFs too: with SOURCE_DATE_EPOCH set, two projects made from
+    // the same options are the same files, the pictures dated from it.
+    void amcProjectSameBytesForTheSameDate()
+    {
+        QTemporaryDir folder;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"SOURCE_DATE_EPOCH"_s, u"1700000000"_s);
+        environment.insert(u"TZ"_s, u"UTC"_s);
+        QMap<QString, QByteArray> projects[2];
+        for (int i = 0; i < 2; ++i) {
+            const QString project = folder.filePath(u"%1/project"_s.arg(i));
+            QVERIFY(QDir().mkpath(QFileInfo(project).path()));
+            const SheetRun run
+                = RunSheet({u"--seed"_s, u"8"_s, u"--exercises"_s, u"3,5"_s, u"--format"_s, u"amc"_s, u"-o"_s, project},
+                    QString(), environment);
+            QVERIFY2(run.status == 0, qPrintable(run.err));
+            QDirIterator files(project, QDir::Files, QDirIterator::Subdirectories);
+            while (files.hasNext()) {
+                QFile file(files.next());
+                QVERIFY(file.open(QIODevice::ReadOnly));
+                projects[i].insert(file.fileName().mid(project.size()), file.readAll());
+            }
+        }
+        QCOMPARE(projects[0].keys(), projects[1].keys());
+        int pictures = 0;
+        for (auto file = projects[0].cbegin(); file != projects[0].cend(); ++file) {
+            QVERIFY2(file.value() == projects[1].value(file.key()), qPrintable(file.key()));
+            if (file.key().endsWith(u".pdf"_s)) {
+                QVERIFY2(file.value().contains("/CreationDate (D:20231114221320Z)"), qPrintable(file.key()));
+                ++pictures;
+            }
+        }
+        QVERIFY(pictures > 0);
     }
 };
 

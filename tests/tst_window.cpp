@@ -4,6 +4,7 @@
 #include "exercises/display.h"
 #include "exercises/mistakes.h"
 #include "exercises/table.h"
+#include "platform/translation.h"
 #include "tests/support/shown_window.h"
 #include "ui/diagnosis.h"
 #include "ui/qt/explanation.h"
@@ -245,6 +246,40 @@ private Q_SLOTS:
         });
         g.trigger(g.f().mExerciseCode);
         QVERIFY2(buttons.contains(u"Annuler"_s), qPrintable(buttons.join(u", "_s)));
+    }
+
+    // Under a British locale, the window speaks English and writes its numbers with a decimal
+    // point, as the program sets itself up. (CTest runs this case with LANG=en_GB.UTF-8 as
+    // tst_window_english.)
+    void windowInTheUsersLanguage()
+    {
+        if (QLocale::system().language() != QLocale::English)
+            QSKIP("the user's language is not English here");
+        const QStringList folders = TranslationFolders({QStringLiteral(RIVULON2_DATA_DIR "/translations")});
+        QCOMPARE(LocaleLanguage(folders), u"en"_s);
+        QVERIFY(SetLanguage(u"en"_s, folders));
+        Gui g;
+        InitFormatSettings();  // over the fixture's French separators, as the program starts
+        QMainWindow* window = g.set.Window();
+        QCOMPARE(window->windowTitle(), u"Fluid dynamics"_s);
+        QCOMPARE(window->menuBar()->actions().at(0)->text(), u"&Exercise"_s);
+        // The orifice: its density and diameters are given, with decimals for some seeds.
+        g.trigger(g.f().ExerciseItem(2));
+        QStringList given;
+        for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+            RandSeed(seed);
+            g.click(g.f().btQuestion);
+            QCOMPARE(g.widget<QPushButton>(g.f().btQuestion)->text(), u"Check"_s);
+            for (int k = 1; k <= SlotCount; ++k)
+                if (g.edit(k)->isVisible() && g.edit(k)->isReadOnly())
+                    given << g.edit(k)->text();
+            g.w.AnswerRight();
+            QCOMPARE(g.w.reports.errors.size(), 0);
+            QCOMPARE(g.cell(1).trimmed(), QString::number(seed));  // the answers, typed with a point, right
+        }
+        const QString all = given.join(u' ');
+        QVERIFY2(all.contains(u'.') && !all.contains(u','), qPrintable(all));
+        SetLanguage(u"fr"_s, folders);
     }
 
     // Escape, the close box and OK all close the report, which has no other button: the

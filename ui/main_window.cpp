@@ -483,14 +483,16 @@ void TfRivulon2::mExerciseCodeClick(TObject*)
     // The score changes only once the learner has been told how and has agreed.
     const bool waiting = fStep == TQuestionStep::Grade;
     const bool otherExercise = reading.origin->exercise != iExercise;
+    // The score as its grid shows it: a question waiting is not in it yet.
+    const int graded = iQuestions - (waiting ? 1 : 0);
     QString change;
-    if (otherExercise && iQuestions > 0)
+    if (otherExercise && graded > 0)
         change = Tr("Window",
             "Ce code est une question de l’exercice %1, «\u00A0%2\u00A0». L’ouvrir change d’exercice et remet le "
             "score à zéro (jusqu’ici\u00A0: %3, %4).")
                      .arg(QString::number(reading.origin->exercise), ExerciseCaption(reading.origin->exercise),
-                         CountedQuestions(iQuestions), CountedRight(iCorrect));
-    else if (waiting && !otherExercise)
+                         CountedQuestions(graded), CountedRight(iCorrect));
+    else if (waiting)
         change = Tr("Window",
             "La question en cours n’est pas corrigée\u00A0: celle du code la remplace, et elle ne compte pas dans le "
             "score.");

@@ -6,6 +6,7 @@
 
 #include "tools/sheet/drawing.h"
 #include "tools/sheet/output_file.h"
+#include "tools/sheet/pdf_date.h"
 
 #include "exercises/display.h"
 #include "exercises/table.h"
@@ -14,11 +15,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -508,7 +511,8 @@ QString LatexText(const QString& text, QSet<QChar>* unknown)
 }
 
 AmcProject::AmcProject(const QString& folder, const SheetPlan& plan, const SheetLook& look, const QString& settings)
-    : fTarget(QDir::cleanPath(QFileInfo(folder).absoluteFilePath())), fPlan(plan), fLook(look), fSettings(settings)
+    : fTarget(RealTarget(QFileInfo(folder).isRelative() ? QDir::currentPath() + u'/' + folder : folder)), fPlan(plan),
+      fLook(look), fSettings(settings)
 {
 }
 
@@ -519,6 +523,39 @@ AmcProject::~AmcProject()
     if (fHeld >= 0)
         close(fHeld);
 }
+
+namespace {
+
+// The folders of a project: AMC's own (its data, the scans, the reports and the exports), and the
+// one where the teacher puts the scanner's files; the writer fills the first two.
+constexpr const char* ProjectFolders[] = {"copies", "images", "data", "scans", "cr", "exports", "scans-recus"};
+
+// Whether `folder`, left by a run that was killed, holds only what the writer makes: its files
+// (each perhaps still under its work name), its folders, and nothing in those it leaves empty.
+bool ProjectWork(const QString& folder)
+{
+    static const QRegularExpression file(
+        u"^(quantites\\.tex|sujet\\.tex|options\\.xml|eleves\\.csv|valeurs\\.csv|README\\.txt|copies/"
+        u"copie-[0-9]+\\.tex|"
+        u"images/fluides[0-9]+\\.pdf)(%1[0-9]+)?$"_s.arg(QRegularExpression::escape(QString::fromUtf16(WorkMark))));
+    const QDir root(folder);
+    QDirIterator entries(
+        folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        entries.next();
+        const QFileInfo entry = entries.fileInfo();
+        const QString name = root.relativeFilePath(entry.filePath());
+        const bool known = entry.isSymLink() ? false
+            : entry.isDir()                  ? std::any_of(std::begin(ProjectFolders), std::end(ProjectFolders),
+                                   [&](const char* sub) { return name == QLatin1StringView(sub); })
+                                             : entry.isFile() && file.match(name).hasMatch();
+        if (!known)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 bool AmcProject::Start()
 {
@@ -541,9 +578,11 @@ bool AmcProject::Start()
         fError = Tr("Amc", "le dossier %1 n’existe pas").arg(target.absolutePath());
         return false;
     }
-    RemoveLeftovers(fTarget);
+    RemoveLeftovers(fTarget, ProjectWork);
     const QString work = WorkName(fTarget);
-    QDir(work).removeRecursively();  // this process's number, from a process long gone
+    // This process's number, from a process long gone; anything else by that name stays.
+    if (QFileInfo(work).isDir() && !QFileInfo(work).isSymLink() && ProjectWork(work))
+        QDir(work).removeRecursively();
     if (mkdir(QFile::encodeName(work).constData(), 0777) != 0) {
         fError = SystemErrorText(errno);
         return false;
@@ -554,9 +593,10 @@ bool AmcProject::Start()
         HoldWork(fHeld);
     // AMC's own folders too: its data, the scans, the reports and the exports; and the folder where
     // the teacher puts the scanner's files.
-    for (const char* sub : {"copies", "images", "data", "scans", "cr", "exports", "scans-recus"}) {
-        if (!QDir(work).mkdir(QLatin1StringView(sub))) {
-            fError = Tr("Amc", "impossible de créer le dossier %1").arg(QLatin1StringView(sub));
+    for (const char* sub : ProjectFolders) {
+        if (mkdir(QFile::encodeName(QDir(work).filePath(QLatin1StringView(sub))).constData(), 0777) != 0) {
+            fError = Tr("Amc", "impossible de créer le dossier %1\u00a0: %2")
+                         .arg(QLatin1StringView(sub), SystemErrorText(errno));
             return false;
         }
     }
@@ -600,7 +640,9 @@ bool AmcProject::WritePicture(int exercise)
     {
         // One page the size of the picture, in points: LaTeX scales it to the column.
         const QSizeF size = drawing.ViewBox().size();
-        QPdfWriter pdf(&file);
+        // Dated from SOURCE_DATE_EPOCH where it is set, as the class PDF is.
+        SourceDated dated(file);
+        QPdfWriter pdf(&dated);
         pdf.setCreator(u"rivulon2-sheet"_s);
         pdf.setTitle(Tr("Worksheet", "Schéma de l’exercice %1").arg(exercise));
         pdf.setPageLayout(QPageLayout(
@@ -614,6 +656,7 @@ bool AmcProject::WritePicture(int exercise)
         }
         drawing.Paint(painter, QRectF(QPointF(0, 0), size));
         painter.end();
+        dated.Flush();
     }
     if (!file.Commit())
         return Failed(file);

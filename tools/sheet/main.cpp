@@ -308,10 +308,8 @@ int Run(int argc, char* argv[])
     const QString keyOutput = IsStandardOutput(options.keyOutput) ? QString() : Absolute(options.keyOutput);
     const bool keysApart = !options.keyOutput.isEmpty();
     const QString standard = Tr("Sheet", "la sortie standard");
-    const QString target = output.isEmpty() ? standard : QFileInfo(output).absoluteFilePath();
-    const QString keyTarget = !keysApart ? QString()
-        : keyOutput.isEmpty()            ? standard
-                                         : QFileInfo(keyOutput).absoluteFilePath();
+    const QString target = output.isEmpty() ? standard : ShownName(output);
+    const QString keyTarget = !keysApart ? QString() : keyOutput.isEmpty() ? standard : ShownName(keyOutput);
     QString error;
     // The build's own data folder last, for the program run from the build tree: found from the
     // program's folder, so that no folder of the build is written into the program.

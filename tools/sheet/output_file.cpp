@@ -65,9 +65,15 @@ bool Alive(pid_t pid)
     return pid > 0 && (kill(pid, 0) == 0 || errno != ESRCH);
 }
 
-// Whether nobody holds `path` locked (it is opened for the test, then closed).
-bool Unlocked(const QByteArray& path, bool folder)
+// Whether `path` is a run's work that may be removed: this user's, a folder or a file with no
+// other name (a hard link would be someone's file under another name), and locked by nobody (it
+// is opened for the test, then closed).
+bool Removable(const QByteArray& path, bool folder)
 {
+    struct stat info { };
+    if (lstat(path.constData(), &info) != 0 || info.st_uid != geteuid()
+        || !(folder ? S_ISDIR(info.st_mode) : S_ISREG(info.st_mode) && info.st_nlink == 1))
+        return false;
     const int fd = open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | (folder ? O_DIRECTORY : 0));
     if (fd < 0)
         return false;
@@ -76,13 +82,31 @@ bool Unlocked(const QByteArray& path, bool folder)
     return free;
 }
 
-// An AMC project's folder as its writer makes it (its copies' folder first), or still empty: a
-// leftover folder is removed only then.
-bool ProjectWork(const QString& folder)
+// The number of this process's file descriptor that `path` names (/dev/stdout, /dev/fd/3,
+// /proc/self/fd/1, or a link to one of them); -1 for any other path. Such a name is the open file
+// itself, with its offset and its append mode: replacing the file it leads to would lose what the
+// caller's `>>` keeps.
+int OwnDescriptor(QByteArray path)
 {
-    const QDir work(folder);
-    return work.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)
-        || QFileInfo(work.filePath(u"copies"_s)).isDir();
+    char own[PATH_MAX];
+    if (!realpath("/proc/self/fd", own))
+        return -1;
+    for (int hop = 0; hop < 40; ++hop) {
+        const auto [folder, name] = Split(path);
+        char real[PATH_MAX];
+        if (realpath(folder.constData(), real) && qstrcmp(real, own) == 0) {
+            bool number = false;
+            const int fd = name.toInt(&number);
+            return number && fd >= 0 ? fd : -1;
+        }
+        char target[4096];
+        const ssize_t size = readlink(path.constData(), target, sizeof target);
+        if (size < 0 || size >= ssize_t(sizeof target))
+            break;
+        const QByteArray to(target, size);
+        path = to.startsWith('/') ? to : folder + '/' + to;
+    }
+    return -1;
 }
 
 }  // namespace
@@ -99,7 +123,7 @@ bool FileIdentity::operator==(const FileIdentity& other) const
 {
     if (exists != other.exists)
         return false;
-    return exists ? device == other.device && inode == other.inode : path == other.path;
+    return device == other.device && inode == other.inode && (exists || path == other.path);
 }
 
 FileIdentity IdentityOf(const QString& name)
@@ -111,14 +135,35 @@ FileIdentity IdentityOf(const QString& name)
         identity.device = info.st_dev;
         identity.inode = info.st_ino;
     } else if (!name.isEmpty()) {
-        identity.path = RealPath(Bytes(name));
+        // Its folder by what it is, not by its path: a folder mounted at two places (a bind mount)
+        // has two real paths.
+        const auto [folder, file] = Split(RealPath(Bytes(name)));
+        struct stat place { };
+        if (stat(folder.constData(), &place) == 0) {
+            identity.device = place.st_dev;
+            identity.inode = place.st_ino;
+            identity.path = file;
+        } else {
+            identity.path = folder + '/' + file;
+        }
     }
     return identity;
 }
 
+QString RealTarget(const QString& name)
+{
+    return QFile::decodeName(RealPath(Bytes(name)));
+}
+
+QString ShownName(const QString& name)
+{
+    const QString clean = QDir::cleanPath(name);
+    return IdentityOf(clean) == IdentityOf(name) ? clean : name;
+}
+
 QString WorkName(const QString& target)
 {
-    return target + u".partiel-"_s + QString::number(QCoreApplication::applicationPid());
+    return target + QString::fromUtf16(WorkMark) + QString::number(QCoreApplication::applicationPid());
 }
 
 void HoldWork(int fd)
@@ -127,10 +172,10 @@ void HoldWork(int fd)
     flock(fd, LOCK_EX | LOCK_NB);
 }
 
-void RemoveLeftovers(const QString& target)
+void RemoveLeftovers(const QString& target, const std::function<bool(const QString&)>& ownFolder)
 {
     const QFileInfo info(target);
-    const QString prefix = info.fileName() + u".partiel-"_s;
+    const QString prefix = info.fileName() + QString::fromUtf16(WorkMark);
     const QDir folder = info.absoluteDir();
     for (const QFileInfo& entry :
         folder.entryInfoList({prefix + u'*'}, QDir::AllEntries | QDir::Hidden | QDir::System)) {
@@ -140,9 +185,9 @@ void RemoveLeftovers(const QString& target)
             continue;
         const QByteArray path = Bytes(entry.absoluteFilePath());
         if (entry.isDir()) {
-            if (Unlocked(path, true) && ProjectWork(entry.absoluteFilePath()))
+            if (ownFolder && Removable(path, true) && ownFolder(entry.absoluteFilePath()))
                 QDir(entry.absoluteFilePath()).removeRecursively();
-        } else if (entry.isFile() && Unlocked(path, false)) {
+        } else if (Removable(path, false)) {
             unlink(path.constData());
         }
     }
@@ -190,10 +235,16 @@ bool OutputFile::Open()
     struct stat info { };
     const QByteArray target = Bytes(fTarget);
     const bool exists = !fTarget.isEmpty() && stat(target.constData(), &info) == 0;
-    if (fTarget.isEmpty()) {
+    const int missing = exists ? 0 : errno;
+    const int descriptor = fTarget.isEmpty() ? STDOUT_FILENO : OwnDescriptor(target);
+    if (descriptor >= 0) {
         fKind = Kind::StandardOutput;
-        fFd = STDOUT_FILENO;
+        fFd = descriptor;
         fSync = fstat(fFd, &info) == 0 && S_ISREG(info.st_mode);
+    } else if (!exists && missing != ENOENT) {
+        // A name the system cannot follow (a loop of symbolic links, a name too long) is refused as
+        // opening it would be, rather than replaced by a file of its own.
+        return Failed(missing);
     } else if (exists && S_ISDIR(info.st_mode)) {
         return Failed(Tr("Sheet", "c’est un dossier"));
     } else if (exists && !S_ISREG(info.st_mode)) {
@@ -202,6 +253,9 @@ bool OutputFile::Open()
         fFd = ::open(target.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
         if (fFd < 0)
             return Failed(errno);
+    } else if (exists && faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0) {
+        // A file its owner made read-only is not replaced behind its back, as the folder would let it.
+        return Failed(errno);
     } else {
         fKind = Kind::Staged;
         fSync = true;
@@ -214,7 +268,8 @@ bool OutputFile::Open()
             if (errno == ENOENT || errno == ENOTDIR || errno == EACCES || errno == EROFS)
                 return Failed(errno);
             const QByteArray work = Bytes(WorkName(QFile::decodeName(fReal)));
-            unlink(work.constData());  // this process's number, from a process long gone
+            if (Removable(work, false))
+                unlink(work.constData());  // this process's number, from a process long gone
             fFd = ::open(work.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (fFd < 0)
                 return Failed(errno);
@@ -224,6 +279,11 @@ bool OutputFile::Open()
         // A file replaced keeps its permissions.
         if (exists)
             fchmod(fFd, info.st_mode & 07777);
+        struct stat written { };
+        if (fstat(fFd, &written) == 0) {
+            fDevice = written.st_dev;
+            fInode = written.st_ino;
+        }
     }
     fBuffer.reserve(BufferSize);
     return QIODevice::open(QIODevice::WriteOnly) || Failed(Tr("Sheet", "ouverture refusée"));
@@ -281,7 +341,8 @@ bool OutputFile::Prepare()
         return true;
     if (fUnnamed) {
         const QByteArray work = Bytes(WorkName(QFile::decodeName(fReal)));
-        unlink(work.constData());
+        if (Removable(work, false))
+            unlink(work.constData());
         const QByteArray self = "/proc/self/fd/" + QByteArray::number(fFd);
         if (linkat(AT_FDCWD, self.constData(), AT_FDCWD, work.constData(), AT_SYMLINK_FOLLOW) != 0
             && linkat(fFd, "", AT_FDCWD, work.constData(), AT_EMPTY_PATH) != 0)
@@ -302,6 +363,14 @@ bool OutputFile::Commit()
         return false;
     QIODevice::close();
     if (fKind == Kind::Staged) {
+        // Another output of the run whose target is this one under another name (a folder mounted
+        // twice, a file system blind to case) took the same work name: neither is the file to keep.
+        struct stat work { };
+        if (lstat(fWork.constData(), &work) != 0 || work.st_dev != fDevice || work.st_ino != fInode)
+            return Failed(Tr("Sheet",
+                "son fichier provisoire %1 a été remplacé par un autre\u00a0: une autre sortie "
+                "de la commande va sans doute au même fichier")
+                              .arg(QFile::decodeName(fWork)));
         if (rename(fWork.constData(), fReal.constData()) != 0)
             return Failed(errno);
         fWork.clear();

@@ -13,6 +13,8 @@
 
 #include <sys/types.h>
 
+#include <functional>
+
 // The system's text for an error number, in the user's language as the C library gives it.
 QString SystemErrorText(int error);
 
@@ -22,18 +24,27 @@ struct FileIdentity {
     bool exists = false;
     dev_t device = 0;
     ino_t inode = 0;
-    QByteArray path;  // for a file still to be made: its folder's real path and its name
+    QByteArray path;  // for a file still to be made: its name, `device` and `inode` being its folder's
     bool operator==(const FileIdentity& other) const;
 };
 // `name` empty: standard output.
 FileIdentity IdentityOf(const QString& name);
+// The file an absolute `name` designates as the system takes it: its folder's real path (a "link/.."
+// goes where the link leads, then up) and its name, a symbolic link as the name followed.
+QString RealTarget(const QString& name);
+// An absolute `name` as a message gives it: cleaned of "." and "..", unless the cleaned name would be
+// another file (a symbolic link before a "..").
+QString ShownName(const QString& name);
 
-// The name of this process's work beside `target` ("<target>.partiel-<pid>").
+// What follows a target's name in the name of a run's work beside it.
+inline constexpr char16_t WorkMark[] = u".rivulon2-partiel-";
+// The name of this process's work beside `target` ("<target>.rivulon2-partiel-<pid>").
 QString WorkName(const QString& target);
 // Removes what an earlier run of the command, stopped before it could clean up (SIGKILL, a second
-// Ctrl+C), left beside `target` under its work name: a file, or the folder of an AMC project, whose
-// process is gone and that no process holds locked.
-void RemoveLeftovers(const QString& target);
+// Ctrl+C), left beside `target` under its work name: a file, or a folder that `ownFolder` says is
+// the command's own work, whose process is gone, that no process holds locked, and that belongs to
+// this user; nothing else, whatever its name.
+void RemoveLeftovers(const QString& target, const std::function<bool(const QString&)>& ownFolder = nullptr);
 // Locks `fd` (a file or a folder being written) for as long as it stays open, so that
 // RemoveLeftovers of another run leaves it alone.
 void HoldWork(int fd);
@@ -75,8 +86,10 @@ private:
 
     enum class Kind { StandardOutput, Stream, Staged };
     QString fTarget, fShown;
-    QByteArray fReal;  // the file the target names, links followed
-    QByteArray fWork;  // its temporary name beside it, once it has one
+    QByteArray fReal;   // the file the target names, links followed
+    QByteArray fWork;   // its temporary name beside it, once it has one
+    dev_t fDevice = 0;  // the file written, which that name must still name when it takes the target's
+    ino_t fInode = 0;
     Kind fKind = Kind::Staged;
     int fFd = -1;
     bool fSync = false;  // a regular file: synced before it is complete

@@ -8,6 +8,8 @@
 
 #include "tools/sheet/drawing.h"
 
+#include "platform/translation.h"
+
 #include <QFile>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
@@ -23,16 +25,30 @@
 namespace {
 
 // What in an SVG source would act when a browser opens the HTML sheet, or reach outside the
-// picture: a script, an event attribute, a link or style to another file, an embedded document.
+// picture: a script, an event attribute, a link or style to another file, an embedded document,
+// or any element that is not drawing (the HTML sheet holds the source as it is, and a browser
+// takes an <img>, a <meta> or a <video> in it as the page's own, fetched from where it says).
 // Nothing, or what it is, named for the message.
 std::optional<QString> ActiveContent(const QByteArray& source)
 {
     static const QStringList elements{u"script"_s, u"foreignobject"_s, u"iframe"_s, u"object"_s, u"embed"_s,
         u"handler"_s, u"listener"_s, u"animate"_s, u"set"_s, u"animatemotion"_s, u"animatetransform"_s,
         u"animatecolor"_s, u"discard"_s};
-    // url(…) to anything but a fragment of the picture itself.
+    // SVG's drawing, its text and its paint servers, clips, masks, markers and filters.
+    static const QStringList drawing{u"svg"_s, u"g"_s, u"defs"_s, u"symbol"_s, u"use"_s, u"desc"_s, u"title"_s,
+        u"metadata"_s, u"switch"_s, u"a"_s, u"path"_s, u"rect"_s, u"circle"_s, u"ellipse"_s, u"line"_s, u"polyline"_s,
+        u"polygon"_s, u"text"_s, u"tspan"_s, u"textPath"_s, u"solidColor"_s, u"linearGradient"_s, u"radialGradient"_s,
+        u"stop"_s, u"pattern"_s, u"clipPath"_s, u"mask"_s, u"marker"_s, u"style"_s, u"image"_s, u"filter"_s,
+        u"feBlend"_s, u"feColorMatrix"_s, u"feComponentTransfer"_s, u"feComposite"_s, u"feConvolveMatrix"_s,
+        u"feDiffuseLighting"_s, u"feDisplacementMap"_s, u"feDistantLight"_s, u"feDropShadow"_s, u"feFlood"_s,
+        u"feFuncA"_s, u"feFuncB"_s, u"feFuncG"_s, u"feFuncR"_s, u"feGaussianBlur"_s, u"feImage"_s, u"feMerge"_s,
+        u"feMergeNode"_s, u"feMorphology"_s, u"feOffset"_s, u"fePointLight"_s, u"feSpecularLighting"_s,
+        u"feSpotLight"_s, u"feTile"_s, u"feTurbulence"_s};
+    static const QString svg = u"http://www.w3.org/2000/svg"_s, xhtml = u"http://www.w3.org/1999/xhtml"_s;
+    // url(…) to anything but a fragment of the picture itself, and CSS's other ways to a file.
     static const QRegularExpression outside(
-        u"url\\s*\\(\\s*['\"]?\\s*(?!#)|@import|javascript:"_s, QRegularExpression::CaseInsensitiveOption);
+        u"url\\s*\\(\\s*['\"]?\\s*(?!#)|@import|javascript:|image-set\\s*\\(|src\\s*\\("_s,
+        QRegularExpression::CaseInsensitiveOption);
     QXmlStreamReader reader(source);
     QStringList open;
     while (!reader.atEnd()) {
@@ -47,6 +63,12 @@ std::optional<QString> ActiveContent(const QByteArray& source)
             const QString name = reader.name().toString();
             if (elements.contains(name.toLower()))
                 return Tr("SheetPictures", "un élément <%1>").arg(name);
+            // Another vocabulary's element (an editor's metadata) only under a prefix, which no
+            // browser takes for one of its own.
+            const QStringView space = reader.namespaceUri();
+            if ((space.isEmpty() || space == svg) ? !drawing.contains(name)
+                                                  : (reader.prefix().isEmpty() || space == xhtml))
+                return Tr("SheetPictures", "un élément <%1>, qui n’est pas du dessin").arg(reader.qualifiedName());
             for (const QXmlStreamAttribute& attribute : reader.attributes()) {
                 const QString key = attribute.qualifiedName().toString();
                 const QStringView value = attribute.value().trimmed();
@@ -55,6 +77,9 @@ std::optional<QString> ActiveContent(const QByteArray& source)
                 if ((attribute.name().compare(u"href"_s, Qt::CaseInsensitive) == 0 && !value.startsWith(u'#'))
                     || outside.match(value).hasMatch())
                     return Tr("SheetPictures", "une référence externe (%1=\"%2\")").arg(key, value.left(40).toString());
+                // A CSS escape can spell any of these so that no search sees it.
+                if (attribute.name() == u"style" && value.contains(u'\\'))
+                    return Tr("SheetPictures", "un échappement CSS (%1)").arg(key);
             }
             open << name;
             break;
@@ -64,7 +89,8 @@ std::optional<QString> ActiveContent(const QByteArray& source)
                 open.removeLast();
             break;
         case QXmlStreamReader::Characters:
-            if (!open.isEmpty() && open.last() == u"style" && outside.match(reader.text()).hasMatch())
+            if (!open.isEmpty() && open.last() == u"style"
+                && (outside.match(reader.text()).hasMatch() || reader.text().contains(u'\\')))
                 return Tr("SheetPictures", "une référence externe dans <style>");
             break;
         default: break;
@@ -105,7 +131,8 @@ bool ReadVectorSource(const QString& name, QByteArray& source, QString& error)
     }
     if (const std::optional<QString> active = ActiveContent(source)) {
         error = Tr("SheetPictures",
-            "%1 contient %2 : un schéma ne doit contenir ni script, ni attribut d’événement, ni référence externe")
+            "%1 contient %2\u00a0: un schéma ne contient que du dessin, sans script, attribut d’événement ni "
+            "référence externe")
                     .arg(what, *active);
         return false;
     }

@@ -542,8 +542,11 @@ SheetArguments ParseSheetArguments(const QStringList& arguments)
             value = arguments.at(++i);
         }
         if (!option->store(*value, o)) {
-            result.error = Tr("SheetOptions", "%1 attend %2, pas %3").arg(name, option->accepts, Quoted(*value));
-            if (name == u"--code")
+            // A refused code is quoted so that no character of it can reorder or hide the message.
+            const bool code = name == u"--code";
+            result.error = Tr("SheetOptions", "%1 attend %2, pas %3")
+                               .arg(name, option->accepts, Quoted(code ? TypedCodeShown(*value) : *value));
+            if (code)
                 result.error = Tr("SheetOptions", "%1 : %2", "a refused code and why")
                                    .arg(result.error, ReadQuestionCode(*value).error);
             return result;

@@ -8,8 +8,8 @@
 
 #include "tools/sheet/drawing.h"
 #include "tools/sheet/output_file.h"
+#include "tools/sheet/pdf_date.h"
 
-#include <QDateTime>
 #include <QFontInfo>
 #include <QGlyphRun>
 #include <QHash>
@@ -56,51 +56,6 @@ QFont Font(const QString& family, qreal points, bool bold = false, bool italic =
 
 const QString Sans = u"DejaVu Sans"_s;
 const QString Mono = u"DejaVu Sans Mono"_s;
-
-// Qt's PDF writer dates a document from the clock. With SOURCE_DATE_EPOCH set (reproducible
-// builds), the same sheet gives the same bytes: the date's fourteen digits are written from it as
-// they pass on their way to the output, in the time zone the writer used, so that no offset of
-// the file moves.
-class SourceDated : public QIODevice {
-public:
-    explicit SourceDated(QIODevice& out) : fOut(out)
-    {
-        bool fixed = false;
-        fEpoch = qEnvironmentVariable("SOURCE_DATE_EPOCH").toLongLong(&fixed);
-        fWaiting = fixed;
-        open(QIODevice::WriteOnly);
-    }
-    bool isSequential() const override { return true; }
-
-protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char* data, qint64 size) override
-    {
-        if (!fWaiting)
-            return fOut.write(data, size) == size ? size : -1;
-        fHead.append(data, size);
-        static constexpr QByteArrayView Key = "/CreationDate (D:";
-        const qsizetype at = fHead.indexOf(Key);
-        if (at >= 0 ? fHead.size() < at + Key.size() + 14 : fHead.size() < (64 << 10))
-            return size;
-        if (at >= 0) {
-            const QDateTime now = QDateTime::currentDateTime();
-            const QByteArray date = QDateTime::fromSecsSinceEpoch(fEpoch, Qt::OffsetFromUTC, now.offsetFromUtc())
-                                        .toString(u"yyyyMMddHHmmss"_s)
-                                        .toLatin1();
-            if (date.size() == 14)
-                fHead.replace(at + Key.size(), 14, date);
-        }
-        fWaiting = false;
-        return fOut.write(fHead) == fHead.size() ? size : -1;
-    }
-
-private:
-    QIODevice& fOut;
-    qint64 fEpoch = 0;
-    bool fWaiting = false;
-    QByteArray fHead;  // what came before the date
-};
 
 // Qt's writer set as the sheets draw: A4 without margins, a device unit a tenth of a point, from
 // before the first font is resolved for it.
@@ -758,7 +713,7 @@ bool PdfPages::Finish()
         return false;
     if (fFilePages == 0 && !StartPage(false))
         return false;
-    if (!fPainter.end()) {
+    if (!fPainter.end() || !fDated.Flush()) {
         fError = Tr("Worksheet", "impossible de terminer le PDF");
         return false;
     }
