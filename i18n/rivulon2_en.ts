@@ -9,15 +9,6 @@
         <translation>Name, first name, class:</translation>
     </message>
     <message>
-        <source>Cochez chaque case choisie d&apos;une croix au stylo (\rvCaseCochee), sans la noircir. Pour
-  corriger, noircissez entièrement la case cochée par erreur (\rvCaseAnnulee)~: elle ne compte plus et ne
-  peut plus être choisie\,; cochez alors la bonne case.</source>
-        <extracomment>LaTeX printed on each copy: keep the commands \rvCaseCochee, \rvCaseAnnulee, ~ and \,.</extracomment>
-        <translation>Cross each chosen box with a pen (\rvCaseCochee), without filling it in. To
-  correct, fill in completely the box crossed by mistake (\rvCaseAnnulee): it no longer counts and
-  can no longer be chosen; then cross the right box.</translation>
-    </message>
-    <message>
         <source>\textbf{Votre numéro} dans la liste de la classe, un chiffre par colonne (07 pour 7)~:</source>
         <extracomment>LaTeX after \small: it starts with a command (or a space).</extracomment>
         <translation>\textbf{Your number} in the class list, one digit per column (07 for 7):</translation>
@@ -46,23 +37,6 @@
         <translation>each copy&apos;s mark is its total of points</translation>
     </message>
     <message>
-        <source>Imprimez DOC-sujet.pdf en entier, recto verso, sans mise à l&apos;échelle : chaque copie a un
-   nombre pair de pages (une page blanche la complète au besoin) et commence sur une
-   nouvelle feuille.</source>
-        <extracomment>In README.txt, its lines indented by three spaces.</extracomment>
-        <translation>Print DOC-sujet.pdf in full, double-sided, without scaling: each copy has an
-   even number of pages (a blank page completes it where needed) and starts on a
-   new sheet.</translation>
-    </message>
-    <message>
-        <source>Imprimez DOC-sujet.pdf en entier, en recto seul, sans mise à l&apos;échelle ; chaque copie
-   commence sur une nouvelle page. (Pour le recto verso, refaites le projet avec --duplex :
-   chaque copie aura un nombre pair de pages.)</source>
-        <translation>Print DOC-sujet.pdf in full, single-sided, without scaling; each copy
-   starts on a new page. (For double-sided printing, make the project again with --duplex:
-   each copy will then have an even number of pages.)</translation>
-    </message>
-    <message>
         <source>%1 copie</source>
         <translation>%1 copy</translation>
     </message>
@@ -71,28 +45,12 @@
         <translation>%1 copies</translation>
     </message>
     <message>
-        <source>impossible de remplacer le dossier vide : %1</source>
-        <translation>cannot replace the empty folder: %1</translation>
-    </message>
-    <message>
-        <source>impossible de renommer %1 : %2</source>
-        <translation>cannot rename %1: %2</translation>
-    </message>
-    <message>
         <source>ce n’est pas un dossier (le format amc écrit un dossier de projet)</source>
         <translation>not a folder (the amc format writes a folder of a project)</translation>
     </message>
     <message>
-        <source>le dossier existe et n’est pas vide ; choisissez un nouveau dossier pour le projet</source>
-        <translation>the folder exists and is not empty; choose a new folder for the project</translation>
-    </message>
-    <message>
         <source>le dossier %1 n’existe pas</source>
         <translation>the folder %1 does not exist</translation>
-    </message>
-    <message>
-        <source>schéma illisible : %1</source>
-        <translation>unreadable diagram: %1</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -105,42 +63,16 @@
         <translation>code %1</translation>
     </message>
     <message>
-        <source>Barème : %1 par valeur demandée, %2 en tout, ramenés à une note sur %3.</source>
-        <translation>Marking: %1 per asked value, %2 in all, scaled to a mark out of %3.</translation>
-    </message>
-    <message>
-        <source>Barème : %1 par valeur demandée, %2 en tout.</source>
-        <translation>Marking: %1 per asked value, %2 in all.</translation>
-    </message>
-    <message>
         <source>Version %1 sur %2</source>
         <translation>Version %1 of %2</translation>
-    </message>
-    <message>
-        <source>Copie %1 : la copie %1 de la fiche (germe %2).</source>
-        <translation>Copy %1: copy %1 of the sheet (seed %2).</translation>
     </message>
     <message>
         <source>germe %1</source>
         <translation>seed %1</translation>
     </message>
     <message>
-        <source>Les grandeurs du sujet : numéro, colonnes avant la virgule, colonne de signe.</source>
-        <translation>The test&apos;s quantities: number, columns before the decimal point, sign column.</translation>
-    </message>
-    <message>
-        <source>Projet Auto Multiple Choice : les commandes sont dans README.txt. La copie N d&apos;AMC est la</source>
-        <extracomment>Comments at the top of sujet.tex: each line after &quot;% &quot;.</extracomment>
-        <translation>Auto Multiple Choice project: the commands are in README.txt. AMC&apos;s copy N is</translation>
-    </message>
-    <message>
         <source>copie N de la fiche (copies/copie-N.tex).</source>
         <translation>copy N of the sheet (copies/copie-N.tex).</translation>
-    </message>
-    <message>
-        <source>Ce projet s&apos;arrête à la copie %1 : pas de copie %2</source>
-        <comment>LaTeX</comment>
-        <translation>This project stops at copy %1: no copy %2</translation>
     </message>
     <message>
         <source>Dynamique des fluides — germe %1</source>
@@ -148,8 +80,83 @@
         <translation>Fluid dynamics — seed %1</translation>
     </message>
     <message>
-        <source>Une ligne par élève : son numéro, celui qu&apos;il code sur sa copie, son nom, son prénom.</source>
+        <source>Cochez chaque case choisie d’une croix au stylo (\rvCaseCochee), sans la noircir. Pour
+  corriger, noircissez entièrement la case cochée par erreur (\rvCaseAnnulee)~: elle ne compte plus et ne
+  peut plus être choisie\,; cochez alors la bonne case.</source>
+        <extracomment>LaTeX printed on each copy: keep the commands \rvCaseCochee, \rvCaseAnnulee, ~ and \,.</extracomment>
+        <translation>Cross each chosen box with a pen (
+vCaseCochee), without filling it in. To
+  correct, fill in completely the box crossed by mistake (
+vCaseAnnulee): it no longer counts and
+  can no longer be chosen; then cross the right box.</translation>
+    </message>
+    <message>
+        <source>Imprimez DOC-sujet.pdf en entier, recto verso, sans mise à l’échelle&#xa0;: chaque copie a un
+   nombre pair de pages (une page blanche la complète au besoin) et commence sur une
+   nouvelle feuille.</source>
+        <extracomment>In README.txt, its lines indented by three spaces.</extracomment>
+        <translation>Print DOC-sujet.pdf in full, double-sided, without scaling: each copy has an
+   even number of pages (a blank page completes it where needed) and starts on a
+   new sheet.</translation>
+    </message>
+    <message>
+        <source>Imprimez DOC-sujet.pdf en entier, en recto seul, sans mise à l’échelle&#xa0;; chaque copie
+   commence sur une nouvelle page. (Pour le recto verso, refaites le projet avec --duplex&#xa0;:
+   chaque copie aura un nombre pair de pages.)</source>
+        <translation>Print DOC-sujet.pdf in full, single-sided, without scaling; each copy
+   starts on a new page. (For double-sided printing, make the project again with --duplex:
+   each copy will then have an even number of pages.)</translation>
+    </message>
+    <message>
+        <source>impossible de remplacer le dossier vide&#xa0;: %1</source>
+        <translation>cannot replace the empty folder: %1</translation>
+    </message>
+    <message>
+        <source>impossible de renommer %1&#xa0;: %2</source>
+        <translation>cannot rename %1: %2</translation>
+    </message>
+    <message>
+        <source>le dossier existe et n’est pas vide&#xa0;; choisissez un nouveau dossier pour le projet</source>
+        <translation>the folder exists and is not empty; choose a new folder for the project</translation>
+    </message>
+    <message>
+        <source>schéma illisible&#xa0;: %1</source>
+        <translation>unreadable diagram: %1</translation>
+    </message>
+    <message>
+        <source>Barème&#xa0;: %1 par valeur demandée, %2 en tout, ramenés à une note sur %3.</source>
+        <translation>Marking: %1 per asked value, %2 in all, scaled to a mark out of %3.</translation>
+    </message>
+    <message>
+        <source>Barème&#xa0;: %1 par valeur demandée, %2 en tout.</source>
+        <translation>Marking: %1 per asked value, %2 in all.</translation>
+    </message>
+    <message>
+        <source>Copie %1&#xa0;: la copie %1 de la fiche (germe %2).</source>
+        <translation>Copy %1: copy %1 of the sheet (seed %2).</translation>
+    </message>
+    <message>
+        <source>Les grandeurs du sujet&#xa0;: numéro, colonnes avant la virgule, colonne de signe.</source>
+        <translation>The test&apos;s quantities: number, columns before the decimal point, sign column.</translation>
+    </message>
+    <message>
+        <source>Projet Auto Multiple Choice&#xa0;: les commandes sont dans README.txt. La copie N d’AMC est la</source>
+        <extracomment>Comments at the top of sujet.tex: each line after &quot;% &quot;.</extracomment>
+        <translation>Auto Multiple Choice project: the commands are in README.txt. AMC&apos;s copy N is</translation>
+    </message>
+    <message>
+        <source>Ce projet finit avec la copie %1, pas de copie %2</source>
+        <comment>LaTeX</comment>
+        <translation>This project ends with copy %1, no copy %2</translation>
+    </message>
+    <message>
+        <source>Une ligne par élève&#xa0;: son numéro, celui qu’il code sur sa copie, son nom, son prénom.</source>
         <translation>One line per learner: their number, the one they code on their copy, their surname, their first name.</translation>
+    </message>
+    <message>
+        <source>rivulon2-sheet&#xa0;: %1</source>
+        <comment>the settings, in a comment at the top of sujet.tex</comment>
+        <translation>rivulon2-sheet: %1</translation>
     </message>
     <message>
         <source>impossible de créer le dossier %1&#xa0;: %2</source>
@@ -159,32 +166,32 @@
         <source>Projet Auto Multiple Choice fait par rivulon2-sheet
 =================================================
 
-Ce dossier est un projet Auto Multiple Choice (AMC, paquet Debian auto-multiple-choice) : %1,
-chacune avec ses propres nombres. La copie N d&apos;AMC est la version N de la fiche que rivulon2-sheet
-imprime avec les mêmes options (même germe, mêmes exercices) : mêmes questions, mêmes codes.
+Ce dossier est un projet Auto Multiple Choice (AMC, paquet Debian auto-multiple-choice)&#xa0;: %1,
+chacune avec ses propres nombres. La copie N d’AMC est la version N de la fiche que rivulon2-sheet
+imprime avec les mêmes options (même germe, mêmes exercices)&#xa0;: mêmes questions, mêmes codes.
 
-Chaque valeur à calculer est une question numérique d&apos;AMC : l&apos;élève code la valeur chiffre par
-chiffre, une case cochée par colonne ; une colonne sans case cochée compte pour 0, une valeur sans
+Chaque valeur à calculer est une question numérique d’AMC&#xa0;: l’élève code la valeur chiffre par
+chiffre, une case cochée par colonne&#xa0;; une colonne sans case cochée compte pour 0, une valeur sans
 aucune case cochée est sans réponse. Elle rapporte %2 quand les chiffres lus sont ceux de la
-valeur telle que le programme l&apos;écrit (3 décimales, davantage pour les toutes petites valeurs),
-0 sinon : c&apos;est la réponse que la fenêtre du programme accepte. Le temps de l&apos;exercice 2 se code
-h:mm, comme dans la fenêtre : les heures, puis les deux chiffres des minutes. Les copies ne
-demandent pas toutes autant de valeurs ; %3.
+valeur telle que le programme l’écrit (3 décimales, davantage pour les toutes petites valeurs),
+0 sinon&#xa0;: c’est la réponse que la fenêtre du programme accepte. Le temps de l’exercice 2 se code
+h:mm, comme dans la fenêtre&#xa0;: les heures, puis les deux chiffres des minutes. Les copies ne
+demandent pas toutes autant de valeurs&#xa0;; %3.
 
-Corriger : l&apos;élève coche d&apos;une croix au stylo. Pour corriger, il noircit entièrement la case
+Corriger&#xa0;: l’élève coche d’une croix au stylo. Pour corriger, il noircit entièrement la case
 cochée par erreur, qui ne compte plus, et coche la bonne. AMC lit une case comme cochée quand elle
 est noire à %4 au moins, et comme annulée au-delà de %5 (les options --seuil et --seuil-up de la
-commande note ci-dessous ; options.xml les donne aussi à l&apos;interface graphique d&apos;AMC).
+commande note ci-dessous&#xa0;; options.xml les donne aussi à l’interface graphique d’AMC).
 
-Les élèves : chaque élève code sur sa copie son numéro, un chiffre par colonne (07 pour 7).
-Avant de noter, remplissez eleves.csv, une ligne par élève : son numéro, celui que vous lui donnez
+Les élèves&#xa0;: chaque élève code sur sa copie son numéro, un chiffre par colonne (07 pour 7).
+Avant de noter, remplissez eleves.csv, une ligne par élève&#xa0;: son numéro, celui que vous lui donnez
 (par exemple son rang dans la liste de la classe), son nom et son prénom, séparés par des
-virgules, sous la ligne d&apos;en-tête &quot;numero,nom,prenom&quot;, par exemple :
+virgules, sous la ligne d’en-tête «&#xa0;numero,nom,prenom&#xa0;», par exemple&#xa0;:
     numero,nom,prenom
     1,Martin,Léa
     2,Bernard,Hugo
 
-Les commandes se lancent dans ce dossier (cd vers ce dossier d&apos;abord), dans cet ordre.
+Les commandes se lancent dans ce dossier (cd vers ce dossier d’abord), dans cet ordre.
 
 1. Imprimer les copies
 
@@ -193,13 +200,13 @@ Les commandes se lancent dans ce dossier (cd vers ce dossier d&apos;abord), dans
    auto-multiple-choice prepare --mode b --with pdflatex --data data sujet.tex
 
    %6
-   DOC-corrige.pdf montre la copie 1 remplie ; DOC-corriges.pdf, toutes (pour le professeur) :
+   DOC-corrige.pdf montre la copie 1 remplie&#xa0;; DOC-corriges.pdf, toutes (pour le professeur)&#xa0;:
    auto-multiple-choice prepare --mode k --with pdflatex --out-corrige-indiv DOC-corriges.pdf --data data sujet.tex
 
 2. Lire les copies scannées
 
    Scannez les copies (PDF ou images, 300 points par pouce conviennent) et déposez les fichiers
-   dans le dossier scans-recus/ de ce projet, puis :
+   dans le dossier scans-recus/ de ce projet, puis&#xa0;:
 
    auto-multiple-choice getimages --copy-to scans --list scans.txt scans-recus/*
    auto-multiple-choice analyse --projet . --data data --liste-fichiers scans.txt
@@ -209,55 +216,55 @@ Les commandes se lancent dans ce dossier (cd vers ce dossier d&apos;abord), dans
    auto-multiple-choice note --data data --seuil %4 --seuil-up %5 --notemax %7 --grain 0.01 --arrondi n
    auto-multiple-choice association-auto --data data --notes-id %8 --liste eleves.csv --liste-key %9
 
-4. Vérifier, avant d&apos;exporter les notes
+4. Vérifier, avant d’exporter les notes
 
    rivulon2-sheet --amc-check .
 
-   Cette commande liste chaque copie dont une page à cases n&apos;a pas été scannée, chaque valeur
-   qu&apos;AMC n&apos;a pas pu lire (deux cases cochées dans une même colonne), chaque copie sans élève
+   Cette commande liste chaque copie dont une page à cases n’a pas été scannée, chaque valeur
+   qu’AMC n’a pas pu lire (deux cases cochées dans une même colonne), chaque copie sans élève
    (numéro illisible, absent de eleves.csv, ou le même sur deux copies) et les élèves de
-   eleves.csv sans copie. Réglez chaque cas, puis reprenez à l&apos;étape 3 :
-   - une page manquante : scannez-la, ajoutez-la à scans-recus/ et reprenez l&apos;étape 2 ;
-   - une valeur illisible : regardez la copie et corrigez la lecture dans l&apos;interface graphique
-     d&apos;AMC (Saisie manuelle), ou comptez la valeur vous-même ;
-   - une copie sans élève : associez-la, par exemple la copie 12 à l&apos;élève de numéro 7 :
+   eleves.csv sans copie. Réglez chaque cas, puis reprenez à l’étape 3&#xa0;:
+   - une page manquante&#xa0;: scannez-la, ajoutez-la à scans-recus/ et reprenez l’étape 2&#xa0;;
+   - une valeur illisible&#xa0;: regardez la copie et corrigez la lecture dans l’interface graphique
+     d’AMC (Saisie manuelle), ou comptez la valeur vous-même&#xa0;;
+   - une copie sans élève&#xa0;: associez-la, par exemple la copie 12 à l’élève de numéro 7&#xa0;:
      auto-multiple-choice association --data data --set --student 12 --id 7
-   Elle finit par « Rien à signaler » quand tout est lu (code de sortie 0, sinon 1).
+   Elle finit par «&#xa0;Rien à signaler&#xa0;» quand tout est lu (code de sortie 0, sinon 1).
 
 5. Exporter les notes
 
    auto-multiple-choice export --data data --module CSV --fich-noms eleves.csv --o exports/notes.csv
 
-   exports/notes.csv a une ligne par copie : son numéro (colonne Exam), l&apos;élève (son numéro et son
-   nom), sa note et les points de chaque valeur, une colonne par valeur du sujet : Q3-5 est la
+   exports/notes.csv a une ligne par copie&#xa0;: son numéro (colonne Exam), l’élève (son numéro et son
+   nom), sa note et les points de chaque valeur, une colonne par valeur du sujet&#xa0;: Q3-5 est la
    valeur de la case 5 de la question 3, la même sur toutes les copies (Q3-5b, une autre grandeur
-   à cette place) ; valeurs.csv dit, copie par copie, de quelle valeur il s&apos;agit et la valeur
+   à cette place)&#xa0;; valeurs.csv dit, copie par copie, de quelle valeur il s’agit et la valeur
    attendue.
 
-6. Voir ce que la classe a fait (après l&apos;étape 4)
+6. Voir ce que la classe a fait (après l’étape 4)
 
    rivulon2-sheet --amc-report .
 
-   Cette commande juge chaque valeur lue comme la fenêtre du programme la juge et dit ce qu&apos;une
-   valeur fausse révèle, comme la fenêtre le dit : une erreur typique (par exemple le facteur 2
+   Cette commande juge chaque valeur lue comme la fenêtre du programme la juge et dit ce qu’une
+   valeur fausse révèle, comme la fenêtre le dit&#xa0;: une erreur typique (par exemple le facteur 2
    oublié), le calcul juste avec des valeurs intermédiaires arrondies, ou une erreur en amont
-   (une valeur cohérente avec une réponse fausse plus haut). Elle écrit dans exports/ :
-   - erreurs.pdf, à imprimer : pour chaque valeur du sujet, combien de copies l&apos;ont juste,
-     fausse, sans réponse ou non lue, et combien ont fait chaque erreur ; puis une page par
+   (une valeur cohérente avec une réponse fausse plus haut). Elle écrit dans exports/&#xa0;:
+   - erreurs.pdf, à imprimer&#xa0;: pour chaque valeur du sujet, combien de copies l’ont juste,
+     fausse, sans réponse ou non lue, et combien ont fait chaque erreur&#xa0;; puis une page par
      copie, valeur par valeur, sans la valeur attendue ni les codes (elle peut être rendue à
-     l&apos;élève) ;
+     l’élève)&#xa0;;
    - erreurs-copies.csv, une ligne par copie et par valeur (la valeur lue, la valeur attendue,
-     juste ou fausse, l&apos;erreur et le message de la fenêtre), et erreurs-classe.csv, une ligne
-     par valeur du sujet et par erreur, avec le nombre de copies : pour un tableur (UTF-8,
-     champs séparés par des points-virgules quand les valeurs s&apos;écrivent avec la virgule,
-     comme l&apos;attend un tableur réglé en français, par des virgules sinon).
-   Une valeur qu&apos;AMC n&apos;a pas pu lire (page non scannée, deux cases cochées dans une colonne)
-   y est « non lue », jamais comptée comme une erreur : réglez-la d&apos;abord à l&apos;étape 4.
+     juste ou fausse, l’erreur et le message de la fenêtre), et erreurs-classe.csv, une ligne
+     par valeur du sujet et par erreur, avec le nombre de copies&#xa0;: pour un tableur (UTF-8,
+     champs séparés par des points-virgules quand les valeurs s’écrivent avec la virgule,
+     comme l’attend un tableur réglé en français, par des virgules sinon).
+   Une valeur qu’AMC n’a pas pu lire (page non scannée, deux cases cochées dans une colonne)
+   y est «&#xa0;non lue&#xa0;», jamais comptée comme une erreur&#xa0;: réglez-la d’abord à l’étape 4.
 
 Le sujet est sujet.tex, avec une copie par fichier dans copies/ et les schémas dans images/.
-Pour l&apos;interface graphique d&apos;AMC, placez ce dossier dans son dossier de projets (celui que
+Pour l’interface graphique d’AMC, placez ce dossier dans son dossier de projets (celui que
 montrent ses Préférences, par exemple ~/Projets-QCM en français, ~/MC-Projects en anglais) et
-ouvrez-le : options.xml lui donne la source, le moteur (pdflatex), les seuils des cases, la note
+ouvrez-le&#xa0;: options.xml lui donne la source, le moteur (pdflatex), les seuils des cases, la note
 et la liste des élèves.
 </source>
         <extracomment>The project&apos;s README.txt, plain text of lines of at most 100 characters; %1 the copies, %2 the points of a value, %3 the scale, %4 and %5 the thresholds of a box, %6 the printing, %7 the mark, %8 and %9 the names of eleves.csv&apos;s columns. Keep the commands as they are.</extracomment>
@@ -372,24 +379,12 @@ source, the engine (pdflatex), the thresholds of the boxes, the mark and the lis
         <translation>%1 and %2</translation>
     </message>
     <message>
-        <source>pas de données d’AMC dans %1 : faites d’abord les étapes 1 à 3 de README.txt</source>
-        <translation>no AMC data in %1: carry out steps 1 to 3 of README.txt first</translation>
-    </message>
-    <message>
         <source>le pilote SQLite de Qt manque (paquet Debian libqt6sql6-sqlite)</source>
         <translation>Qt&apos;s SQLite driver is missing (Debian package libqt6sql6-sqlite)</translation>
     </message>
     <message>
         <source>impossible de lire les bases d’AMC dans %1</source>
         <translation>cannot read AMC&apos;s databases in %1</translation>
-    </message>
-    <message>
-        <source>AMC n’a pas encore noté les copies : lancez d’abord la commande note (étape 3 de README.txt)</source>
-        <translation>AMC has not marked the copies yet: run the command note first (step 3 of README.txt)</translation>
-    </message>
-    <message>
-        <source>les bases d’AMC dans %1 ne sont pas celles attendues : %2</source>
-        <translation>AMC&apos;s databases in %1 are not the expected ones: %2</translation>
     </message>
     <message>
         <source>question %1, %2</source>
@@ -412,55 +407,14 @@ source, the engine (pdflatex), the thresholds of the boxes, the mark and the lis
         <translation>column %1</translation>
     </message>
     <message>
-        <source>%1 : plusieurs cases cochées dans une même colonne (%2), AMC ne peut pas lire la valeur (elle compte 0)</source>
-        <translation>%1: several boxes crossed in the same column (%2), AMC cannot read the value (it counts 0)</translation>
-    </message>
-    <message>
-        <source>numéro d’élève illisible (plusieurs cases cochées dans une colonne) : copie sans élève</source>
-        <translation>learner&apos;s number unreadable (several boxes crossed in one column): copy without a learner</translation>
-    </message>
-    <message>
-        <source>numéro d’élève incomplet (%1) : copie sans élève</source>
-        <translation>learner&apos;s number incomplete (%1): copy without a learner</translation>
-    </message>
-    <message>
-        <source>numéro d’élève %1, absent de eleves.csv : copie sans élève</source>
-        <translation>learner&apos;s number %1, missing from eleves.csv: copy without a learner</translation>
-    </message>
-    <message>
-        <source>numéro d’élève %1, coché aussi sur la copie %2 : copie sans élève</source>
-        <translation>learner&apos;s number %1, crossed on copy %2 too: copy without a learner</translation>
-    </message>
-    <message>
-        <source>numéro d’élève %1 non associé : lancez association-auto (étape 3)</source>
-        <translation>learner&apos;s number %1 not matched: run association-auto (step 3)</translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
         <comment>a copy and its learner</comment>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>%1 : %2.</source>
-        <extracomment>A copy, then its faults one after the other.</extracomment>
-        <translation>%1: %2.</translation>
-    </message>
-    <message>
-        <source> ; </source>
-        <translation>; </translation>
-    </message>
-    <message>
-        <source>Scans où AMC n’a reconnu aucune page du sujet : %1.</source>
-        <translation>Scans in which AMC recognised no page of the test: %1.</translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
         <comment>a learner and their number</comment>
         <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>Élèves de eleves.csv sans copie lue (absents ?) : %1.</source>
-        <translation>Learners of eleves.csv with no copy read (absent?): %1.</translation>
     </message>
     <message>
         <source>%1 copie lue</source>
@@ -471,15 +425,68 @@ source, the engine (pdflatex), the thresholds of the boxes, the mark and the lis
         <translation>%1 copies read</translation>
     </message>
     <message>
-        <source>Rien à signaler : %1, chacune en entier et avec son élève ; les notes peuvent être exportées.</source>
+        <source>pas de données d’AMC dans %1&#xa0;: faites d’abord les étapes 1 à 3 de README.txt</source>
+        <translation>no AMC data in %1: carry out steps 1 to 3 of README.txt first</translation>
+    </message>
+    <message>
+        <source>AMC n’a pas encore noté les copies&#xa0;: lancez d’abord la commande note (étape 3 de README.txt)</source>
+        <translation>AMC has not marked the copies yet: run the command note first (step 3 of README.txt)</translation>
+    </message>
+    <message>
+        <source>les bases d’AMC dans %1 ne sont pas celles attendues&#xa0;: %2</source>
+        <translation>AMC&apos;s databases in %1 are not the expected ones: %2</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;: plusieurs cases cochées dans une même colonne (%2), AMC ne peut pas lire la valeur (elle compte 0)</source>
+        <translation>%1: several boxes crossed in the same column (%2), AMC cannot read the value (it counts 0)</translation>
+    </message>
+    <message>
+        <source>numéro d’élève illisible (plusieurs cases cochées dans une colonne)&#xa0;: copie sans élève</source>
+        <translation>learner&apos;s number unreadable (several boxes crossed in one column): copy without a learner</translation>
+    </message>
+    <message>
+        <source>numéro d’élève incomplet (%1)&#xa0;: copie sans élève</source>
+        <translation>learner&apos;s number incomplete (%1): copy without a learner</translation>
+    </message>
+    <message>
+        <source>numéro d’élève %1, absent de eleves.csv&#xa0;: copie sans élève</source>
+        <translation>learner&apos;s number %1, missing from eleves.csv: copy without a learner</translation>
+    </message>
+    <message>
+        <source>numéro d’élève %1, coché aussi sur la copie %2&#xa0;: copie sans élève</source>
+        <translation>learner&apos;s number %1, crossed on copy %2 too: copy without a learner</translation>
+    </message>
+    <message>
+        <source>numéro d’élève %1 non associé&#xa0;: lancez association-auto (étape 3)</source>
+        <translation>learner&apos;s number %1 not matched: run association-auto (step 3)</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;: %2.</source>
+        <extracomment>A copy, then its faults one after the other.</extracomment>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>&#xa0;; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Scans où AMC n’a reconnu aucune page du sujet&#xa0;: %1.</source>
+        <translation>Scans in which AMC recognised no page of the test: %1.</translation>
+    </message>
+    <message>
+        <source>Élèves de eleves.csv sans copie lue (absents&#xa0;?)&#xa0;: %1.</source>
+        <translation>Learners of eleves.csv with no copy read (absent?): %1.</translation>
+    </message>
+    <message>
+        <source>Rien à signaler&#xa0;: %1, chacune en entier et avec son élève&#xa0;; les notes peuvent être exportées.</source>
         <translation>Nothing to report: %1, each one whole and with its learner; the marks can be exported.</translation>
     </message>
     <message>
-        <source>Rien à signaler : %1, chacune en entier ; les notes peuvent être exportées.</source>
+        <source>Rien à signaler&#xa0;: %1, chacune en entier&#xa0;; les notes peuvent être exportées.</source>
         <translation>Nothing to report: %1, each one whole; the marks can be exported.</translation>
     </message>
     <message>
-        <source>%1 ; %2 cas à régler avant d’exporter les notes (README.txt, étape 4).</source>
+        <source>%1&#xa0;; %2 cas à régler avant d’exporter les notes (README.txt, étape 4).</source>
         <translation>%1; %2 cases to settle before exporting the marks (README.txt, step 4).</translation>
     </message>
 </context>
@@ -814,7 +821,7 @@ Written: %5 (to print), %6 (each value of each copy), %7 (the class, value by va
         <translation>RIVULON2_DATA names no folder: %1</translation>
     </message>
     <message>
-        <source>aucun dossier ne contient %1 (cherché dans %2&#x202f;; donnez dans RIVULON2_DATA le dossier des images)</source>
+        <source>aucun dossier ne contient %1 (cherché dans %2&#xa0;; donnez dans RIVULON2_DATA le dossier des images)</source>
         <translation>no folder holds %1 (looked in %2; give the folder of the pictures in RIVULON2_DATA)</translation>
     </message>
 </context>
@@ -931,10 +938,6 @@ Written: %5 (to print), %6 (each value of each copy), %7 (the class, value by va
         <translation>Nothing has been marked: correct this field, then check again.</translation>
     </message>
     <message>
-        <source>L’opération en cours s’est arrêtée à cette erreur&#x202f;; la fenêtre reste utilisable.</source>
-        <translation>The operation under way stopped at this error; the window can still be used.</translation>
-    </message>
-    <message>
         <source>Erreur</source>
         <comment>the title of an error&apos;s report</comment>
         <translation>Error</translation>
@@ -942,6 +945,10 @@ Written: %5 (to print), %6 (each value of each copy), %7 (the class, value by va
     <message>
         <source>Annuler</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>L’opération en cours s’est arrêtée à cette erreur&#xa0;; la fenêtre reste utilisable.</source>
+        <translation>The operation under way stopped at this error; the window can still be used.</translation>
     </message>
 </context>
 <context>
@@ -1266,13 +1273,6 @@ Written: %5 (to print), %6 (each value of each copy), %7 (the class, value by va
         <translation>If you wrote this number with a comma: Moodle, in the language you read it in, takes the comma for a thousands separator. Write it with a point.</translation>
     </message>
     <message>
-        <source>rivulon2-sheet : %1
-     La commande qui refait ce fichier, à coller dans un terminal, suivie de «&#xa0;-o quiz.xml&#xa0;» pour l’écrire dans un fichier (un commentaire XML ne pouvant contenir deux tirets de suite, le second y est écrit «&#xa0;\-&#xa0;», que le terminal lit «&#xa0;-&#xa0;»)&#xa0;:</source>
-        <extracomment>The comment at the top of the quiz: the settings, then the command that makes it again.</extracomment>
-        <translation>rivulon2-sheet: %1
-     The command that makes this file again, to paste into a terminal, followed by ‘-o quiz.xml’ to write it to a file (as an XML comment cannot hold two dashes in a row, the second is written ‘\-’ here, which the terminal reads ‘-’):</translation>
-    </message>
-    <message>
         <source>Série %1</source>
         <comment>a category of the question bank</comment>
         <translation>Series %1</translation>
@@ -1291,11 +1291,6 @@ Written: %5 (to print), %6 (each value of each copy), %7 (the class, value by va
         <source>Exercice %1</source>
         <comment>a category of the question bank</comment>
         <translation>Exercise %1</translation>
-    </message>
-    <message>
-        <source> : </source>
-        <extracomment>Between a caption and its value.</extracomment>
-        <translation>: </translation>
     </message>
     <message>
         <source>%1 min (%2)</source>
@@ -1319,6 +1314,18 @@ Written: %5 (to print), %6 (each value of each copy), %7 (the class, value by va
     <message>
         <source>Dans les cases, le point (3.5) est toujours lu comme séparateur décimal&#xa0;; la virgule ne l’est que si Moodle vous est présenté en français (en anglais, «&#xa0;3,5&#xa0;» se lit 35).</source>
         <translation>In the boxes, the point (3.5) is always read as the decimal separator; the comma is read as one only when Moodle is shown to you in French (in English, ‘3,5’ reads as 35).</translation>
+    </message>
+    <message>
+        <source>rivulon2-sheet&#xa0;: %1
+     La commande qui refait ce fichier, à coller dans un terminal, suivie de «&#xa0;-o quiz.xml&#xa0;» pour l’écrire dans un fichier (un commentaire XML ne pouvant contenir deux tirets de suite, le second y est écrit «&#xa0;\-&#xa0;», que le terminal lit «&#xa0;-&#xa0;»)&#xa0;:</source>
+        <extracomment>The comment at the top of the quiz: the settings, then the command that makes it again.</extracomment>
+        <translation>rivulon2-sheet: %1
+     The command that makes this file again, to paste into a terminal, followed by ‘-o quiz.xml’ to write it to a file (as an XML comment cannot hold two dashes in a row, the second is written ‘\-’ here, which the terminal reads ‘-’):</translation>
+    </message>
+    <message>
+        <source>&#xa0;: </source>
+        <extracomment>Between a caption and its value.</extracomment>
+        <translation>: </translation>
     </message>
 </context>
 <context>
@@ -1828,10 +1835,6 @@ Written: %5 (to print), %6 (each value of each copy), %7 (the class, value by va
 <context>
     <name>Practice</name>
     <message>
-        <source>la page d’entraînement est incomplète : %1 manque au programme</source>
-        <translation>the practice page is incomplete: the program lacks %1</translation>
-    </message>
-    <message>
         <source>Corrigez les réponses fausses, puis «&#xa0;Réessayer&#xa0;» (Alt+R)&#xa0;: le score garde la première correction.</source>
         <translation>Correct the wrong answers, then “Try again” (Alt+R): the score keeps the first marking.</translation>
     </message>
@@ -1980,7 +1983,11 @@ Written: %5 (to print), %6 (each value of each copy), %7 (the class, value by va
         <translation>Clear the progress</translation>
     </message>
     <message>
-        <source>la page d’entraînement nomme une pièce inconnue : %1</source>
+        <source>la page d’entraînement est incomplète&#xa0;: %1 manque au programme</source>
+        <translation>the practice page is incomplete: the program lacks %1</translation>
+    </message>
+    <message>
+        <source>la page d’entraînement nomme une pièce inconnue&#xa0;: %1</source>
         <translation>the practice page names an unknown piece: %1</translation>
     </message>
 </context>
@@ -2094,19 +2101,6 @@ Written: %5 (to print), %6 (each value of each copy), %7 (the class, value by va
 <context>
     <name>Sheet</name>
     <message>
-        <source>l’argument « %1 » n’est pas du texte UTF-8 (� : des octets illisibles) ; nommez les fichiers en UTF-8</source>
-        <translation>the argument ‘%1’ is not UTF-8 text (�: unreadable bytes); name the files in UTF-8</translation>
-    </message>
-    <message>
-        <source>%1 (copies : germes %2 à %3)</source>
-        <translation>%1 (copies: seeds %2 to %3)</translation>
-    </message>
-    <message>
-        <source>options « %1 » ; germe %2, exercices %3, %4 question(s) par exercice, g = %5 m/s², séparateur décimal « %6 »</source>
-        <extracomment>The settings a file keeps: the options as given, the seed (of each copy), the exercises, the questions per exercise, g and the decimal separator.</extracomment>
-        <translation>options ‘%1’; seed %2, exercises %3, %4 question(s) per exercise, g = %5 m/s², decimal separator ‘%6’</translation>
-    </message>
-    <message>
         <source>%1 est resté tel quel</source>
         <comment>a file left as it was</comment>
         <translation>%1 was left as it was</translation>
@@ -2122,20 +2116,12 @@ Written: %5 (to print), %6 (each value of each copy), %7 (the class, value by va
         <translation> and </translation>
     </message>
     <message>
-        <source>aucune police de caractères n’est disponible (fontconfig n’en trouve aucune) : %1 ; installez par exemple le paquet fonts-dejavu-core</source>
-        <translation>no font is available (fontconfig finds none): %1; install for example the package fonts-dejavu-core</translation>
-    </message>
-    <message>
         <source>le PDF n’aurait pas de texte</source>
         <translation>the PDF would have no text</translation>
     </message>
     <message>
         <source>les schémas du projet n’auraient pas de légendes</source>
         <translation>the project&apos;s diagrams would have no labels</translation>
-    </message>
-    <message>
-        <source>le séparateur décimal « %1 » ne s’imprime pas : %2 ; choisissez-en un autre avec --decimal-separator (par exemple , ou .)</source>
-        <translation>the decimal separator ‘%1’ cannot be printed: %2; choose another one with --decimal-separator (for example , or .)</translation>
     </message>
     <message>
         <source>aucune police du PDF n’a ce caractère</source>
@@ -2150,36 +2136,8 @@ Written: %5 (to print), %6 (each value of each copy), %7 (the class, value by va
         <translation>standard output</translation>
     </message>
     <message>
-        <source>refuse d’écrire %1 : c’est %2, un des fichiers que la commande lit</source>
-        <translation>refusing to write %1: it is %2, one of the files the command reads</translation>
-    </message>
-    <message>
-        <source>refuse d’écrire les corrigés dans %1 : c’est le fichier des copies, %2 (donnez à --key-output un autre fichier)</source>
-        <translation>refusing to write the keys to %1: it is the file of the copies, %2 (give --key-output another file)</translation>
-    </message>
-    <message>
-        <source>impossible d’écrire %1 : %2</source>
-        <translation>cannot write %1: %2</translation>
-    </message>
-    <message>
         <source>interrompu</source>
         <translation>interrupted</translation>
-    </message>
-    <message>
-        <source>interrompu ; %1</source>
-        <translation>interrupted; %1</translation>
-    </message>
-    <message>
-        <source>image illisible : %1 (dossier des images : %2)</source>
-        <translation>unreadable picture: %1 (folder of the pictures: %2)</translation>
-    </message>
-    <message>
-        <source>rivulon2-sheet : attention, le questionnaire fait %1 Mo ; bien des plateformes refusent un fichier de plus de 2 Mo (faites-en plusieurs, de moins de copies ou d’exercices).</source>
-        <translation>rivulon2-sheet: warning, the quiz is %1 MB; many platforms refuse a file of more than 2 MB (make several, with fewer copies or exercises).</translation>
-    </message>
-    <message>
-        <source>erreur inattendue : %1</source>
-        <translation>unexpected error: %1</translation>
     </message>
     <message>
         <source>erreur inattendue</source>
@@ -2198,16 +2156,74 @@ Written: %5 (to print), %6 (each value of each copy), %7 (the class, value by va
         <translation>writing interrupted</translation>
     </message>
     <message>
+        <source>rivulon2-sheet&#xa0;: %1</source>
+        <comment>a message of the command, after its name</comment>
+        <translation>rivulon2-sheet: %1</translation>
+    </message>
+    <message>
+        <source>%1 (copies&#xa0;: germes %2 à %3)</source>
+        <translation>%1 (copies: seeds %2 to %3)</translation>
+    </message>
+    <message>
+        <source>%1 question par exercice</source>
+        <translation>%1 question per exercise</translation>
+    </message>
+    <message>
+        <source>%1 questions par exercice</source>
+        <translation>%1 questions per exercise</translation>
+    </message>
+    <message>
+        <source>options «&#xa0;%1&#xa0;»&#xa0;; germe %2, exercices %3, %4, g = %5 m/s², séparateur décimal «&#xa0;%6&#xa0;»</source>
+        <extracomment>The settings a file keeps: the options as given, the seed (of each copy), the exercises, the questions per exercise, g and the decimal separator.</extracomment>
+        <translation>options ‘%1’; seed %2, exercises %3, %4, g = %5 m/s², decimal separator ‘%6’</translation>
+    </message>
+    <message>
+        <source>l’argument «&#xa0;%1&#xa0;» n’est pas du texte UTF-8 (�&#xa0;: des octets illisibles)&#xa0;; nommez les fichiers en UTF-8</source>
+        <translation>the argument ‘%1’ is not UTF-8 text (�: unreadable bytes); name the files in UTF-8</translation>
+    </message>
+    <message>
+        <source>aucune police de caractères n’est disponible (fontconfig n’en trouve aucune)&#xa0;: %1&#xa0;; installez par exemple le paquet fonts-dejavu-core</source>
+        <translation>no font is available (fontconfig finds none): %1; install for example the package fonts-dejavu-core</translation>
+    </message>
+    <message>
+        <source>le séparateur décimal «&#xa0;%1&#xa0;» ne s’imprime pas&#xa0;: %2&#xa0;; choisissez-en un autre avec --decimal-separator (par exemple , ou .)</source>
+        <translation>the decimal separator ‘%1’ cannot be printed: %2; choose another one with --decimal-separator (for example , or .)</translation>
+    </message>
+    <message>
+        <source>refuse d’écrire %1&#xa0;: c’est %2, un des fichiers que la commande lit</source>
+        <translation>refusing to write %1: it is %2, one of the files the command reads</translation>
+    </message>
+    <message>
+        <source>refuse d’écrire les corrigés dans %1&#xa0;: c’est le fichier des copies, %2 (donnez à --key-output un autre fichier)</source>
+        <translation>refusing to write the keys to %1: it is the file of the copies, %2 (give --key-output another file)</translation>
+    </message>
+    <message>
+        <source>impossible d’écrire %1&#xa0;: %2</source>
+        <translation>cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>interrompu&#xa0;; %1</source>
+        <translation>interrupted; %1</translation>
+    </message>
+    <message>
+        <source>image illisible&#xa0;: %1 (dossier des images&#xa0;: %2)</source>
+        <translation>unreadable picture: %1 (folder of the pictures: %2)</translation>
+    </message>
+    <message>
+        <source>rivulon2-sheet&#xa0;: attention, le questionnaire fait %1 Mo&#xa0;; bien des plateformes refusent un fichier de plus de 2 Mo (faites-en plusieurs, de moins de copies ou d’exercices).</source>
+        <translation>rivulon2-sheet: warning, the quiz is %1 MB; many platforms refuse a file of more than 2 MB (make several, with fewer copies or exercises).</translation>
+    </message>
+    <message>
+        <source>erreur inattendue&#xa0;: %1</source>
+        <translation>unexpected error: %1</translation>
+    </message>
+    <message>
         <source>son fichier provisoire %1 a été remplacé par un autre&#xa0;: une autre sortie de la commande va sans doute au même fichier</source>
         <translation>its temporary file %1 was replaced by another: another output of the command probably goes to the same file</translation>
     </message>
 </context>
 <context>
     <name>SheetOptions</name>
-    <message>
-        <source>--lang attend fr ou en, pas « %1 »</source>
-        <translation>--lang takes fr or en, not ‘%1’</translation>
-    </message>
     <message>
         <source>S</source>
         <translation>S</translation>
@@ -2267,10 +2283,6 @@ Written: %5 (to print), %6 (each value of each copy), %7 (the class, value by va
     <message>
         <source>C</source>
         <translation>C</translation>
-    </message>
-    <message>
-        <source>un seul caractère qui ne soit ni une lettre, ni un chiffre, ni un signe, ni un blanc, ni « : »</source>
-        <translation>a single character that is neither a letter, nor a digit, nor a sign, nor a blank, nor ‘:’</translation>
     </message>
     <message>
         <source>LANGUE</source>
@@ -2393,10 +2405,6 @@ Written: %5 (to print), %6 (each value of each copy), %7 (the class, value by va
         <translation>Shows the version and the licence, and quits.</translation>
     </message>
     <message>
-        <source>« %1 »</source>
-        <translation>‘%1’</translation>
-    </message>
-    <message>
         <source>%1 et %2</source>
         <comment>the last two items of a list</comment>
         <translation>%1 and %2</translation>
@@ -2406,28 +2414,12 @@ Written: %5 (to print), %6 (each value of each copy), %7 (the class, value by va
         <translation>AMC makes the keys itself (DOC-corrige.pdf, see README.txt)</translation>
     </message>
     <message>
-        <source>une copie d’AMC n’a pas de place pour les calculs ; donnez du papier de brouillon</source>
-        <translation>an AMC copy has no room for working; hand out scrap paper</translation>
-    </message>
-    <message>
         <source>elle range les questions d’un questionnaire moodle</source>
         <translation>it files the questions of a moodle quiz</translation>
     </message>
     <message>
-        <source>%1 ne vaut pas pour --format amc : %2</source>
-        <translation>%1 does not apply to --format amc: %2</translation>
-    </message>
-    <message>
-        <source>--amc-check se donne seule : elle lit le projet tel qu’AMC l’a laissé</source>
-        <translation>--amc-check goes alone: it reads the project as AMC left it</translation>
-    </message>
-    <message>
         <source>--format pdf demande -o FICHIER (ou -o - pour la sortie standard)</source>
         <translation>--format pdf asks for -o FILE (or -o - for standard output)</translation>
-    </message>
-    <message>
-        <source>--format amc demande -o DOSSIER : un projet Auto Multiple Choice est un dossier</source>
-        <translation>--format amc asks for -o FOLDER: an Auto Multiple Choice project is a folder</translation>
     </message>
     <message>
         <source>--key-output ne vaut que pour --format html ou pdf</source>
@@ -2438,30 +2430,6 @@ Written: %5 (to print), %6 (each value of each copy), %7 (the class, value by va
         <translation>--key-output writes the keys, which --key none leaves out</translation>
     </message>
     <message>
-        <source>--key-output nomme le même fichier que -o : les corrigés vont dans un autre fichier</source>
-        <translation>--key-output names the same file as -o: the keys go to another file</translation>
-    </message>
-    <message>
-        <source>--hide-codes ne vaut que pour --format html, pdf ou amc : elle garde les codes hors des copies imprimées des élèves</source>
-        <translation>--hide-codes applies only to --format html, pdf or amc: it keeps the codes off the learners&apos; printed copies</translation>
-    </message>
-    <message>
-        <source>--duplex ne vaut que pour --format pdf ou amc : un navigateur n’ajoute pas de page blanche pour faire commencer une copie sur une page impaire</source>
-        <translation>--duplex applies only to --format pdf or amc: a browser adds no blank page to make a copy start on an odd page</translation>
-    </message>
-    <message>
-        <source>une copie imprimée (html, pdf) compte au plus %1 questions ; --exercises (%2 exercices) et --count %3 en demandent %4 : réduisez la liste ou le nombre de questions, ou prenez --format jsonl</source>
-        <translation>a printed copy (html, pdf) holds at most %1 questions; --exercises (%2 exercises) and --count %3 ask for %4: shorten the list or the number of questions, or take --format jsonl</translation>
-    </message>
-    <message>
-        <source>argument inattendu %1 ; chaque valeur suit son option (voir --help)</source>
-        <translation>unexpected argument %1; each value follows its option (see --help)</translation>
-    </message>
-    <message>
-        <source>option inconnue %1 ; les options sont %2</source>
-        <translation>unknown option %1; the options are %2</translation>
-    </message>
-    <message>
         <source>%1 est donnée deux fois</source>
         <translation>%1 is given twice</translation>
     </message>
@@ -2470,21 +2438,8 @@ Written: %5 (to print), %6 (each value of each copy), %7 (the class, value by va
         <translation>%1 takes no value</translation>
     </message>
     <message>
-        <source>%1 attend une valeur : %2</source>
-        <translation>%1 expects a value: %2</translation>
-    </message>
-    <message>
         <source>%1 attend %2, pas %3</source>
         <translation>%1 expects %2, not %3</translation>
-    </message>
-    <message>
-        <source>%1 : %2</source>
-        <comment>a refused code and why</comment>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>--code désigne son propre exercice, g et série : il va sans %1</source>
-        <translation>--code names its own exercise, g and series: it goes without %1</translation>
     </message>
     <message>
         <source>Utilisation&#xa0;: rivulon2-sheet [options]
@@ -2537,12 +2492,77 @@ Written: %5 (to print), %6 (each value of each copy), %7 (the class, value by va
         <translation>jsonl (the default), one JSON object per line and per question; html or pdf, the copies to print, then the marking grid and the keys; moodle, a Moodle XML quiz to import, one cloze question per question; amc, an Auto Multiple Choice project (a folder, -o FOLDER) to print, scan and mark, whose README.txt gives the commands; practice, a practice page (one HTML file, no network) that asks the questions, marks them and explains the mistakes as the window does, in any browser, and keeps the learner’s progress on their device.</translation>
     </message>
     <message>
-        <source>--copies ne vaut pas pour --format practice : la page d’entraînement pose les questions d’une seule série ; faites une page par série</source>
+        <source>--lang attend fr ou en, pas «&#xa0;%1&#xa0;»</source>
+        <translation>--lang takes fr or en, not ‘%1’</translation>
+    </message>
+    <message>
+        <source>un seul caractère qui ne soit ni une lettre, ni un chiffre, ni un signe, ni un blanc, ni «&#xa0;:&#xa0;»</source>
+        <translation>a single character that is neither a letter, nor a digit, nor a sign, nor a blank, nor ‘:’</translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;»</source>
+        <translation>‘%1’</translation>
+    </message>
+    <message>
+        <source>une copie d’AMC n’a pas de place pour les calculs&#xa0;; donnez du papier de brouillon</source>
+        <translation>an AMC copy has no room for working; hand out scrap paper</translation>
+    </message>
+    <message>
+        <source>%1 ne vaut pas pour --format amc&#xa0;: %2</source>
+        <translation>%1 does not apply to --format amc: %2</translation>
+    </message>
+    <message>
+        <source>--amc-check se donne seule&#xa0;: elle lit le projet tel qu’AMC l’a laissé</source>
+        <translation>--amc-check goes alone: it reads the project as AMC left it</translation>
+    </message>
+    <message>
+        <source>--format amc demande -o DOSSIER&#xa0;: un projet Auto Multiple Choice est un dossier</source>
+        <translation>--format amc asks for -o FOLDER: an Auto Multiple Choice project is a folder</translation>
+    </message>
+    <message>
+        <source>--key-output nomme le même fichier que -o&#xa0;: les corrigés vont dans un autre fichier</source>
+        <translation>--key-output names the same file as -o: the keys go to another file</translation>
+    </message>
+    <message>
+        <source>--hide-codes ne vaut que pour --format html, pdf ou amc&#xa0;: elle garde les codes hors des copies imprimées des élèves</source>
+        <translation>--hide-codes applies only to --format html, pdf or amc: it keeps the codes off the learners&apos; printed copies</translation>
+    </message>
+    <message>
+        <source>--duplex ne vaut que pour --format pdf ou amc&#xa0;: un navigateur n’ajoute pas de page blanche pour faire commencer une copie sur une page impaire</source>
+        <translation>--duplex applies only to --format pdf or amc: a browser adds no blank page to make a copy start on an odd page</translation>
+    </message>
+    <message>
+        <source>--copies ne vaut pas pour --format practice&#xa0;: la page d’entraînement pose les questions d’une seule série&#xa0;; faites une page par série</source>
         <translation>--copies does not apply to --format practice: a practice page asks the questions of one series; make one page per series</translation>
     </message>
     <message>
-        <source>une page d’entraînement compte au plus %1 questions ; --exercises (%2 exercices) et --count %3 en demandent %4 : réduisez la liste ou le nombre de questions</source>
+        <source>une page d’entraînement compte au plus %1 questions&#xa0;; --exercises (%2 exercices) et --count %3 en demandent %4&#xa0;: réduisez la liste ou le nombre de questions</source>
         <translation>a practice page holds at most %1 questions; --exercises (%2 exercises) and --count %3 ask for %4: shorten the list or the number of questions</translation>
+    </message>
+    <message>
+        <source>une copie imprimée (html, pdf) compte au plus %1 questions&#xa0;; --exercises (%2 exercices) et --count %3 en demandent %4&#xa0;: réduisez la liste ou le nombre de questions, ou prenez --format jsonl</source>
+        <translation>a printed copy (html, pdf) holds at most %1 questions; --exercises (%2 exercises) and --count %3 ask for %4: shorten the list or the number of questions, or take --format jsonl</translation>
+    </message>
+    <message>
+        <source>argument inattendu %1&#xa0;; chaque valeur suit son option (voir --help)</source>
+        <translation>unexpected argument %1; each value follows its option (see --help)</translation>
+    </message>
+    <message>
+        <source>option inconnue %1&#xa0;; les options sont %2</source>
+        <translation>unknown option %1; the options are %2</translation>
+    </message>
+    <message>
+        <source>%1 attend une valeur&#xa0;: %2</source>
+        <translation>%1 expects a value: %2</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;: %2</source>
+        <comment>a refused code and why</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>--code désigne son propre exercice, g et série&#xa0;: il va sans %1</source>
+        <translation>--code names its own exercise, g and series: it goes without %1</translation>
     </message>
     <message>
         <source>Seule&#xa0;: ce que la classe a fait, une fois les copies d’un projet fait par --format amc lues et notées par Auto Multiple Choice. Pour chaque copie et chaque valeur demandée, la valeur lue, juste ou fausse, et ce qu’une valeur fausse révèle (erreur typique, valeurs intermédiaires arrondies, erreur en amont), comme la fenêtre le dit&#xa0;; pour chaque valeur du sujet, combien de copies ont fait chaque erreur. Écrit, dans le dossier exports/ du projet, erreurs.pdf à imprimer (la classe, puis une page par copie), erreurs-copies.csv et erreurs-classe.csv pour un tableur (UTF-8, champs séparés par «&#xa0;;&#xa0;» quand les valeurs ont la virgule décimale, comme l’attend un tableur réglé en français, par «&#xa0;,&#xa0;» sinon). Une valeur qu’AMC n’a pu lire n’est jamais comptée comme une erreur.</source>
@@ -2580,18 +2600,6 @@ Written: %5 (to print), %6 (each value of each copy), %7 (the class, value by va
         <translation>an external reference in &lt;style&gt;</translation>
     </message>
     <message>
-        <source>l’image vectorielle « %1 »</source>
-        <translation>the vector picture ‘%1’</translation>
-    </message>
-    <message>
-        <source>impossible d’ouvrir %1 : %2</source>
-        <translation>cannot open %1: %2</translation>
-    </message>
-    <message>
-        <source>impossible d’ouvrir %1 : ce n’est pas un fichier ordinaire</source>
-        <translation>cannot open %1: it is not a regular file</translation>
-    </message>
-    <message>
         <source>impossible d’ouvrir %1</source>
         <translation>cannot open %1</translation>
     </message>
@@ -2600,7 +2608,19 @@ Written: %5 (to print), %6 (each value of each copy), %7 (the class, value by va
         <translation>%1 is too large for a diagram (%2 KiB at most)</translation>
     </message>
     <message>
-        <source>l’image vectorielle « %1 » est illisible</source>
+        <source>l’image vectorielle «&#xa0;%1&#xa0;»</source>
+        <translation>the vector picture ‘%1’</translation>
+    </message>
+    <message>
+        <source>impossible d’ouvrir %1&#xa0;: %2</source>
+        <translation>cannot open %1: %2</translation>
+    </message>
+    <message>
+        <source>impossible d’ouvrir %1&#xa0;: ce n’est pas un fichier ordinaire</source>
+        <translation>cannot open %1: it is not a regular file</translation>
+    </message>
+    <message>
+        <source>l’image vectorielle «&#xa0;%1&#xa0;» est illisible</source>
         <translation>the vector picture ‘%1’ is unreadable</translation>
     </message>
     <message>
@@ -3607,8 +3627,22 @@ Version 1.0, Rivulon2, free software with no warranty whatsoever, under the GNU&
 <context>
     <name>WindowCommandLine</name>
     <message>
-        <source>Utilisation : rivulon2 [--help | --version]
-Exercices de dynamique des fluides parfaits pour débutants : continuité, Bernoulli,
+        <source>--help et --version ne prennent pas de valeur</source>
+        <translation>--help and --version take no value</translation>
+    </message>
+    <message>
+        <source>rivulon2&#xa0;: %1
+</source>
+        <translation>rivulon2: %1
+</translation>
+    </message>
+    <message>
+        <source>dossier illisible&#xa0;: %1</source>
+        <translation>unreadable folder: %1</translation>
+    </message>
+    <message>
+        <source>Utilisation&#xa0;: rivulon2 [--help | --version]
+Exercices de dynamique des fluides parfaits pour débutants&#xa0;: continuité, Bernoulli,
 Torricelli, siphon, pompe, tubes de Pitot et de Venturi. Sans option, ouvre la fenêtre.
 
   -h, --help     affiche cette aide
@@ -3617,10 +3651,10 @@ Torricelli, siphon, pompe, tubes de Pitot et de Venturi. Sans option, ouvre la f
 La fenêtre lit ses images (fluides1.jpg à %1, correct.png, false.png)
 dans le dossier que donne RIVULON2_DATA, sinon dans le dossier de travail s’il en contient,
 sinon là où elle est installée (../share/rivulon2 à côté du programme, puis le dossier
-rivulon2 des dossiers de données XDG)&#x202f;; elle n’écrit rien. Les fiches d’exercices
+rivulon2 des dossiers de données XDG)&#xa0;; elle n’écrit rien. Les fiches d’exercices
 s’impriment avec rivulon2-sheet.
 
-Code de sortie : 0 fenêtre fermée, 1 aucun affichage utilisable, 2 ligne de commande erronée.
+Code de sortie&#xa0;: 0 fenêtre fermée, 1 aucun affichage utilisable, 2 ligne de commande erronée.
 </source>
         <translation>Usage: rivulon2 [--help | --version]
 Exercises on the dynamics of ideal fluids for beginners: continuity, Bernoulli,
@@ -3639,58 +3673,44 @@ Exit status: 0 window closed, 1 no usable display, 2 wrong command line.
 </translation>
     </message>
     <message>
-        <source>option inconnue « %1 »</source>
+        <source>option inconnue «&#xa0;%1&#xa0;»</source>
         <translation>unknown option ‘%1’</translation>
     </message>
     <message>
-        <source>--help et --version ne prennent pas de valeur</source>
-        <translation>--help and --version take no value</translation>
-    </message>
-    <message>
-        <source>argument inattendu « %1 »</source>
+        <source>argument inattendu «&#xa0;%1&#xa0;»</source>
         <translation>unexpected argument ‘%1’</translation>
     </message>
     <message>
-        <source>rivulon2 : la plateforme graphique « %1 » demandée par QT_QPA_PLATFORM n’existe pas (plateformes disponibles : %2)
+        <source>rivulon2&#xa0;: la plateforme graphique «&#xa0;%1&#xa0;» demandée par QT_QPA_PLATFORM n’existe pas (plateformes disponibles&#xa0;: %2)
 </source>
         <translation>rivulon2: the graphics platform ‘%1’ asked for by QT_QPA_PLATFORM does not exist (platforms available: %2)
 </translation>
     </message>
     <message>
-        <source>rivulon2 : impossible d’ouvrir l’affichage : aucun serveur d’affichage n’y répond
+        <source>rivulon2&#xa0;: impossible d’ouvrir l’affichage&#xa0;: aucun serveur d’affichage n’y répond
 </source>
         <translation>rivulon2: cannot open the display: no display server answers there
 </translation>
     </message>
     <message>
-        <source>rivulon2 : impossible d’ouvrir l’affichage « %1 » : aucun serveur d’affichage n’y répond
+        <source>rivulon2&#xa0;: impossible d’ouvrir l’affichage «&#xa0;%1&#xa0;»&#xa0;: aucun serveur d’affichage n’y répond
 </source>
         <translation>rivulon2: cannot open the display ‘%1’: no display server answers there
 </translation>
     </message>
     <message>
-        <source>rivulon2 : %1
-Essayez « rivulon2 --help ».
+        <source>rivulon2&#xa0;: %1
+Essayez «&#xa0;rivulon2 --help&#xa0;».
 </source>
         <translation>rivulon2: %1
 Try ‘rivulon2 --help’.
 </translation>
     </message>
     <message>
-        <source>rivulon2 : aucun affichage : la fenêtre s’ouvre dans une session de bureau (DISPLAY et WAYLAND_DISPLAY ne sont pas définis)
+        <source>rivulon2&#xa0;: aucun affichage&#xa0;: la fenêtre s’ouvre dans une session de bureau (DISPLAY et WAYLAND_DISPLAY ne sont pas définis)
 </source>
         <translation>rivulon2: no display: the window opens in a desktop session (neither DISPLAY nor WAYLAND_DISPLAY is set)
 </translation>
-    </message>
-    <message>
-        <source>rivulon2&#xa0;: %1
-</source>
-        <translation>rivulon2: %1
-</translation>
-    </message>
-    <message>
-        <source>dossier illisible&#xa0;: %1</source>
-        <translation>unreadable folder: %1</translation>
     </message>
 </context>
 <context>
@@ -3759,15 +3779,6 @@ Try ‘rivulon2 --help’.
         <translation>Common mistakes</translation>
     </message>
     <message>
-        <source> : </source>
-        <extracomment>Between a caption and what follows it, and between the items that follow.</extracomment>
-        <translation>: </translation>
-    </message>
-    <message>
-        <source> ; </source>
-        <translation>; </translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
         <extracomment>A mistaken value, then the names of the mistakes that give it: &quot;2,5 (en oubliant …)&quot;.</extracomment>
         <translation>%1 (%2)</translation>
@@ -3793,23 +3804,6 @@ Try ‘rivulon2 --help’.
         <translation>g = %1 m/s²</translation>
     </message>
     <message>
-        <source>Nom : ________________________   Classe : ____________   Date : ____________</source>
-        <extracomment>The lines a learner writes on: keep the underscores.</extracomment>
-        <translation>Name: ________________________   Class: ____________   Date: ____________</translation>
-    </message>
-    <message>
-        <source>Exercice %1 — %2 : %3</source>
-        <translation>Exercise %1 — %2: %3</translation>
-    </message>
-    <message>
-        <source>Barème : %1 par valeur demandée, %2 en tout.</source>
-        <translation>Marking: %1 per asked value, %2 in all.</translation>
-    </message>
-    <message>
-        <source>Note : ____________ / %1</source>
-        <translation>Mark: ____________ / %1</translation>
-    </message>
-    <message>
         <source>%1 (%2 ramenés sur %3)</source>
         <extracomment>The mark and its scale: &quot;Note : ____ / 20 (12 points ramenés sur 20)&quot;.</extracomment>
         <translation>%1 (%2 scaled to %3)</translation>
@@ -3830,11 +3824,6 @@ Try ‘rivulon2 --help’.
     <message>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
-    </message>
-    <message>
-        <source>%1 (exercice %2, code %3) : </source>
-        <extracomment>A key&apos;s heading: &quot;Question 3 (exercice 2, code 2222-…) : &quot; and the answers.</extracomment>
-        <translation>%1 (exercise %2, code %3): </translation>
     </message>
     <message>
         <source>Grille de correction — copies %1 à %2 sur %3</source>
@@ -3867,10 +3856,6 @@ Try ‘rivulon2 --help’.
         <translation>Worksheets — fluid dynamics</translation>
     </message>
     <message>
-        <source>%1 — par copie, la valeur attendue de chaque grandeur demandée, telle que la fenêtre l’écrit ; sous chaque question son code.</source>
-        <translation>%1 — for each copy, the expected value of each asked quantity, as the window writes it; under each question, its code.</translation>
-    </message>
-    <message>
         <source>(page blanche)</source>
         <translation>(blank page)</translation>
     </message>
@@ -3891,6 +3876,41 @@ Try ‘rivulon2 --help’.
     <message>
         <source>impossible de terminer le PDF</source>
         <translation>cannot finish the PDF</translation>
+    </message>
+    <message>
+        <source>&#xa0;: </source>
+        <extracomment>Between a caption and what follows it, and between the items that follow.</extracomment>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>&#xa0;; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Nom&#xa0;: ________________________   Classe&#xa0;: ____________   Date&#xa0;: ____________</source>
+        <extracomment>The lines a learner writes on: keep the underscores.</extracomment>
+        <translation>Name: ________________________   Class: ____________   Date: ____________</translation>
+    </message>
+    <message>
+        <source>Exercice %1 — %2&#xa0;: %3</source>
+        <translation>Exercise %1 — %2: %3</translation>
+    </message>
+    <message>
+        <source>Barème&#xa0;: %1 par valeur demandée, %2 en tout.</source>
+        <translation>Marking: %1 per asked value, %2 in all.</translation>
+    </message>
+    <message>
+        <source>Note&#xa0;: ____________ / %1</source>
+        <translation>Mark: ____________ / %1</translation>
+    </message>
+    <message>
+        <source>%1 (exercice %2, code %3)&#xa0;: </source>
+        <extracomment>A key&apos;s heading: &quot;Question 3 (exercice 2, code 2222-…) : &quot; and the answers.</extracomment>
+        <translation>%1 (exercise %2, code %3): </translation>
+    </message>
+    <message>
+        <source>%1 — par copie, la valeur attendue de chaque grandeur demandée, telle que la fenêtre l’écrit&#xa0;; sous chaque question son code.</source>
+        <translation>%1 — for each copy, the expected value of each asked quantity, as the window writes it; under each question, its code.</translation>
     </message>
 </context>
 </TS>

@@ -1,11 +1,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Makes the manual page of rivulon2-sheet from its template and the program's own --help: the
-# page's OPTIONS section is the help's list of options, so that the two say the same. The other
-# placeholders of the template are left for the installation to fill in.
-#   cmake -DSHEET=program -DTEMPLATE=page.in -DOUTPUT=page.in -P sheet_manual.cmake
-execute_process(COMMAND "${SHEET}" --help OUTPUT_VARIABLE help RESULT_VARIABLE status)
+# Makes a manual page of rivulon2-sheet from its template and the program's own --help in the
+# page's language: the page's OPTIONS section is the help's list of options, so that the two say
+# the same, whatever the language of the build's own locale. The other placeholders of the
+# template are left for the installation to fill in.
+#   cmake -DSHEET=program -DLANGUAGE=fr|en -DTEMPLATE=page.in -DOUTPUT=page.in -P sheet_manual.cmake
+if(NOT LANGUAGE MATCHES "^(fr|en)$")
+    message(FATAL_ERROR "LANGUAGE must be fr or en, not '${LANGUAGE}'")
+endif()
+execute_process(COMMAND "${SHEET}" --lang ${LANGUAGE} --help OUTPUT_VARIABLE help RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${SHEET} --help failed (${status})")
+    message(FATAL_ERROR "${SHEET} --lang ${LANGUAGE} --help failed (${status})")
 endif()
 
 # The help's ";" would split CMake's lists: held as another character while the lines are read.
@@ -30,7 +34,7 @@ set(in_options FALSE)
 foreach(line IN LISTS lines)
     string(REPLACE "${semicolon}" ";" line "${line}")
     if(line MATCHES "^  (-[-a-z]+(, -[-a-z]+)?)( ([A-Z]+))? *(.*)$")
-        # An option: "  -o, --output FICHIER   Le fichier…"
+        # An option: "  -o, --output FICHIER   Le fichier…" (FILE in English)
         if(NOT paragraph STREQUAL "")
             groff_text("${paragraph}" paragraph)
             string(APPEND section "${paragraph}\n")

@@ -67,7 +67,7 @@ TErrorReport ErrorReport(const QString& message, bool conversion, const TForm* f
     }
     QString text = AsSentence(message);
     text += u"\n\n"_s
-        + Tr("Dialogs", "L’opération en cours s’est arrêtée à cette erreur\u202F; la fenêtre reste utilisable.");
+        + Tr("Dialogs", "L’opération en cours s’est arrêtée à cette erreur\u00a0; la fenêtre reste utilisable.");
     return {TErrorReport::Kind::Unexpected, Tr("Dialogs", "Erreur", "the title of an error's report"), text};
 }
 

@@ -32,7 +32,7 @@ QString FindDataFolder(const QString& marker, const QStringList& more, QString& 
         looked << QDir::cleanPath(QDir(folder).absolutePath());
     looked.removeDuplicates();
     error = Tr("DataFolder",
-        "aucun dossier ne contient %1 (cherché dans %2\u202F; donnez dans RIVULON2_DATA le dossier des images)")
+        "aucun dossier ne contient %1 (cherché dans %2\u00a0; donnez dans RIVULON2_DATA le dossier des images)")
                 .arg(marker, looked.join(u", "_s));
     return QString();
 }

@@ -22,6 +22,13 @@ metainfo=$root$prefix/share/metainfo/fr.rivulon2.Rivulon2.metainfo.xml
 desktop-file-validate "$desktop"
 appstreamcli validate --no-net "$metainfo" >/dev/null || appstreamcli validate --no-net "$metainfo"
 grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || { echo "the metainfo does not name the GPL"; exit 1; }
+# Both languages: the entry's French texts and their English, the metainfo's English and its French.
+for key in 'Name\[en\]' 'GenericName\[en\]' 'Comment\[en\]' 'Keywords\[en\]'; do
+    grep -q "^$key=" "$desktop" || { echo "the desktop entry has no $key"; exit 1; }
+done
+for element in name summary caption; do
+    grep -q "<$element xml:lang=\"fr\">" "$metainfo" || { echo "the metainfo has no French $element"; exit 1; }
+done
 
 # The entry names this installation's program and folder, whatever prefix the build was made for.
 entry() { sed -n "s/^$1=//p" "$desktop" | head -n 1; }
@@ -69,12 +76,21 @@ lines=$(cd / && "$sheet" --seed 7 --count 1 --format jsonl | wc -l)
 (cd / && "$sheet" --seed 7 --count 1 --exercises 3 --format pdf -o "$work/sheet.pdf")
 pdftotext "$work/sheet.pdf" - | grep -q "Corrigé" || { echo "the installed sheet's PDF has no key"; exit 1; }
 
-# The manual pages: installed (compressed or not), read by groff without a warning, every option
-# of --help described in the OPTIONS section of its program's page.
+# The manual pages, English in man1 and French in fr/man1: installed (compressed or not), read by
+# groff without a warning, every option of --help described in the OPTIONS section of its
+# program's page, in the page's own language.
+for manual in man1:en fr/man1:fr; do
 for page in rivulon2 rivulon2-sheet; do
-    file=$(find "$root$prefix/share/man/man1" -name "$page.1" -o -name "$page.1.gz" | head -n 1)
-    [ -n "$file" ] || { echo "manual page $page(1) not installed"; exit 1; }
+    language=${manual#*:}
+    file=$(find "$root$prefix/share/man/${manual%:*}" -name "$page.1" -o -name "$page.1.gz" | head -n 1)
+    [ -n "$file" ] || { echo "manual page $page(1) not installed in ${manual%:*}"; exit 1; }
     zcat -f "$file" >"$work/$page.1"
+    # The heading of the page's first section tells its language.
+    case $language in
+    en) heading='NAME' ;;
+    fr) heading='NOM' ;;
+    esac
+    grep -q "^\.SH $heading\$" "$work/$page.1" || { echo "$page(1) in ${manual%:*} is not in $language"; exit 1; }
     warnings=$(groff -k -man -Tutf8 -ww -z "$work/$page.1" 2>&1)
     [ -z "$warnings" ] || { echo "groff warns about $page(1): $warnings"; exit 1; }
     grep -q '@[A-Z_]*@' "$work/$page.1" && { echo "$page(1) keeps a placeholder: $(grep -o '@[A-Z_]*@' "$work/$page.1")"; exit 1; }
@@ -83,8 +99,9 @@ for page in rivulon2 rivulon2-sheet; do
         >"$work/$page.txt"
     binary=$(dirname "$program")/$page
     for option in $(env -u DISPLAY -u WAYLAND_DISPLAY "$binary" --help | sed -n 's/^  \(-[-a-z]*\).*/\1/p'); do
-        grep -qE -- "(^|[ ,])$option( |,|$)" "$work/$page.txt" || { echo "$page(1) does not describe $option"; exit 1; }
+        grep -qE -- "(^|[ ,])$option( |,|$)" "$work/$page.txt" || { echo "$page(1) ($language) does not describe $option"; exit 1; }
     done
+done
 done
 
 echo "installed copy in $root$prefix checked"

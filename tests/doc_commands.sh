@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The commands the documentation shows, run as a reader would run them, each checked against what
 # its text says it gives: every command of the README's sh blocks and of the manual pages'
-# EXEMPLES, in their order, in a scratch folder per document, with the built programs first on
-# PATH. A command shown without a check here fails the test, and so does a check whose command is
+# EXEMPLES (EXAMPLES in English), in their order, in a scratch folder per document, with the built
+# programs first on PATH. The English pages' commands run as a reader in an English locale runs
+# them, and their checks look for the English words. A command shown without a check here fails the test, and so does a check whose command is
 # no longer shown, so that the two stay together. The commands that build and install the project
 # are run by CI itself (.ci/run, .ci/package) and by the install test: they are only listed here.
 # Last, the README's list of the sheet's options must be that of --help, in its order.
@@ -23,6 +24,10 @@ fail() {
     echo "FAIL: $*"
     failures=$((failures + 1))
 }
+
+# The words a check looks for, in the language of the document being run: t FRENCH ENGLISH.
+lang=fr
+t() { if [ "$lang" = en ]; then echo "$2"; else echo "$1"; fi; }
 
 # Looks at what a command left in its folder (the current one); its standard output is in "out".
 text_of() { pdftotext -enc UTF-8 "$1" - 2>/dev/null; }
@@ -61,10 +66,18 @@ sheet_pdf() {
     a4 fiche.pdf
     pdf_has fiche.pdf 'Question 21 — code'
     pdf_lacks fiche.pdf 'Question 22 — code'
-    pdf_has fiche.pdf 'Corrigé — Copie 1 sur 1 — série 12'
+    pdf_has fiche.pdf "$(t 'Corrigé — Copie 1 sur 1 — série 12' 'Key — Copy 1 of 1 — series 12')"
 }
 checks['README.md:rivulon2-sheet --seed 12 --count 3 --format pdf -o fiche.pdf']=sheet_pdf
 checks['rivulon2-sheet.1.in:rivulon2-sheet --seed 12 --count 3 --format pdf -o fiche.pdf']=sheet_pdf
+checks['en/rivulon2-sheet.1.in:rivulon2-sheet --seed 12 --count 3 --format pdf -o fiche.pdf']=sheet_pdf
+
+# The same sheet in French, whatever the locale.
+french_sheet() {
+    pdf_has fiche-fr.pdf 'Corrigé — Copie 1 sur 1 — série 12'
+    pdf_lacks fiche-fr.pdf 'Key — Copy'
+}
+checks['en/rivulon2-sheet.1.in:rivulon2-sheet --lang fr --seed 12 --count 3 --format pdf -o fiche-fr.pdf']=french_sheet
 
 # Thirty copies and, apart, their keys.
 class_and_keys() {
@@ -76,12 +89,13 @@ checks['README.md:rivulon2-sheet --seed 12 --copies 30 --count 2 --format pdf -o
 
 # 30 copies, series 12 to 41.
 thirty_html() {
-    has fiches.html 'Copie 1 sur 30 — série 12'
-    has fiches.html 'Copie 30 sur 30 — série 41'
-    lacks fiches.html 'sur 31'
+    has fiches.html "$(t 'Copie 1 sur 30 — série 12' 'Copy 1 of 30 — series 12')"
+    has fiches.html "$(t 'Copie 30 sur 30 — série 41' 'Copy 30 of 30 — series 41')"
+    lacks fiches.html "$(t 'sur 31' 'of 31')"
 }
 checks['README.md:rivulon2-sheet --seed 12 --copies 30 --format html -o fiches.html']=thirty_html
 checks['rivulon2-sheet.1.in:rivulon2-sheet --seed 12 --copies 30 --format html -o fiches.html']=thirty_html
+checks['en/rivulon2-sheet.1.in:rivulon2-sheet --seed 12 --copies 30 --format html -o fiches.html']=thirty_html
 
 # Copies only, both sides: a copy's part starts on an odd page, so the whole has an even count.
 copies_duplex() {
@@ -94,7 +108,9 @@ checks['README.md:rivulon2-sheet --seed 12 --key none --duplex --format pdf -o e
 moodle_quiz() {
     has quiz.xml '<quiz>'
     [ "$(grep -c '<question type="cloze">' quiz.xml)" -eq 10 ] || fail "$command: quiz.xml does not hold 10 questions"
-    [ "$(grep -o '<name><text>Exercice [0-9]' quiz.xml | sort -u | tr -d '\n')" = '<name><text>Exercice 2<name><text>Exercice 4' ] \
+    local exercise
+    exercise=$(t Exercice Exercise)
+    [ "$(grep -o "<name><text>$exercise [0-9]" quiz.xml | sort -u | tr -d '\n')" = "<name><text>$exercise 2<name><text>$exercise 4" ] \
         || fail "$command: quiz.xml holds other exercises than 2 and 4"
 }
 checks['README.md:rivulon2-sheet --seed 12 --exercises 2,4 --format moodle -o quiz.xml']=moodle_quiz
@@ -107,6 +123,7 @@ practice_page() {
 }
 checks['README.md:rivulon2-sheet --seed 12 --count 20 --format practice -o fiche.html']=practice_page
 checks['rivulon2-sheet.1.in:rivulon2-sheet --seed 12 --exercises 2,4 --format moodle -o quiz.xml']=moodle_quiz
+checks['en/rivulon2-sheet.1.in:rivulon2-sheet --seed 12 --exercises 2,4 --format moodle -o quiz.xml']=moodle_quiz
 
 # One question as JSON, the first.
 first_json() {
@@ -118,6 +135,7 @@ sys.exit(not (text.count("\n") == 1 and (o["copy"], o["exercise"], o["index"]) =
 }
 checks['README.md:rivulon2-sheet --seed 12 --count 1 | head -1']=first_json
 checks['rivulon2-sheet.1.in:rivulon2-sheet --seed 12 --count 1 | head -1']=first_json
+checks['en/rivulon2-sheet.1.in:rivulon2-sheet --seed 12 --count 1 | head -1']=first_json
 
 # The question of a code printed on fiche.pdf, beside the first question of exercise 2.
 coded_question() {
@@ -128,6 +146,7 @@ coded_question() {
 }
 checks['README.md:rivulon2-sheet --code 22C2-6222-22EH --format pdf -o q.pdf']='coded_question q.pdf'
 checks['rivulon2-sheet.1.in:rivulon2-sheet --code 22C2-6222-22EH --format pdf -o - > question.pdf']='coded_question question.pdf'
+checks['en/rivulon2-sheet.1.in:rivulon2-sheet --code 22C2-6222-22EH --format pdf -o - > question.pdf']='coded_question question.pdf'
 
 # A code typed without its dashes, in lower case: the same question.
 code_undashed() {
@@ -151,6 +170,7 @@ amc_project() {
 }
 checks['README.md:rivulon2-sheet --seed 12 --copies 30 --exercises 1,2,5 --count 1 --duplex --out-of 20 --format amc -o interro']=amc_project
 checks['rivulon2-sheet.1.in:rivulon2-sheet --seed 12 --copies 30 --count 1 --format amc -o interro']=amc_project
+checks['en/rivulon2-sheet.1.in:rivulon2-sheet --seed 12 --copies 30 --count 1 --format amc -o interro']=amc_project
 
 # The steps, in French: print, read the scans, mark, check, export, the class's mistakes.
 amc_commands() {
@@ -164,28 +184,37 @@ checks['README.md:cd interro && cat README.txt']=amc_commands
 
 # Keys that give the answers without the solutions.
 answers_only() {
-    pdf_has court.pdf 'Corrigé — Copie 1 sur 1'
-    pdf_has court.pdf 'Question 1 (exercice 1, code'
-    pdf_lacks court.pdf 'Continuité :'
+    pdf_has court.pdf "$(t 'Corrigé — Copie 1 sur 1' 'Key — Copy 1 of 1')"
+    pdf_has court.pdf "$(t 'Question 1 (exercice 1, code' 'Question 1 (exercise 1, code')"
+    pdf_lacks court.pdf "$(t 'Continuité :' 'Continuity:')"
 }
 checks['rivulon2-sheet.1.in:rivulon2-sheet --seed 12 --key answers --format pdf -o court.pdf']=answers_only
+checks['en/rivulon2-sheet.1.in:rivulon2-sheet --seed 12 --key answers --format pdf -o court.pdf']=answers_only
 
 # The commands of one document, one a line.
 commands_of() {
     case $1 in
     *.md) # the lines of ```sh blocks, without their comments
         awk '/^```sh$/ { block = 1; next } /^```/ { block = 0 } block' "$1" | sed -E 's/[[:space:]]+#.*$//' ;;
-    *.in) # the tags of EXEMPLES: .B "command", with groff's \- as -
-        awk '/^\.SH/ { examples = ($0 ~ /EXEMPLES/) } examples && /^\.B "/' "$1" \
+    *.in) # the tags of EXEMPLES (EXAMPLES): .B "command", with groff's \- as -
+        awk '/^\.SH/ { examples = ($0 ~ /EX[AE]MPLES/) } examples && /^\.B "/' "$1" \
             | sed -E 's/^\.B "(.*)"$/\1/; s/\\-/-/g' ;;
     esac
 }
 
 declare -A shown
-for document in README.md packaging/rivulon2-sheet.1.in packaging/rivulon2.1.in; do
+for document in README.md packaging/rivulon2-sheet.1.in packaging/rivulon2.1.in packaging/en/rivulon2-sheet.1.in \
+    packaging/en/rivulon2.1.in; do
     name=$(basename "$document")
+    lang=fr
+    locale=(env)
+    if [[ $document == packaging/en/* ]]; then
+        name=en/$name
+        lang=en
+        locale=(env -u LC_ALL -u LANGUAGE LANG=en_GB.UTF-8)
+    fi
     folder=$work/$name
-    mkdir "$folder"
+    mkdir -p "$folder"
     while IFS= read -r command; do
         [ -n "$command" ] || continue
         key="$name:$command"
@@ -197,7 +226,7 @@ for document in README.md packaging/rivulon2-sheet.1.in packaging/rivulon2.1.in;
         fi
         [ "$check" = by_ci ] && continue
         cd "$folder"
-        bash -c "$command" >out 2>err
+        "${locale[@]}" bash -c "$command" >out 2>err
         status=$?
         if [ $status -eq 0 ]; then
             $check

@@ -566,7 +566,7 @@ private Q_SLOTS:
         QCOMPARE(lines.size(), 18);
 
         const QString source = ReadText(folder + u"/sujet.tex"_s);
-        QVERIFY(source.startsWith(u"% rivulon2-sheet : options « --seed 90 --copies 3"_s));
+        QVERIFY(source.startsWith(u"% rivulon2-sheet\u00a0: options «\u00a0--seed 90 --copies 3"_s));
         QVERIFY(source.contains(u"\\onecopy{3}{\\IfFileExists{copies/copie-\\AMCStudentNumber.tex}"
                                 u"{\\input{copies/copie-\\AMCStudentNumber}}"_s));
         QVERIFY(source.contains(u"noshuffle"_s));
@@ -660,7 +660,7 @@ private Q_SLOTS:
 
         const QString readme = ReadText(folder + u"/README.txt"_s);
         for (const QString& words : {u"Imprimer les copies"_s, u"Lire les copies scannées"_s, u"Noter"_s,
-                 u"La copie N d'AMC est la version N de la fiche"_s, u"h:mm"_s, u"en recto seul"_s,
+                 u"La copie N d’AMC est la version N de la fiche"_s, u"h:mm"_s, u"en recto seul"_s,
                  u"noircit entièrement"_s, u"numero,nom,prenom"_s, u"~/MC-Projects"_s})
             QVERIFY2(readme.contains(words), qPrintable(words));
         const auto steps = ReadmeSteps(readme);
@@ -723,7 +723,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         const QStringList amc{u"--format"_s, u"amc"_s, u"-o"_s, u"projet"_s};
         QTest::newRow("key") << QStringList{u"--key"_s, u"answers"_s} + amc << 2
-                             << u"--key ne vaut pas pour --format amc : AMC fait lui-même les corrigés"_s;
+                             << u"--key ne vaut pas pour --format amc\u00a0: AMC fait lui-même les corrigés"_s;
         QTest::newRow("work area") << QStringList{u"--work-area"_s, u"blank"_s} + amc << 2
                                    << u"--work-area ne vaut pas pour --format amc"_s;
         QTest::newRow("work height") << QStringList{u"--work-height"_s, u"40"_s} + amc << 2
@@ -751,7 +751,7 @@ private Q_SLOTS:
         QTEST(run.status, "status");
         QCOMPARE(run.ErrLines().size(), 1);
         QFETCH(QString, message);
-        QVERIFY2(run.err.startsWith(u"rivulon2-sheet: "_s + message), qPrintable(run.err));
+        QVERIFY2(run.err.startsWith(u"rivulon2-sheet\u00a0: "_s + message), qPrintable(run.err));
         QVERIFY(run.out.isEmpty());
         QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     }
@@ -804,7 +804,7 @@ private Q_SLOTS:
         fAsked = AskedValues(fLines);
 
         const QString readme = ReadText(fProject + u"/README.txt"_s);
-        QVERIFY(readme.contains(u"recto verso, sans mise à l'échelle"_s));
+        QVERIFY(readme.contains(u"recto verso, sans mise à l’échelle"_s));
         const auto steps = ReadmeSteps(readme);
         QVERIFY(steps.at(3).first().contains(u" --notemax 20 "_s));
         QString failure;
@@ -1221,18 +1221,18 @@ private Q_SLOTS:
         QCOMPARE(check.status, 1);
         const QStringList lines = check.out.trimmed().split(u'\n');
         const QString unscanned
-            = u"Copie %1 (%2) : page %3 sur "_s.arg(Unscanned).arg(nameOf(Unscanned)).arg(unscannedPage);
-        const QString unreadable = u"Copie %1 (%2) : question 1, "_s.arg(DoubleTicked).arg(nameOf(DoubleTicked));
+            = u"Copie %1 (%2)\u00a0: page %3 sur "_s.arg(Unscanned).arg(nameOf(Unscanned)).arg(unscannedPage);
+        const QString unreadable = u"Copie %1 (%2)\u00a0: question 1, "_s.arg(DoubleTicked).arg(nameOf(DoubleTicked));
         const QString unlisted
-            = u"Copie %1 : numéro d’élève 99, absent de eleves.csv : copie sans élève."_s.arg(Unlisted);
+            = u"Copie %1\u00a0: numéro d’élève 99, absent de eleves.csv\u00a0: copie sans élève."_s.arg(Unlisted);
         const QString absent
-            = u"Élèves de eleves.csv sans copie lue (absents ?) : Petit Jules (8), Moreau Adam (18)."_s;
+            = u"Élèves de eleves.csv sans copie lue (absents\u00a0?)\u00a0: Petit Jules (8), Moreau Adam (18)."_s;
         QVERIFY2(lines.size() == 5 && lines.at(0).startsWith(unscanned) && lines.at(0).contains(u" non scannée"_s)
                 && lines.at(1).startsWith(unreadable)
                 && lines.at(1).contains(
-                    u", colonne "_s + doubled + u" : plusieurs cases cochées dans une même colonne ("_s)
+                    u", colonne "_s + doubled + u"\u00a0: plusieurs cases cochées dans une même colonne ("_s)
                 && lines.at(2) == unlisted && lines.at(3) == absent
-                && lines.at(4).startsWith(u"8 copies lues ; 3 cas à régler"_s),
+                && lines.at(4).startsWith(u"8 copies lues\u00a0; 3 cas à régler"_s),
             qPrintable(check.out));
 
         // The README's example ties copy 8 to its student; the check then leaves it out.
@@ -1246,7 +1246,7 @@ private Q_SLOTS:
         const Run again = RunStep(steps.at(4).first());
         QCOMPARE(again.status, 1);
         QVERIFY2(!again.out.contains(u"Copie 8"_s) && again.out.contains(u"2 cas à régler"_s)
-                && again.out.contains(u"sans copie lue (absents ?) : Moreau Adam (18)."_s),
+                && again.out.contains(u"sans copie lue (absents\u00a0?)\u00a0: Moreau Adam (18)."_s),
             qPrintable(again.out));
 
         // The export, and the same with the ticked boxes.

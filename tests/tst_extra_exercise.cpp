@@ -218,7 +218,7 @@ private Q_SLOTS:
         QVERIFY2(Drawn(plan, quiz, pictures), qPrintable(quiz.Error()));
         const QString moodle = QString::fromUtf8(xml.data());
         QVERIFY(moodle.contains(u"/Exercice %1</text>"_s.arg(n)));
-        QVERIFY(moodle.contains(u"Pression P₁ : {1:NUMERICAL:="_s));
+        QVERIFY(moodle.contains(u"Pression P₁\u00a0: {1:NUMERICAL:="_s));
 
         QTemporaryDir amc;
         const QString folder = amc.filePath(u"projet"_s);

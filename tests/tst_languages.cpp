@@ -107,7 +107,7 @@ private Q_SLOTS:
 
         const SheetRun wrong = RunSheet({u"--lang"_s, u"qaa"_s, u"--count"_s, u"0"_s}, QString(), french);
         QCOMPARE(wrong.status, 2);
-        QVERIFY2(wrong.err.startsWith(u"rivulon2-sheet: ⟦"_s), qPrintable(wrong.err));
+        QVERIFY2(wrong.err.startsWith(u"⟦rivulon2-sheet\u00a0: ⟦"_s), qPrintable(wrong.err));
         // A language without translation, or a name that is no language, is refused in the
         // locale's language.
         for (const QString& asked : {u"de"_s, u"../en"_s, u"EN"_s, QString()}) {

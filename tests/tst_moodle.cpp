@@ -256,7 +256,8 @@ QuizWords Words(const QString& language)
             u"the comma is read as one only when Moodle is shown to you in French"_s, u": "_s, u" (in minutes): "_s};
     return {u"Exercice %1 — %2 (version %3,"_s, u"Code de la question\u00A0: "_s,
         u"<p>On prendra g = %1 m/s² et Patm = 1 bar = 10⁵ Pa.</p>"_s,
-        u"la virgule ne l’est que si Moodle vous est présenté en français"_s, u" : "_s, u" (en minutes) : "_s};
+        u"la virgule ne l’est que si Moodle vous est présenté en français"_s, u"\u00a0: "_s,
+        u" (en minutes)\u00a0: "_s};
 }
 
 class TestMoodle : public QObject {
@@ -761,9 +762,9 @@ private Q_SLOTS:
                 status);
         QCOMPARE(status, 0);
         const QString text = QString::fromUtf8(xml);
-        QVERIFY2(
-            text.contains(u"<!-- rivulon2-sheet : options « -\\-seed 700 -\\-copies 2"_s), qPrintable(text.left(300)));
-        QVERIFY(text.contains(u"germe 700 (copies : germes 700 à 701), exercices 6,2"_s));
+        QVERIFY2(text.contains(u"<!-- rivulon2-sheet\u00a0: options «\u00a0-\\-seed 700 -\\-copies 2"_s),
+            qPrintable(text.left(300)));
+        QVERIFY(text.contains(u"germe 700 (copies\u00a0: germes 700 à 701), exercices 6,2"_s));
         QStringList found;
         static const QRegularExpression category(u"<question type=\"category\">\\s*<category><text>([^<]*)</text>"_s);
         for (auto match = category.globalMatch(text); match.hasNext();)

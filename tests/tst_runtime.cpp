@@ -308,7 +308,7 @@ private Q_SLOTS:
         QCOMPARE(report.kind, TErrorReport::Kind::Unexpected);
         QCOMPARE(report.title, u"Erreur"_s);
         QCOMPARE(report.text,
-            u"Plus de mémoire.\n\nL’opération en cours s’est arrêtée à cette erreur\u202F; la fenêtre reste utilisable."_s);
+            u"Plus de mémoire.\n\nL’opération en cours s’est arrêtée à cette erreur\u00a0; la fenêtre reste utilisable."_s);
         QVERIFY(ErrorReport(u"Fait."_s, false, nullptr).text.startsWith(u"Fait.\n\n"_s));
         // A conversion that no field was being read for is unexpected too.
         QCOMPARE(ErrorReport(u"x"_s, true, nullptr).kind, TErrorReport::Kind::Unexpected);

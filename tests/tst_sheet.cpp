@@ -700,7 +700,7 @@ private Q_SLOTS:
         QVERIFY2(run.status == 0, qPrintable(run.err));
         const QString text = Normalised(Text(pdf));
         for (int entry = 0; entry < 120; ++entry)
-            QVERIFY2(text.contains(Normalised(u"Exercice %1 — %2 : question %3 "_s.arg(list.at(entry))
+            QVERIFY2(text.contains(Normalised(u"Exercice %1 — %2\u00a0: question %3 "_s.arg(list.at(entry))
                                                   .arg(PrintedText(ExerciseCaption(list.at(entry).toInt())))
                                                   .arg(entry + 1))
                          + u' '),
@@ -937,60 +937,63 @@ private Q_SLOTS:
         const QString count = u"--count attend un nombre entier de questions de 1 à 100000, pas "_s;
         const QString copies = u"--copies attend un nombre entier de copies de 1 à 500, pas "_s;
         const QString separator = u"--decimal-separator attend un seul caractère qui ne soit ni une lettre, ni un "_s
-                                  u"chiffre, ni un signe, ni un blanc, ni « : », pas "_s;
+                                  u"chiffre, ni un signe, ni un blanc, ni «\u00a0:\u00a0», pas "_s;
         const QString printed = u"une copie imprimée (html, pdf) compte au plus 300 questions"_s;
         const QStringList out{u"-o"_s, u"out.jsonl"_s};
         const QStringList pdf{u"--format"_s, u"pdf"_s, u"-o"_s, u"out.pdf"_s};
         QTest::newRow("unknown option") << QStringList{u"--colour"_s, u"red"_s} + out
-                                        << u"option inconnue « --colour » ; les options sont --seed,"_s;
-        QTest::newRow("unknown short option") << QStringList{u"-x"_s} + out << u"option inconnue « -x »"_s;
-        QTest::newRow("stray argument") << QStringList{u"sheet.pdf"_s} << u"argument inattendu « sheet.pdf »"_s;
-        QTest::newRow("seed without value")
-            << out + QStringList{u"--seed"_s} << u"--seed attend une valeur : un nombre entier de 0 à 4294967295"_s;
-        QTest::newRow("seed not a number") << QStringList{u"--seed"_s, u"12a"_s} + out << seed + u"« 12a »"_s;
-        QTest::newRow("seed negative") << QStringList{u"--seed"_s, u"-1"_s} + out << seed + u"« -1 »"_s;
+                                        << u"option inconnue «\u00a0--colour\u00a0»\u00a0; les options sont --seed,"_s;
+        QTest::newRow("unknown short option") << QStringList{u"-x"_s} + out << u"option inconnue «\u00a0-x\u00a0»"_s;
+        QTest::newRow("stray argument") << QStringList{u"sheet.pdf"_s}
+                                        << u"argument inattendu «\u00a0sheet.pdf\u00a0»"_s;
+        QTest::newRow("seed without value") << out + QStringList{u"--seed"_s}
+                                            << u"--seed attend une valeur\u00a0: un nombre entier de 0 à 4294967295"_s;
+        QTest::newRow("seed not a number") << QStringList{u"--seed"_s, u"12a"_s} + out << seed + u"«\u00a012a\u00a0»"_s;
+        QTest::newRow("seed negative") << QStringList{u"--seed"_s, u"-1"_s} + out << seed + u"«\u00a0-1\u00a0»"_s;
         QTest::newRow("seed too large") << QStringList{u"--seed"_s, u"4294967296"_s} + out
-                                        << seed + u"« 4294967296 »"_s;
-        QTest::newRow("seed empty") << QStringList{u"--seed="_s} + out << seed + u"«  »"_s;
+                                        << seed + u"«\u00a04294967296\u00a0»"_s;
+        QTest::newRow("seed empty") << QStringList{u"--seed="_s} + out << seed + u"«\u00a0\u00a0»"_s;
         QTest::newRow("seed followed by an option")
-            << QStringList{u"--seed"_s, u"--count"_s, u"2"_s} + out << seed + u"« --count »"_s;
+            << QStringList{u"--seed"_s, u"--count"_s, u"2"_s} + out << seed + u"«\u00a0--count\u00a0»"_s;
         QTest::newRow("exercise 0") << QStringList{u"--exercises"_s, u"1,0"_s} + out << exercises;
         QTest::newRow("exercise 8") << QStringList{u"--exercises=8"_s} + out << exercises;
         QTest::newRow("exercise list with a hole") << QStringList{u"--exercises"_s, u"1,,2"_s} + out << exercises;
         QTest::newRow("exercise list with semicolons") << QStringList{u"--exercises"_s, u"1;2"_s} + out << exercises;
-        QTest::newRow("count 0") << QStringList{u"--count"_s, u"0"_s} + out << count + u"« 0 »"_s;
-        QTest::newRow("count 100001") << QStringList{u"--count"_s, u"100001"_s} + out << count + u"« 100001 »"_s;
-        QTest::newRow("count with decimals") << QStringList{u"--count"_s, u"5.0"_s} + out << count + u"« 5.0 »"_s;
+        QTest::newRow("count 0") << QStringList{u"--count"_s, u"0"_s} + out << count + u"«\u00a00\u00a0»"_s;
+        QTest::newRow("count 100001") << QStringList{u"--count"_s, u"100001"_s} + out
+                                      << count + u"«\u00a0100001\u00a0»"_s;
+        QTest::newRow("count with decimals")
+            << QStringList{u"--count"_s, u"5.0"_s} + out << count + u"«\u00a05.0\u00a0»"_s;
         QTest::newRow("gravity 9.7") << QStringList{u"--gravity"_s, u"9.7"_s} + out
-                                     << u"--gravity attend 9.8, 9.81 ou 10, pas « 9.7 »"_s;
+                                     << u"--gravity attend 9.8, 9.81 ou 10, pas «\u00a09.7\u00a0»"_s;
         QTest::newRow("gravity word") << QStringList{u"--gravity"_s, u"earth"_s} + out
-                                      << u"--gravity attend 9.8, 9.81 ou 10, pas « earth »"_s;
-        QTest::newRow("copies 0") << QStringList{u"--copies"_s, u"0"_s} + out << copies + u"« 0 »"_s;
-        QTest::newRow("copies 501") << QStringList{u"--copies"_s, u"501"_s} + out << copies + u"« 501 »"_s;
+                                      << u"--gravity attend 9.8, 9.81 ou 10, pas «\u00a0earth\u00a0»"_s;
+        QTest::newRow("copies 0") << QStringList{u"--copies"_s, u"0"_s} + out << copies + u"«\u00a00\u00a0»"_s;
+        QTest::newRow("copies 501") << QStringList{u"--copies"_s, u"501"_s} + out << copies + u"«\u00a0501\u00a0»"_s;
         QTest::newRow("separator empty") << QStringList{u"--decimal-separator"_s, QString()} + out << separator;
         QTest::newRow("separator of two") << QStringList{u"--decimal-separator"_s, u",,"_s} + out << separator;
         // Each would make a number read as another: "13e8", "13:8" as a time, "13-8", "13 8".
         for (const QString& c : {u"5"_s, u"e"_s, u"E"_s, u"é"_s, u"+"_s, u"-"_s, u"−"_s, u" "_s, u":"_s, u"\t"_s})
             QTest::addRow("separator \"%s\"", qPrintable(c))
-                << QStringList{u"--decimal-separator"_s, c} + out << separator + u"« "_s + c + u" »"_s;
-        QTest::newRow("format unknown") << QStringList{u"--format"_s, u"docx"_s} + out
-                                        << u"--format attend jsonl, html, pdf, moodle, amc ou practice, pas « docx »"_s;
+                << QStringList{u"--decimal-separator"_s, c} + out << separator + u"«\u00a0"_s + c + u"\u00a0»"_s;
+        QTest::newRow("format unknown") << QStringList{u"--format"_s, u"docx"_s}
+                + out << u"--format attend jsonl, html, pdf, moodle, amc ou practice, pas «\u00a0docx\u00a0»"_s;
         QTest::newRow("format in capitals") << QStringList{u"--format"_s, u"PDF"_s, u"-o"_s,
-            u"out.pdf"_s} << u"--format attend jsonl, html, pdf, moodle, amc ou practice, pas « PDF »"_s;
+            u"out.pdf"_s} << u"--format attend jsonl, html, pdf, moodle, amc ou practice, pas «\u00a0PDF\u00a0»"_s;
         QTest::newRow("key unknown") << QStringList{u"--key"_s, u"steps"_s} + out
                                      << u"--key attend none, answers, solutions, answers+mistakes ou "
-                                        u"solutions+mistakes, pas « steps »"_s;
+                                        u"solutions+mistakes, pas «\u00a0steps\u00a0»"_s;
         QTest::newRow("mistakes without a key") << QStringList{u"--key"_s, u"none+mistakes"_s} + out
                                                 << u"--key attend none, answers, solutions, answers+mistakes ou "
-                                                   u"solutions+mistakes, pas « none+mistakes »"_s;
+                                                   u"solutions+mistakes, pas «\u00a0none+mistakes\u00a0»"_s;
         QTest::newRow("pdf without -o") << QStringList{u"--format"_s, u"pdf"_s}
                                         << u"--format pdf demande -o FICHIER (ou -o - pour la sortie standard)"_s;
         QTest::newRow("amc into standard output")
             << QStringList{u"--format"_s, u"amc"_s, u"-o"_s, u"-"_s} << u"--format amc demande -o DOSSIER"_s;
         QTest::newRow("keys and copies both into standard output") << QStringList{u"--format"_s, u"html"_s, u"-o"_s,
             u"-"_s, u"--key-output"_s, u"-"_s} << u"--key-output nomme le même fichier que -o"_s;
-        QTest::newRow("-o without value")
-            << QStringList{u"--format"_s, u"html"_s, u"-o"_s} << u"-o attend une valeur : le nom du fichier à écrire"_s;
+        QTest::newRow("-o without value") << QStringList{u"--format"_s, u"html"_s, u"-o"_s}
+                                          << u"-o attend une valeur\u00a0: le nom du fichier à écrire"_s;
         QTest::newRow("option twice") << QStringList{u"--count"_s, u"2"_s, u"--count"_s, u"3"_s} + out
                                       << u"--count est donnée deux fois"_s;
         QTest::newRow("flag with value") << QStringList{u"--version=2"_s} << u"--version ne prend pas de valeur"_s;
@@ -1002,12 +1005,13 @@ private Q_SLOTS:
             << QStringList{u"--key-output"_s, u"out.pdf"_s} + pdf << u"--key-output nomme le même fichier que -o"_s;
         QTest::newRow("duplex html") << QStringList{u"--duplex"_s, u"--format"_s, u"html"_s, u"-o"_s, u"out.html"_s}
                                      << u"--duplex ne vaut que pour --format pdf"_s;
-        QTest::newRow("points 0") << QStringList{u"--points"_s, u"0"_s}
-                + pdf << u"--points attend un nombre entier de points par valeur demandée, de 1 à 100, pas « 0 »"_s;
+        QTest::newRow("points 0")
+            << QStringList{u"--points"_s, u"0"_s} + pdf
+            << u"--points attend un nombre entier de points par valeur demandée, de 1 à 100, pas «\u00a00\u00a0»"_s;
         QTest::newRow("work height 5") << QStringList{u"--work-height"_s, u"5"_s} + pdf
                                        << u"--work-height attend une hauteur en millimètres"_s;
         QTest::newRow("work area dotted") << QStringList{u"--work-area"_s, u"dotted"_s} + pdf
-                                          << u"--work-area attend ruled, blank ou none, pas « dotted »"_s;
+                                          << u"--work-area attend ruled, blank ou none, pas «\u00a0dotted\u00a0»"_s;
         // What one printed copy may ask for is bounded, so that its memory is: 2 002 entries of
         // 1 000 questions once took 3.1 GB.
         QStringList many;
@@ -1015,7 +1019,7 @@ private Q_SLOTS:
             many << QString::number(i % 7 + 1);
         QTest::newRow("a copy of two million questions, pdf")
             << QStringList{u"--exercises"_s, many.join(u','), u"--count"_s, u"1000"_s} + pdf
-            << printed + u" ; --exercises (2002 exercices) et --count 1000 en demandent 2002000"_s;
+            << printed + u"\u00a0; --exercises (2002 exercices) et --count 1000 en demandent 2002000"_s;
         QTest::newRow("a copy of 301 questions, html") << QStringList{u"--exercises"_s, many.mid(0, 301).join(u','),
             u"--count"_s, u"1"_s, u"--format"_s, u"html"_s, u"-o"_s, u"out.html"_s}
                                                        << printed;
@@ -1024,7 +1028,8 @@ private Q_SLOTS:
             << QStringList{u"--copies"_s, u"2"_s} + practice << u"--copies ne vaut pas pour --format practice"_s;
         QTest::newRow("a practice page of 301 questions")
             << QStringList{u"--exercises"_s, many.mid(0, 301).join(u','), u"--count"_s, u"1"_s} + practice
-            << u"une page d’entraînement compte au plus 300 questions ; --exercises (301 exercices) et --count 1 en "
+            << u"une page d’entraînement compte au plus 300 questions\u00a0; --exercises (301 exercices) et --count 1 "
+               u"en "
                u"demandent 301"_s;
     }
     void refusals()
@@ -1035,7 +1040,7 @@ private Q_SLOTS:
         const SheetRun run = RunSheet(arguments, folder.path());
         QCOMPARE(run.status, 2);
         QCOMPARE(run.ErrLines().size(), 1);
-        QVERIFY2(run.err.startsWith(u"rivulon2-sheet: "_s + message), qPrintable(run.err));
+        QVERIFY2(run.err.startsWith(u"rivulon2-sheet\u00a0: "_s + message), qPrintable(run.err));
         QVERIFY(run.out.isEmpty());
         QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
     }
@@ -1078,7 +1083,8 @@ private Q_SLOTS:
         const SheetRun run = RunSheet({u"--count"_s, u"1"_s, u"--format"_s, format, u"-o"_s, path});
         QCOMPARE(run.status, 1);
         QCOMPARE(run.ErrLines().size(), 1);
-        QVERIFY2(run.err.startsWith(u"rivulon2-sheet: impossible d’écrire "_s + QFileInfo(path).absoluteFilePath()),
+        QVERIFY2(
+            run.err.startsWith(u"rivulon2-sheet\u00a0: impossible d’écrire "_s + QFileInfo(path).absoluteFilePath()),
             qPrintable(run.err));
         QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{u"folder"_s});
         QVERIFY(QDir(folder.filePath(u"folder"_s)).isEmpty());
@@ -1104,7 +1110,8 @@ private Q_SLOTS:
         const SheetRun run = RunSheet({u"--count"_s, count, u"--format"_s, format, u"-o"_s, u"/dev/full"_s});
         QCOMPARE(run.status, 1);
         QCOMPARE(run.ErrLines().size(), 1);
-        QVERIFY2(run.err.startsWith(u"rivulon2-sheet: impossible d’écrire /dev/full : "_s), qPrintable(run.err));
+        QVERIFY2(
+            run.err.startsWith(u"rivulon2-sheet\u00a0: impossible d’écrire /dev/full\u00a0: "_s), qPrintable(run.err));
         QVERIFY2(!run.err.contains(u"PDF"_s), qPrintable(run.err));  // the system's reason, not the pages'
     }
 
@@ -1153,8 +1160,8 @@ private Q_SLOTS:
             {u"--count"_s, u"1"_s, u"--format"_s, format, u"-o"_s, output}, folder.path(), environment, program);
         QCOMPARE(run.status, 1);
         QCOMPARE(run.ErrLines().size(), 1);
-        QVERIFY2(run.err.startsWith(
-                     u"rivulon2-sheet: refuse d’écrire "_s + QFileInfo(output).absoluteFilePath() + u" : c’est "_s),
+        QVERIFY2(run.err.startsWith(u"rivulon2-sheet\u00a0: refuse d’écrire "_s + QFileInfo(output).absoluteFilePath()
+                     + u"\u00a0: c’est "_s),
             qPrintable(run.err));
         std::map<QString, QByteArray> after;
         for (const QString& name : QDir(pictures.path()).entryList(QDir::Files))
@@ -1221,7 +1228,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("missing");  // a picture, or empty for the whole folder
         QTest::addColumn<QString>("exercises");
         QTest::addColumn<QString>("message");
-        const QString window = u"image illisible : "_s;
+        const QString window = u"image illisible\u00a0: "_s;
         QTest::newRow("no folder") << QString() << u"1"_s << u"RIVULON2_DATA ne désigne aucun dossier"_s;
         QTest::newRow("picture of a chosen exercise")
             << u"fluides3.jpg"_s << u"1,3"_s
@@ -1231,9 +1238,9 @@ private Q_SLOTS:
             << u"fluides1.jpg"_s << u"2"_s << window + u"Impossible d’ouvrir le fichier «\u00A0fluides1.jpg\u00A0»."_s;
         // The printed sheets draw the sources; what stops them ends the command at its top.
         QTest::newRow("source of a chosen exercise")
-            << u"fluides3.svg"_s << u"1,3"_s << u"impossible d’ouvrir l’image vectorielle « fluides3.svg »"_s;
+            << u"fluides3.svg"_s << u"1,3"_s << u"impossible d’ouvrir l’image vectorielle «\u00a0fluides3.svg\u00a0»"_s;
         QTest::newRow("damaged source") << u"damaged fluides6.svg"_s << u"6"_s
-                                        << u"l’image vectorielle « fluides6.svg » est illisible"_s;
+                                        << u"l’image vectorielle «\u00a0fluides6.svg\u00a0» est illisible"_s;
     }
     void pictureProblems()
     {
@@ -1253,7 +1260,7 @@ private Q_SLOTS:
             folder.path(), environment);
         QCOMPARE(run.status, 1);
         QCOMPARE(run.ErrLines().size(), 1);
-        QVERIFY2(run.err.startsWith(u"rivulon2-sheet: "_s + message), qPrintable(run.err));
+        QVERIFY2(run.err.startsWith(u"rivulon2-sheet\u00a0: "_s + message), qPrintable(run.err));
         QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
     }
 
@@ -1267,15 +1274,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("message");
         const QString notFile
-            = u"impossible d’ouvrir l’image vectorielle « fluides3.svg » : ce n’est pas un fichier ordinaire"_s;
-        const QString active = u"l’image vectorielle « fluides3.svg » contient "_s;
+            = u"impossible d’ouvrir l’image vectorielle «\u00a0fluides3.svg\u00a0»\u00a0: ce n’est pas un fichier ordinaire"_s;
+        const QString active = u"l’image vectorielle «\u00a0fluides3.svg\u00a0» contient "_s;
         for (const char* format : {"html", "pdf", "amc"})
             QTest::addRow("a named pipe, %s", format)
                 << u"fifo"_s << QByteArray() << QString::fromLatin1(format) << notFile;
         QTest::newRow("/dev/zero") << u"/dev/zero"_s << QByteArray() << u"pdf"_s << notFile;
         QTest::newRow("4 GiB")
             << u"huge"_s << QByteArray() << u"html"_s
-            << u"l’image vectorielle « fluides3.svg » est trop volumineuse pour un schéma (1024 Kio au plus)"_s;
+            << u"l’image vectorielle «\u00a0fluides3.svg\u00a0» est trop volumineuse pour un schéma (1024 Kio au plus)"_s;
         QTest::newRow("a script") << u"source"_s << QByteArray("<script>alert(document.cookie)</script>") << u"html"_s
                                   << active + u"un élément <script>"_s;
         QTest::newRow("an event attribute")
@@ -1338,7 +1345,7 @@ private Q_SLOTS:
             {u"--exercises"_s, u"1,3"_s, u"--format"_s, format, u"-o"_s, u"sheet"_s}, folder.path(), environment);
         QCOMPARE(run.status, 1);
         QCOMPARE(run.err.trimmed(),
-            u"rivulon2-sheet: "_s + message
+            u"rivulon2-sheet\u00a0: "_s + message
                 + (how == u"source"
                         ? u"\u00a0: un schéma ne contient que du dessin, sans script, attribut d’événement ni référence externe"_s
                         : QString()));
@@ -1403,8 +1410,8 @@ private Q_SLOTS:
         }
         QCOMPARE(run.status, 2);
         QCOMPARE(run.ErrLines().size(), 1);
-        QVERIFY2(
-            run.err.startsWith(u"rivulon2-sheet: le séparateur décimal « "_s + separator + u" » ne s’imprime pas : "_s),
+        QVERIFY2(run.err.startsWith(u"rivulon2-sheet\u00a0: le séparateur décimal «\u00a0"_s + separator
+                     + u"\u00a0» ne s’imprime pas\u00a0: "_s),
             qPrintable(run.err));
         QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
     }
@@ -1449,7 +1456,7 @@ private Q_SLOTS:
         const SheetRun run = RunSheet({u"--count"_s, u"1"_s}, caller.path(), environment, program);
         QCOMPARE(run.status, 1);
         QCOMPARE(run.ErrLines().size(), 1);
-        QVERIFY2(run.err.startsWith(u"rivulon2-sheet: aucun dossier ne contient fluides1.jpg (cherché dans "_s
+        QVERIFY2(run.err.startsWith(u"rivulon2-sheet\u00a0: aucun dossier ne contient fluides1.jpg (cherché dans "_s
                      + top.filePath(u"usr/share/rivulon2"_s)),
             qPrintable(run.err));
         QVERIFY(run.out.isEmpty());

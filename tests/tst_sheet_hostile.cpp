@@ -181,7 +181,7 @@ private Q_SLOTS:
         QCOMPARE(sheet.exitStatus(), QProcess::NormalExit);
         QCOMPARE(sheet.exitCode(), 128 + signal);
         const QString err = QString::fromUtf8(sheet.readAllStandardError());
-        QVERIFY2(err.startsWith(u"rivulon2-sheet: interrompu ; "_s + target), qPrintable(err));
+        QVERIFY2(err.startsWith(u"rivulon2-sheet\u00a0: interrompu\u00a0; "_s + target), qPrintable(err));
         QCOMPARE(Entries(folder.path()), QStringList{u"sheet.jsonl"_s});
         QFile kept(target);
         QVERIFY(kept.open(QIODevice::ReadOnly));
@@ -242,8 +242,8 @@ shift 2; "$@" > "%2/out" 2> "%2/err"; echo $? > "%2/status"; cat "$0/%3" > "%2/k
             const QString err = QString::fromUtf8(Read(folder.filePath(u"err"_s)));
             QCOMPARE(Read(folder.filePath(u"status"_s)).trimmed(), QByteArray("1"));
             QCOMPARE(err.count(u'\n'), 1);
-            QVERIFY2(err.startsWith(u"rivulon2-sheet: impossible d’écrire "_s + disk + u'/' + name)
-                    && err.trimmed().endsWith(u" : Aucun espace disponible sur le périphérique"_s),
+            QVERIFY2(err.startsWith(u"rivulon2-sheet\u00a0: impossible d’écrire "_s + disk + u'/' + name)
+                    && err.trimmed().endsWith(u"\u00a0: Aucun espace disponible sur le périphérique"_s),
                 qPrintable(err));
             QCOMPARE(Read(folder.filePath(u"kept"_s)), amc ? QByteArray() : Previous);
             QCOMPARE(Read(folder.filePath(u"entries"_s)).trimmed(), amc ? QByteArray() : name.toUtf8());
@@ -266,8 +266,8 @@ shift 2; "$@" > "%2/out" 2> "%2/err"; echo $? > "%2/status"; cat "$0/%3" > "%2/k
         QCOMPARE(run.status, 1);
         QCOMPARE(run.ErrLines().size(), 1);
         QCOMPARE(run.err.trimmed(),
-            u"rivulon2-sheet: impossible d’écrire "_s + folder.filePath(amc ? name + u'/' + failing : name)
-                + u" : Fichier trop gros"_s);
+            u"rivulon2-sheet\u00a0: impossible d’écrire "_s + folder.filePath(amc ? name + u'/' + failing : name)
+                + u"\u00a0: Fichier trop gros"_s);
         QCOMPARE(Entries(folder.path()), before);
         if (!amc)
             QCOMPARE(Read(folder.filePath(name)), Previous);
@@ -286,7 +286,7 @@ shift 2; "$@" > "%2/out" 2> "%2/err"; echo $? > "%2/status"; cat "$0/%3" > "%2/k
             {u"--format"_s, u"pdf"_s, u"-o"_s, u"copies.pdf"_s, u"--key-output"_s, u"/dev/full"_s}, folder.path(), -1);
         QCOMPARE(run.status, 1);
         QCOMPARE(run.err.trimmed(),
-            u"rivulon2-sheet: impossible d’écrire /dev/full : Aucun espace disponible sur le périphérique"_s);
+            u"rivulon2-sheet\u00a0: impossible d’écrire /dev/full\u00a0: Aucun espace disponible sur le périphérique"_s);
         QCOMPARE(Read(folder.filePath(u"copies.pdf"_s)), Previous);
         QCOMPARE(Entries(folder.path()), QStringList{u"copies.pdf"_s});
     }
@@ -336,7 +336,7 @@ shift 2; "$@" > "%2/out" 2> "%2/err"; echo $? > "%2/status"; cat "$0/%3" > "%2/k
             QCOMPARE(status, 0);
             const QString err = QString::fromUtf8(Read(report.filePath(u"err"_s)));
             QCOMPARE(Read(report.filePath(u"status"_s)).trimmed(), QByteArray("1"));
-            QVERIFY2(err.startsWith(u"rivulon2-sheet: refuse d’écrire les corrigés dans "_s
+            QVERIFY2(err.startsWith(u"rivulon2-sheet\u00a0: refuse d’écrire les corrigés dans "_s
                          + folder.filePath(u"twice/copies.html"_s)),
                 qPrintable(err));
             QCOMPARE(Entries(folder.path()), QStringList{u"twice"_s});
@@ -356,8 +356,8 @@ shift 2; "$@" > "%2/out" 2> "%2/err"; echo $? > "%2/status"; cat "$0/%3" > "%2/k
         QVERIFY(process.waitForFinished(60000));
         const QString err = QString::fromUtf8(process.readAllStandardError());
         QCOMPARE(process.exitCode(), 1);
-        QVERIFY2(
-            err.startsWith(u"rivulon2-sheet: refuse d’écrire les corrigés dans "_s + keys) && err.count(u'\n') == 1,
+        QVERIFY2(err.startsWith(u"rivulon2-sheet\u00a0: refuse d’écrire les corrigés dans "_s + keys)
+                && err.count(u'\n') == 1,
             qPrintable(err));
         QCOMPARE(Entries(folder.path()), before);
         QCOMPARE(Read(copies), exists ? Previous : QByteArray());
@@ -394,8 +394,8 @@ shift 2; "$@" > "%2/out" 2> "%2/err"; echo $? > "%2/status"; cat "$0/%3" > "%2/k
         }
         QCOMPARE(run.status, 1);
         QCOMPARE(run.ErrLines().size(), 1);
-        QVERIFY2(
-            run.err.startsWith(u"rivulon2-sheet: aucune police de caractères n’est disponible"_s), qPrintable(run.err));
+        QVERIFY2(run.err.startsWith(u"rivulon2-sheet\u00a0: aucune police de caractères n’est disponible"_s),
+            qPrintable(run.err));
         QCOMPARE(Entries(folder.filePath(u"out"_s)), QStringList());
     }
 
@@ -422,7 +422,7 @@ shift 2; "$@" > "%2/out" 2> "%2/err"; echo $? > "%2/status"; cat "$0/%3" > "%2/k
         QVERIFY(process.waitForFinished(60000));
         QCOMPARE(process.exitCode(), 1);
         QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
-            u"rivulon2-sheet: impossible d’écrire "_s + target + u" : Permission non accordée\n"_s);
+            u"rivulon2-sheet\u00a0: impossible d’écrire "_s + target + u"\u00a0: Permission non accordée\n"_s);
         QCOMPARE(Read(target), Previous);
         QCOMPARE(Entries(folder.path()), QStringList{u"sheet.jsonl"_s});
     }
@@ -442,8 +442,8 @@ shift 2; "$@" > "%2/out" 2> "%2/err"; echo $? > "%2/status"; cat "$0/%3" > "%2/k
             = RunSheet({u"--count"_s, u"1"_s, u"-o"_s, u"link/../missing/sheet.jsonl"_s}, folder.path());
         QCOMPARE(missing.status, 1);
         QCOMPARE(missing.err,
-            u"rivulon2-sheet: impossible d’écrire "_s + folder.filePath(u"link/../missing/sheet.jsonl"_s)
-                + u" : Aucun fichier ou dossier de ce type\n"_s);
+            u"rivulon2-sheet\u00a0: impossible d’écrire "_s + folder.filePath(u"link/../missing/sheet.jsonl"_s)
+                + u"\u00a0: Aucun fichier ou dossier de ce type\n"_s);
         QCOMPARE(Entries(folder.path()), (QStringList{u"link"_s, u"real"_s}));
     }
 
@@ -465,8 +465,8 @@ shift 2; "$@" > "%2/out" 2> "%2/err"; echo $? > "%2/status"; cat "$0/%3" > "%2/k
         const SheetRun run = RunSheet(QStringList{u"--count"_s, u"1"_s} + arguments, folder.path());
         QCOMPARE(run.status, 1);
         QCOMPARE(run.err,
-            u"rivulon2-sheet: impossible d’écrire "_s + folder.filePath(u"loop"_s)
-                + u" : Trop de niveaux de liens symboliques\n"_s);
+            u"rivulon2-sheet\u00a0: impossible d’écrire "_s + folder.filePath(u"loop"_s)
+                + u"\u00a0: Trop de niveaux de liens symboliques\n"_s);
         QCOMPARE(Entries(folder.path()), (QStringList{u"back"_s, u"loop"_s}));
         QCOMPARE(QFileInfo(folder.filePath(u"loop"_s)).symLinkTarget(), folder.filePath(u"back"_s));
         QCOMPARE(QFileInfo(folder.filePath(u"back"_s)).symLinkTarget(), folder.filePath(u"loop"_s));
@@ -567,8 +567,8 @@ shift 2; "$@" > "%2/out" 2> "%2/err"; echo $? > "%2/status"; cat "$0/%3" > "%2/k
         QCOMPARE(status, 0);
         QCOMPARE(Read(folder.filePath(u"status"_s)).trimmed(), QByteArray("1"));
         QCOMPARE(QString::fromUtf8(Read(folder.filePath(u"err"_s))),
-            u"rivulon2-sheet: impossible d’écrire "_s + folder.filePath(u"disk/project"_s)
-                + u" : impossible de créer le dossier copies\u00a0: Aucun espace disponible sur le périphérique\n"_s);
+            u"rivulon2-sheet\u00a0: impossible d’écrire "_s + folder.filePath(u"disk/project"_s)
+                + u"\u00a0: impossible de créer le dossier copies\u00a0: Aucun espace disponible sur le périphérique\n"_s);
         QCOMPARE(Read(folder.filePath(u"entries"_s)), QByteArray());
     }
 
@@ -625,7 +625,8 @@ shift 2; "$@" > "%2/out" 2> "%2/err"; echo $? > "%2/status"; cat "$0/%3" > "%2/k
         QVERIFY(sh.waitForFinished(60000));
         QCOMPARE(sh.exitCode(), 2);
         const QString err = QString::fromUtf8(sh.readAllStandardError());
-        QVERIFY2(err.startsWith(u"rivulon2-sheet: l’argument « fich\uFFFD.jsonl » n’est pas du texte UTF-8"_s),
+        QVERIFY2(err.startsWith(
+                     u"rivulon2-sheet\u00a0: l’argument «\u00a0fich\uFFFD.jsonl\u00a0» n’est pas du texte UTF-8"_s),
             qPrintable(err));
         QCOMPARE(Entries(folder.path()), QStringList());
     }
@@ -636,7 +637,7 @@ shift 2; "$@" > "%2/out" 2> "%2/err"; echo $? > "%2/status"; cat "$0/%3" > "%2/k
     {
         QTest::addColumn<QStringList>("language");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("French, the sheet's own") << QStringList() << u" : Aucun fichier ou dossier de ce type"_s;
+        QTest::newRow("French, the sheet's own") << QStringList() << u"\u00a0: Aucun fichier ou dossier de ce type"_s;
         QTest::newRow("English asked") << QStringList{u"--lang"_s, u"en"_s} << u": No such file or directory"_s;
     }
     void systemTextsInTheSheetsLanguage()
@@ -737,7 +738,7 @@ shift 2; "$@" > "%2/out" 2> "%2/err"; echo $? > "%2/status"; cat "$0/%3" > "%2/k
             QVERIFY(QFileInfo::exists(target + u"/sujet.tex"_s) && QFileInfo::exists(target + u"/README.txt"_s));
             QCOMPARE(Entries(folder.path()), QStringList{u"project"_s});
         } else {
-            QCOMPARE(err, u"rivulon2-sheet: interrompu ; "_s + target + u" est resté tel quel\n"_s);
+            QCOMPARE(err, u"rivulon2-sheet\u00a0: interrompu\u00a0; "_s + target + u" est resté tel quel\n"_s);
             QCOMPARE(sheet.exitCode(), 128 + SIGTERM);
             QCOMPARE(Entries(folder.path()), QStringList());
         }

@@ -39,19 +39,24 @@ run() {
 }
 
 nodisplay=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
-run "--help" 0 '(?s)^Utilisation : rivulon2 .*--help.*--version.*Code de sortie' '' -- "${nodisplay[@]}" "$program" --help
-run "-h" 0 '^Utilisation : rivulon2 ' '' -- "${nodisplay[@]}" "$program" -h
+# The no-break space that French puts before ":" and inside « ».
+nb=$(printf '\302\240')
+run "--help" 0 "(?s)^Utilisation${nb}: rivulon2 .*--help.*--version.*Code de sortie${nb}:" '' -- "${nodisplay[@]}" "$program" --help
+run "-h" 0 "^Utilisation${nb}: rivulon2 " '' -- "${nodisplay[@]}" "$program" -h
 run "--version" 0 '^rivulon2 [0-9]+\.[0-9]+(\.[0-9]+)?\n(?s).*GNU GPL version 3 ou toute version ultérieure.*aucune garantie' '' -- \
     "${nodisplay[@]}" "$program" --version
-run "unknown option" 2 '' '^rivulon2 : option inconnue « --colour »\nEssayez « rivulon2 --help »\.\n\z' -- "${nodisplay[@]}" "$program" --colour
-run "unknown short option" 2 '' '^rivulon2 : option inconnue « -x »' -- "${nodisplay[@]}" "$program" -x
-run "stray argument" 2 '' '^rivulon2 : argument inattendu « fiche\.txt »' -- "${nodisplay[@]}" "$program" fiche.txt
-run "value to a flag" 2 '' '^rivulon2 : --help et --version ne prennent pas de valeur' -- \
+run "unknown option" 2 '' "^rivulon2${nb}: option inconnue «${nb}--colour${nb}»\nEssayez «${nb}rivulon2 --help${nb}»\\.\n\\z" -- \
+    "${nodisplay[@]}" "$program" --colour
+run "unknown short option" 2 '' "^rivulon2${nb}: option inconnue «${nb}-x${nb}»" -- "${nodisplay[@]}" "$program" -x
+run "stray argument" 2 '' "^rivulon2${nb}: argument inattendu «${nb}fiche\\.txt${nb}»" -- "${nodisplay[@]}" "$program" fiche.txt
+run "value to a flag" 2 '' "^rivulon2${nb}: --help et --version ne prennent pas de valeur" -- \
     "${nodisplay[@]}" "$program" --version=2
-run "no display" 1 '' '^rivulon2 : aucun affichage : .*DISPLAY.*\n\z' -- "${nodisplay[@]}" "$program"
-run "a display that does not answer" 1 '' '^rivulon2 : impossible d’ouvrir l’affichage « :199 ».*\n\z' -- env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=:199 "$program"
+run "no display" 1 '' "^rivulon2${nb}: aucun affichage${nb}: .*DISPLAY.*\n\\z" -- "${nodisplay[@]}" "$program"
+run "a display that does not answer" 1 '' "^rivulon2${nb}: impossible d’ouvrir l’affichage «${nb}:199${nb}».*\n\\z" -- \
+    env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=:199 "$program"
 run "an unknown platform" 1 '' \
-    '^rivulon2 : la plateforme graphique « bogus » demandée par QT_QPA_PLATFORM n’existe pas .*offscreen.*\n\z' -- env QT_QPA_PLATFORM=bogus "$program"
+    "^rivulon2${nb}: la plateforme graphique «${nb}bogus${nb}» demandée par QT_QPA_PLATFORM n’existe pas .*offscreen.*\n\\z" -- \
+    env QT_QPA_PLATFORM=bogus "$program"
 
 # The window under Xvfb, in a folder of its own with a home of its own. The processes it starts
 # carry the marker in their environment, which tells them from anyone else's.

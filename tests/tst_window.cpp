@@ -424,7 +424,7 @@ private Q_SLOTS:
         }
         QVERIFY2(text.contains(shown) && text.indexOf(shown) < 100, qPrintable(text.left(200)));
         QVERIFY(text.endsWith(pasted.isEmpty()
-                ? u"\n\nL’opération en cours s’est arrêtée à cette erreur\u202F; la fenêtre reste utilisable."_s
+                ? u"\n\nL’opération en cours s’est arrêtée à cette erreur\u00a0; la fenêtre reste utilisable."_s
                 : u"\n\nRien n’a été noté\u00A0: corrigez ce champ, puis validez de nouveau."_s));
         QVERIFY2(screen.contains(frame),
             qPrintable(u"%1 × %2 at %3, %4"_s.arg(frame.width()).arg(frame.height()).arg(frame.x()).arg(frame.y())));

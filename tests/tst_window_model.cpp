@@ -195,7 +195,7 @@ private Q_SLOTS:
         QCOMPARE(w.reports.errors.size(), 1);
         QCOMPARE(w.reports.LastMessage(), u"Impossible d’ouvrir le fichier «\u00A0fluides3.jpg\u00A0»."_s);
         QVERIFY(w.reports.errors.last().endsWith(
-            u"\n\nL’opération en cours s’est arrêtée à cette erreur\u202F; la fenêtre reste utilisable."_s));
+            u"\n\nL’opération en cours s’est arrêtée à cette erreur\u00a0; la fenêtre reste utilisable."_s));
         QCOMPARE(f.iExercise, 3);
         QCOMPARE(f.edDetails.Text(), IntroText(3));
         QCOMPARE(f.imExercise.Picture(), before);

@@ -35,8 +35,8 @@ void Print(std::FILE* to, const QString& text)
 QString Usage()
 {
     return Tr("WindowCommandLine",
-        "Utilisation : rivulon2 [--help | --version]\n"
-        "Exercices de dynamique des fluides parfaits pour débutants : continuité, Bernoulli,\n"
+        "Utilisation\u00a0: rivulon2 [--help | --version]\n"
+        "Exercices de dynamique des fluides parfaits pour débutants\u00a0: continuité, Bernoulli,\n"
         "Torricelli, siphon, pompe, tubes de Pitot et de Venturi. Sans option, ouvre la fenêtre.\n"
         "\n"
         "  -h, --help     affiche cette aide\n"
@@ -45,10 +45,10 @@ QString Usage()
         "La fenêtre lit ses images (fluides1.jpg à %1, correct.png, false.png)\n"
         "dans le dossier que donne RIVULON2_DATA, sinon dans le dossier de travail s’il en contient,\n"
         "sinon là où elle est installée (../share/rivulon2 à côté du programme, puis le dossier\n"
-        "rivulon2 des dossiers de données XDG)\u202F; elle n’écrit rien. Les fiches d’exercices\n"
+        "rivulon2 des dossiers de données XDG)\u00a0; elle n’écrit rien. Les fiches d’exercices\n"
         "s’impriment avec rivulon2-sheet.\n"
         "\n"
-        "Code de sortie : 0 fenêtre fermée, 1 aucun affichage utilisable, 2 ligne de commande erronée.\n")
+        "Code de sortie\u00a0: 0 fenêtre fermée, 1 aucun affichage utilisable, 2 ligne de commande erronée.\n")
         .arg(ExercisePictureName(ExerciseCount()));
 }
 
@@ -95,10 +95,12 @@ CommandLine ReadCommandLine(const QStringList& arguments)
 QString ErrorText(const CommandLine& line)
 {
     switch (line.error) {
-    case CommandLine::Error::UnknownOption: return Tr("WindowCommandLine", "option inconnue « %1 »").arg(line.argument);
+    case CommandLine::Error::UnknownOption:
+        return Tr("WindowCommandLine", "option inconnue «\u00a0%1\u00a0»").arg(line.argument);
     case CommandLine::Error::OptionValue:
         return Tr("WindowCommandLine", "--help et --version ne prennent pas de valeur");
-    case CommandLine::Error::Unexpected: return Tr("WindowCommandLine", "argument inattendu « %1 »").arg(line.argument);
+    case CommandLine::Error::Unexpected:
+        return Tr("WindowCommandLine", "argument inattendu «\u00a0%1\u00a0»").arg(line.argument);
     case CommandLine::Error::None: break;
     }
     return QString();
@@ -169,6 +171,26 @@ struct HeldMessage {
 };
 std::vector<HeldMessage> gHeld;
 
+// What the window says where no platform starts, in the user's language. Qt reports that failure
+// from inside the making of the application, before the translations can be loaded: the texts
+// are looked up beforehand.
+struct PlatformTexts {
+    QString unknown, noServer, noServerAt;
+};
+PlatformTexts gPlatformTexts;
+
+PlatformTexts LookUpPlatformTexts()
+{
+    return {Tr("WindowCommandLine",
+                "rivulon2\u00a0: la plateforme graphique «\u00a0%1\u00a0» demandée par QT_QPA_PLATFORM n’existe pas "
+                "(plateformes disponibles\u00a0: %2)\n"),
+        Tr("WindowCommandLine",
+            "rivulon2\u00a0: impossible d’ouvrir l’affichage\u00a0: aucun serveur d’affichage n’y répond\n"),
+        Tr("WindowCommandLine",
+            "rivulon2\u00a0: impossible d’ouvrir l’affichage «\u00a0%1\u00a0»\u00a0: aucun serveur d’affichage n’y "
+            "répond\n")};
+}
+
 QString PlatformFailure(const QString& fatal)
 {
     const QString requested = qEnvironmentVariable("QT_QPA_PLATFORM").section(u';', 0, 0).section(u':', 0, 0);
@@ -179,17 +201,10 @@ QString PlatformFailure(const QString& fatal)
         for (const QString& name : fatal.mid(at + marker.size()).section(u'.', 0, 0).split(u','))
             available << name.trimmed();
     if (!requested.isEmpty() && at >= 0 && !available.contains(requested))
-        return Tr("WindowCommandLine",
-            "rivulon2 : la plateforme graphique « %1 » demandée par QT_QPA_PLATFORM n’existe pas (plateformes "
-            "disponibles : %2)\n")
-            .arg(requested, available.join(u", "_s));
+        return gPlatformTexts.unknown.arg(requested, available.join(u", "_s));
     const bool wayland = requested.startsWith(u"wayland"_s);
     const QString display = qEnvironmentVariable(wayland ? "WAYLAND_DISPLAY" : "DISPLAY");
-    return display.isEmpty()
-        ? Tr("WindowCommandLine", "rivulon2 : impossible d’ouvrir l’affichage : aucun serveur d’affichage n’y répond\n")
-        : Tr("WindowCommandLine",
-            "rivulon2 : impossible d’ouvrir l’affichage « %1 » : aucun serveur d’affichage n’y répond\n")
-              .arg(display);
+    return display.isEmpty() ? gPlatformTexts.noServer : gPlatformTexts.noServerAt.arg(display);
 }
 
 void HoldStartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
@@ -224,22 +239,26 @@ int main(int argc, char* argv[])
         QCoreApplication core(coreArgc, argv);
         SetLanguage(LocaleLanguage(Translations()), Translations());
         if (line.error != CommandLine::Error::None) {
-            Print(
-                stderr, Tr("WindowCommandLine", "rivulon2 : %1\nEssayez « rivulon2 --help ».\n").arg(ErrorText(line)));
+            Print(stderr,
+                Tr("WindowCommandLine", "rivulon2\u00a0: %1\nEssayez «\u00a0rivulon2 --help\u00a0».\n")
+                    .arg(ErrorText(line)));
             return 2;
         }
         Print(stdout, line.help ? Usage() : VersionNotice(u"rivulon2"_s));
         return EXIT_SUCCESS;
     }
-    if (!DisplayNamed()) {
+    {
         int coreArgc = 1;
         QCoreApplication core(coreArgc, argv);
         SetLanguage(LocaleLanguage(Translations()), Translations());
-        Print(stderr,
-            Tr("WindowCommandLine",
-                "rivulon2 : aucun affichage : la fenêtre s’ouvre dans une session de bureau (DISPLAY et "
-                "WAYLAND_DISPLAY ne sont pas définis)\n"));
-        return EXIT_FAILURE;
+        gPlatformTexts = LookUpPlatformTexts();
+        if (!DisplayNamed()) {
+            Print(stderr,
+                Tr("WindowCommandLine",
+                    "rivulon2\u00a0: aucun affichage\u00a0: la fenêtre s’ouvre dans une session de bureau (DISPLAY et "
+                    "WAYLAND_DISPLAY ne sont pas définis)\n"));
+            return EXIT_FAILURE;
+        }
     }
     StartNoSessionBus();
 

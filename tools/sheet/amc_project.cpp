@@ -166,24 +166,24 @@ const char* const Preamble = R"(\documentclass[a4paper,10pt]{article}
 \usepackage{graphicx}
 \usepackage{varwidth}
 \usepackage[scaled=0.9]{DejaVuSansMono}
-% Pas de mélange : chaque copie a déjà ses propres questions.
+% Pas de mélange : chaque copie a déjà ses propres questions.
 \usepackage[%LANGUAGE%noshuffle,noshufflegroups]{automultiplechoice}
-% Un peu plus large que la page d'AMC, ses marques restant loin du bord.
+% Un peu plus large que la page d’AMC, ses marques restant loin du bord.
 \geometry{hmargin=2.4cm}
 \setlength{\parindent}{0pt}
 
-% Chaque valeur à calculer est une question numérique d'AMC : ses points quand les chiffres
-% cochés sont ceux de la valeur telle que le programme l'écrit, rien sinon.
+% Chaque valeur à calculer est une question numérique d’AMC : ses points quand les chiffres
+% cochés sont ceux de la valeur telle que le programme l’écrit, rien sinon.
 \AMCnumericOpts{scoreexact=%POINTS%,scoreapprox=0,scorewrong=0,exact=0,approx=0,strict=false,
   vertical=true,borderwidth=0.4pt,bordercol=gray,hspace=.3em,vspace=.25ex}
 % Des cases de 3 mm.
 \AMCboxDimensions{size=3mm}
 \makeatletter
-% Le libellé de chaque valeur tient lieu de titre de question ; le catalogue montre son identifiant.
+% Le libellé de chaque valeur tient lieu de titre de question ; le catalogue montre son identifiant.
 \def\AMCbeginQuestion#1#2{\ifAMC@affichekeys{\footnotesize #1}\par\fi}
-% Ce qui n'est imprimé que pour le professeur (corrigés), ou partout.
+% Ce qui n’est imprimé que pour le professeur (corrigés), ou partout.
 %TEACHER%
-% Une grandeur du sujet : ses colonnes avant la virgule et sa colonne de signe, les mêmes sur
+% Une grandeur du sujet : ses colonnes avant la virgule et sa colonne de signe, les mêmes sur
 % toutes les copies (voir quantites.tex).
 \newcommand\rvQuantite[3]{\@namedef{rv@entiers@#1}{#2}\@namedef{rv@signe@#1}{#3}}
 \newcommand\rv@numeric[4]{%
@@ -197,7 +197,7 @@ const char* const Preamble = R"(\documentclass[a4paper,10pt]{article}
   \fbox{\makebox[3mm]{\rule{0pt}{3mm}\raisebox{.35mm}{\scalebox{1.3}{$\times$}}}}}}
 \newcommand\rvCaseAnnulee{\rule[-.4pt]{3mm}{3mm}}
 
-% En-tête d'une copie : titre, version et germe, g, barème, nom et numéro de l'élève, consignes.
+% En-tête d’une copie : titre, version et germe, g, barème, nom et numéro de l’élève, consignes.
 \newcommand\rvEntete[4]{%
   {\large\bfseries #1}\par\smallskip
   #2\hfill #3\par\medskip
@@ -212,7 +212,7 @@ const char* const Preamble = R"(\documentclass[a4paper,10pt]{article}
   \end{minipage}\par\medskip
   {\small\itshape %COLUMNS%}\par\bigskip}
 
-% Une question : numéro, exercice, code et points, énoncé, schéma presque à la largeur du texte
+% Une question : numéro, exercice, code et points, énoncé, schéma presque à la largeur du texte
 % (ses textes imprimés à 9 points au moins), données, valeurs à calculer.
 \newcommand\rvQuestion[7]{%
   \par\noindent\begin{minipage}{\linewidth}
@@ -224,7 +224,7 @@ const char* const Preamble = R"(\documentclass[a4paper,10pt]{article}
   \textbf{%ASKED%}\par\smallskip
   {\raggedright #7\par}
   \end{minipage}\par\medskip}
-% Une valeur à calculer : son identifiant dans AMC, son libellé, la valeur attendue, sa grandeur,
+% Une valeur à calculer : son identifiant dans AMC, son libellé, la valeur attendue, sa grandeur,
 % ses décimales et le séparateur imprimé.
 \newcommand\rvValeur[6]{%
   \begin{varwidth}[t]{\linewidth}\begin{questionmultx}{#1}{\footnotesize\textbf{#2}}\par
@@ -251,7 +251,7 @@ QString PreambleTexts(QString preamble)
         {u"%TICKS%",
             //: LaTeX printed on each copy: keep the commands \\rvCaseCochee, \\rvCaseAnnulee, ~ and \\,.
             Tr("Amc",
-                "Cochez chaque case choisie d'une croix au stylo (\\rvCaseCochee), sans la noircir. Pour\n"
+                "Cochez chaque case choisie d’une croix au stylo (\\rvCaseCochee), sans la noircir. Pour\n"
                 "  corriger, noircissez entièrement la case cochée par erreur (\\rvCaseAnnulee)~: elle ne compte plus "
                 "et "
                 "ne\n"
@@ -296,12 +296,12 @@ QString ReadmeText(int copies, const SheetLook& look)
     //: In README.txt, its lines indented by three spaces.
     const QString printing = look.duplex
         ? Tr("Amc",
-            "Imprimez DOC-sujet.pdf en entier, recto verso, sans mise à l'échelle : chaque copie a un\n"
+            "Imprimez DOC-sujet.pdf en entier, recto verso, sans mise à l’échelle\u00a0: chaque copie a un\n"
             "   nombre pair de pages (une page blanche la complète au besoin) et commence sur une\n"
             "   nouvelle feuille.")
         : Tr("Amc",
-            "Imprimez DOC-sujet.pdf en entier, en recto seul, sans mise à l'échelle ; chaque copie\n"
-            "   commence sur une nouvelle page. (Pour le recto verso, refaites le projet avec --duplex :\n"
+            "Imprimez DOC-sujet.pdf en entier, en recto seul, sans mise à l’échelle\u00a0; chaque copie\n"
+            "   commence sur une nouvelle page. (Pour le recto verso, refaites le projet avec --duplex\u00a0:\n"
             "   chaque copie aura un nombre pair de pages.)");
     const QString copiesText
         = SaysSingular(copies) ? Tr("Amc", "%1 copie").arg(copies) : Tr("Amc", "%1 copies").arg(copies);
@@ -311,32 +311,32 @@ QString ReadmeText(int copies, const SheetLook& look)
     return Tr("Amc", R"(Projet Auto Multiple Choice fait par rivulon2-sheet
 =================================================
 
-Ce dossier est un projet Auto Multiple Choice (AMC, paquet Debian auto-multiple-choice) : %1,
-chacune avec ses propres nombres. La copie N d'AMC est la version N de la fiche que rivulon2-sheet
-imprime avec les mêmes options (même germe, mêmes exercices) : mêmes questions, mêmes codes.
+Ce dossier est un projet Auto Multiple Choice (AMC, paquet Debian auto-multiple-choice) : %1,
+chacune avec ses propres nombres. La copie N d’AMC est la version N de la fiche que rivulon2-sheet
+imprime avec les mêmes options (même germe, mêmes exercices) : mêmes questions, mêmes codes.
 
-Chaque valeur à calculer est une question numérique d'AMC : l'élève code la valeur chiffre par
-chiffre, une case cochée par colonne ; une colonne sans case cochée compte pour 0, une valeur sans
+Chaque valeur à calculer est une question numérique d’AMC : l’élève code la valeur chiffre par
+chiffre, une case cochée par colonne ; une colonne sans case cochée compte pour 0, une valeur sans
 aucune case cochée est sans réponse. Elle rapporte %2 quand les chiffres lus sont ceux de la
-valeur telle que le programme l'écrit (3 décimales, davantage pour les toutes petites valeurs),
-0 sinon : c'est la réponse que la fenêtre du programme accepte. Le temps de l'exercice 2 se code
-h:mm, comme dans la fenêtre : les heures, puis les deux chiffres des minutes. Les copies ne
-demandent pas toutes autant de valeurs ; %3.
+valeur telle que le programme l’écrit (3 décimales, davantage pour les toutes petites valeurs),
+0 sinon : c’est la réponse que la fenêtre du programme accepte. Le temps de l’exercice 2 se code
+h:mm, comme dans la fenêtre : les heures, puis les deux chiffres des minutes. Les copies ne
+demandent pas toutes autant de valeurs ; %3.
 
-Corriger : l'élève coche d'une croix au stylo. Pour corriger, il noircit entièrement la case
+Corriger : l’élève coche d’une croix au stylo. Pour corriger, il noircit entièrement la case
 cochée par erreur, qui ne compte plus, et coche la bonne. AMC lit une case comme cochée quand elle
 est noire à %4 au moins, et comme annulée au-delà de %5 (les options --seuil et --seuil-up de la
-commande note ci-dessous ; options.xml les donne aussi à l'interface graphique d'AMC).
+commande note ci-dessous ; options.xml les donne aussi à l’interface graphique d’AMC).
 
-Les élèves : chaque élève code sur sa copie son numéro, un chiffre par colonne (07 pour 7).
-Avant de noter, remplissez eleves.csv, une ligne par élève : son numéro, celui que vous lui donnez
+Les élèves : chaque élève code sur sa copie son numéro, un chiffre par colonne (07 pour 7).
+Avant de noter, remplissez eleves.csv, une ligne par élève : son numéro, celui que vous lui donnez
 (par exemple son rang dans la liste de la classe), son nom et son prénom, séparés par des
-virgules, sous la ligne d'en-tête "numero,nom,prenom", par exemple :
+virgules, sous la ligne d’en-tête « numero,nom,prenom », par exemple :
     numero,nom,prenom
     1,Martin,Léa
     2,Bernard,Hugo
 
-Les commandes se lancent dans ce dossier (cd vers ce dossier d'abord), dans cet ordre.
+Les commandes se lancent dans ce dossier (cd vers ce dossier d’abord), dans cet ordre.
 
 1. Imprimer les copies
 
@@ -345,13 +345,13 @@ Les commandes se lancent dans ce dossier (cd vers ce dossier d'abord), dans cet 
    auto-multiple-choice prepare --mode b --with pdflatex --data data sujet.tex
 
    %6
-   DOC-corrige.pdf montre la copie 1 remplie ; DOC-corriges.pdf, toutes (pour le professeur) :
+   DOC-corrige.pdf montre la copie 1 remplie ; DOC-corriges.pdf, toutes (pour le professeur) :
    auto-multiple-choice prepare --mode k --with pdflatex --out-corrige-indiv DOC-corriges.pdf --data data sujet.tex
 
 2. Lire les copies scannées
 
    Scannez les copies (PDF ou images, 300 points par pouce conviennent) et déposez les fichiers
-   dans le dossier scans-recus/ de ce projet, puis :
+   dans le dossier scans-recus/ de ce projet, puis :
 
    auto-multiple-choice getimages --copy-to scans --list scans.txt scans-recus/*
    auto-multiple-choice analyse --projet . --data data --liste-fichiers scans.txt
@@ -361,55 +361,55 @@ Les commandes se lancent dans ce dossier (cd vers ce dossier d'abord), dans cet 
    auto-multiple-choice note --data data --seuil %4 --seuil-up %5 --notemax %7 --grain 0.01 --arrondi n
    auto-multiple-choice association-auto --data data --notes-id %8 --liste eleves.csv --liste-key %9
 
-4. Vérifier, avant d'exporter les notes
+4. Vérifier, avant d’exporter les notes
 
    rivulon2-sheet --amc-check .
 
-   Cette commande liste chaque copie dont une page à cases n'a pas été scannée, chaque valeur
-   qu'AMC n'a pas pu lire (deux cases cochées dans une même colonne), chaque copie sans élève
+   Cette commande liste chaque copie dont une page à cases n’a pas été scannée, chaque valeur
+   qu’AMC n’a pas pu lire (deux cases cochées dans une même colonne), chaque copie sans élève
    (numéro illisible, absent de eleves.csv, ou le même sur deux copies) et les élèves de
-   eleves.csv sans copie. Réglez chaque cas, puis reprenez à l'étape 3 :
-   - une page manquante : scannez-la, ajoutez-la à scans-recus/ et reprenez l'étape 2 ;
-   - une valeur illisible : regardez la copie et corrigez la lecture dans l'interface graphique
-     d'AMC (Saisie manuelle), ou comptez la valeur vous-même ;
-   - une copie sans élève : associez-la, par exemple la copie 12 à l'élève de numéro 7 :
+   eleves.csv sans copie. Réglez chaque cas, puis reprenez à l’étape 3 :
+   - une page manquante : scannez-la, ajoutez-la à scans-recus/ et reprenez l’étape 2 ;
+   - une valeur illisible : regardez la copie et corrigez la lecture dans l’interface graphique
+     d’AMC (Saisie manuelle), ou comptez la valeur vous-même ;
+   - une copie sans élève : associez-la, par exemple la copie 12 à l’élève de numéro 7 :
      auto-multiple-choice association --data data --set --student 12 --id 7
-   Elle finit par « Rien à signaler » quand tout est lu (code de sortie 0, sinon 1).
+   Elle finit par « Rien à signaler » quand tout est lu (code de sortie 0, sinon 1).
 
 5. Exporter les notes
 
    auto-multiple-choice export --data data --module CSV --fich-noms eleves.csv --o exports/notes.csv
 
-   exports/notes.csv a une ligne par copie : son numéro (colonne Exam), l'élève (son numéro et son
-   nom), sa note et les points de chaque valeur, une colonne par valeur du sujet : Q3-5 est la
+   exports/notes.csv a une ligne par copie : son numéro (colonne Exam), l’élève (son numéro et son
+   nom), sa note et les points de chaque valeur, une colonne par valeur du sujet : Q3-5 est la
    valeur de la case 5 de la question 3, la même sur toutes les copies (Q3-5b, une autre grandeur
-   à cette place) ; valeurs.csv dit, copie par copie, de quelle valeur il s'agit et la valeur
+   à cette place) ; valeurs.csv dit, copie par copie, de quelle valeur il s’agit et la valeur
    attendue.
 
-6. Voir ce que la classe a fait (après l'étape 4)
+6. Voir ce que la classe a fait (après l’étape 4)
 
    rivulon2-sheet --amc-report .
 
-   Cette commande juge chaque valeur lue comme la fenêtre du programme la juge et dit ce qu'une
-   valeur fausse révèle, comme la fenêtre le dit : une erreur typique (par exemple le facteur 2
+   Cette commande juge chaque valeur lue comme la fenêtre du programme la juge et dit ce qu’une
+   valeur fausse révèle, comme la fenêtre le dit : une erreur typique (par exemple le facteur 2
    oublié), le calcul juste avec des valeurs intermédiaires arrondies, ou une erreur en amont
-   (une valeur cohérente avec une réponse fausse plus haut). Elle écrit dans exports/ :
-   - erreurs.pdf, à imprimer : pour chaque valeur du sujet, combien de copies l'ont juste,
-     fausse, sans réponse ou non lue, et combien ont fait chaque erreur ; puis une page par
+   (une valeur cohérente avec une réponse fausse plus haut). Elle écrit dans exports/ :
+   - erreurs.pdf, à imprimer : pour chaque valeur du sujet, combien de copies l’ont juste,
+     fausse, sans réponse ou non lue, et combien ont fait chaque erreur ; puis une page par
      copie, valeur par valeur, sans la valeur attendue ni les codes (elle peut être rendue à
-     l'élève) ;
+     l’élève) ;
    - erreurs-copies.csv, une ligne par copie et par valeur (la valeur lue, la valeur attendue,
-     juste ou fausse, l'erreur et le message de la fenêtre), et erreurs-classe.csv, une ligne
-     par valeur du sujet et par erreur, avec le nombre de copies : pour un tableur (UTF-8,
-     champs séparés par des points-virgules quand les valeurs s'écrivent avec la virgule,
-     comme l'attend un tableur réglé en français, par des virgules sinon).
-   Une valeur qu'AMC n'a pas pu lire (page non scannée, deux cases cochées dans une colonne)
-   y est « non lue », jamais comptée comme une erreur : réglez-la d'abord à l'étape 4.
+     juste ou fausse, l’erreur et le message de la fenêtre), et erreurs-classe.csv, une ligne
+     par valeur du sujet et par erreur, avec le nombre de copies : pour un tableur (UTF-8,
+     champs séparés par des points-virgules quand les valeurs s’écrivent avec la virgule,
+     comme l’attend un tableur réglé en français, par des virgules sinon).
+   Une valeur qu’AMC n’a pas pu lire (page non scannée, deux cases cochées dans une colonne)
+   y est « non lue », jamais comptée comme une erreur : réglez-la d’abord à l’étape 4.
 
 Le sujet est sujet.tex, avec une copie par fichier dans copies/ et les schémas dans images/.
-Pour l'interface graphique d'AMC, placez ce dossier dans son dossier de projets (celui que
+Pour l’interface graphique d’AMC, placez ce dossier dans son dossier de projets (celui que
 montrent ses Préférences, par exemple ~/Projets-QCM en français, ~/MC-Projects en anglais) et
-ouvrez-le : options.xml lui donne la source, le moteur (pdflatex), les seuils des cases, la note
+ouvrez-le : options.xml lui donne la source, le moteur (pdflatex), les seuils des cases, la note
 et la liste des élèves.
 )")
         .arg(copiesText, PointsText(look.points), scale, QLatin1StringView(TickedFrom),
@@ -424,11 +424,11 @@ bool AmcProject::Commit()
     fErrorFile = fTarget;
     // An empty folder left for the project gives way to it.
     if (QFileInfo(fTarget).isDir() && rmdir(QFile::encodeName(fTarget).constData()) != 0) {
-        fError = Tr("Amc", "impossible de remplacer le dossier vide : %1").arg(SystemErrorText(errno));
+        fError = Tr("Amc", "impossible de remplacer le dossier vide\u00a0: %1").arg(SystemErrorText(errno));
         return false;
     }
     if (rename(QFile::encodeName(fWork).constData(), QFile::encodeName(fTarget).constData()) != 0) {
-        fError = Tr("Amc", "impossible de renommer %1 : %2").arg(fWork, SystemErrorText(errno));
+        fError = Tr("Amc", "impossible de renommer %1\u00a0: %2").arg(fWork, SystemErrorText(errno));
         return false;
     }
     fDone = true;
@@ -570,7 +570,7 @@ bool AmcProject::Start()
     }
     if (target.isDir()
         && !QDir(fTarget).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
-        fError = Tr("Amc", "le dossier existe et n’est pas vide ; choisissez un nouveau dossier pour le projet");
+        fError = Tr("Amc", "le dossier existe et n’est pas vide\u00a0; choisissez un nouveau dossier pour le projet");
         return false;
     }
     // The project goes into a folder that exists: none is made on the way to it.
@@ -630,7 +630,7 @@ bool AmcProject::WritePicture(int exercise)
     if (QString error; !ReadVectorSource(source, svg, error))
         throw EFOpenError(error);
     if (!drawing.Load(svg)) {
-        fError = Tr("Amc", "schéma illisible : %1").arg(source);
+        fError = Tr("Amc", "schéma illisible\u00a0: %1").arg(source);
         return false;
     }
     const QString name = PictureFile(exercise);
@@ -766,13 +766,14 @@ bool AmcProject::EndCopy()
     // The heading comes last, once the copy's values are counted for its scale.
     const int total = fCopyValues * fLook.points;
     const QString scale = fLook.outOf > 0
-        ? Tr("Amc", "Barème : %1 par valeur demandée, %2 en tout, ramenés à une note sur %3.")
+        ? Tr("Amc", "Barème\u00a0: %1 par valeur demandée, %2 en tout, ramenés à une note sur %3.")
               .arg(PointsText(fLook.points), PointsText(total), QString::number(fLook.outOf))
-        : Tr("Amc", "Barème : %1 par valeur demandée, %2 en tout.").arg(PointsText(fLook.points), PointsText(total));
+        : Tr("Amc", "Barème\u00a0: %1 par valeur demandée, %2 en tout.")
+              .arg(PointsText(fLook.points), PointsText(total));
     const QString version = Tr("Amc", "Version %1 sur %2").arg(fCopy).arg(fPlan.copies);
     const QString gravity = ConstantsText(fPlan.gravity, fPlan.separator);
     const QString heading = u"% "_s
-        + Tr("Amc", "Copie %1 : la copie %1 de la fiche (germe %2).")
+        + Tr("Amc", "Copie %1\u00a0: la copie %1 de la fiche (germe %2).")
               .arg(QString::number(fCopy), QString::number(fSeed))
         + u"\n\\rvEntete{"_s + LatexText(WindowTexts().title) + u"}{"_s + LatexText(version) + u"\\rvProf{ --- "_s
         + LatexText(Tr("Amc", "germe %1").arg(fSeed)) + u"}}{"_s + LatexText(gravity) + u"}{"_s + LatexText(scale)
@@ -784,17 +785,20 @@ bool AmcProject::Finish()
 {
     if (!Start())
         return false;
-    QString quantities
-        = u"% "_s + Tr("Amc", "Les grandeurs du sujet : numéro, colonnes avant la virgule, colonne de signe.") + u'\n';
+    QString quantities = u"% "_s
+        + Tr("Amc", "Les grandeurs du sujet\u00a0: numéro, colonnes avant la virgule, colonne de signe.") + u'\n';
     for (std::size_t i = 0; i < fQuantities.size(); ++i)
         quantities += u"\\rvQuantite{%1}{%2}{%3}\n"_s.arg(i + 1)
                           .arg(fQuantities[i].integerDigits)
                           .arg(fQuantities[i].negative ? u"true"_s : u"false"_s);
 
-    QString source = u"% rivulon2-sheet : "_s + QString(fSettings).replace(u'\n', u' ') + u"\n"_s;
+    QString source = u"% "_s
+        + Tr("Amc", "rivulon2-sheet\u00a0: %1", "the settings, in a comment at the top of sujet.tex")
+              .arg(QString(fSettings).replace(u'\n', u' '))
+        + u"\n"_s;
     //: Comments at the top of sujet.tex: each line after "% ".
     source += u"% "_s
-        + Tr("Amc", "Projet Auto Multiple Choice : les commandes sont dans README.txt. La copie N d'AMC est la")
+        + Tr("Amc", "Projet Auto Multiple Choice\u00a0: les commandes sont dans README.txt. La copie N d’AMC est la")
         + u"\n% "_s + Tr("Amc", "copie N de la fiche (copies/copie-N.tex).") + u'\n';
     // With --hide-codes the codes and the seeds, which give the answers back through the program,
     // are printed in AMC's keys only.
@@ -810,7 +814,7 @@ bool AmcProject::Finish()
     source += u"\\input{quantites}\n\n\\begin{document}\n\\onecopy{"_s + copies
         + u"}{\\IfFileExists{copies/copie-\\AMCStudentNumber.tex}{\\input{copies/copie-\\AMCStudentNumber}}%\n"
           u"  {\\GenericError{}{"_s
-        + Tr("Amc", "Ce projet s'arrête à la copie %1 : pas de copie %2", "LaTeX").arg(copies, u"\\AMCStudentNumber"_s)
+        + Tr("Amc", "Ce projet finit avec la copie %1, pas de copie %2", "LaTeX").arg(copies, u"\\AMCStudentNumber"_s)
         + u"}{}{}}"_s + (fLook.duplex ? u"\\AMCcleardoublepage"_s : QString()) + u"}\n\\end{document}\n"_s;
 
     // The same settings for AMC's window as its commands take in README.txt.
@@ -832,8 +836,8 @@ bool AmcProject::Finish()
 
     const QString values = u"copie,question,exercice,code,id,case,valeur,attendu\n"_s + fValues;
     const QString students = u"# "_s
-        + Tr("Amc", "Une ligne par élève : son numéro, celui qu'il code sur sa copie, son nom, son prénom.") + u'\n'
-        + QString::fromUtf16(AmcStudentKey) + u",nom,prenom\n"_s;
+        + Tr("Amc", "Une ligne par élève\u00a0: son numéro, celui qu’il code sur sa copie, son nom, son prénom.")
+        + u'\n' + QString::fromUtf16(AmcStudentKey) + u",nom,prenom\n"_s;
     return WriteFile(u"quantites.tex"_s, quantities) && WriteFile(u"sujet.tex"_s, source)
         && WriteFile(u"options.xml"_s, options) && WriteFile(u"eleves.csv"_s, students)
         && WriteFile(u"valeurs.csv"_s, values) && WriteFile(u"README.txt"_s, ReadmeText(fPlan.copies, fLook));

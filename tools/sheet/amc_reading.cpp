@@ -162,7 +162,7 @@ std::optional<AmcReading> ReadAmcProject(const QString& folder, QString& error)
     const QDir data(project.filePath(u"data"_s));
     for (const char* name : {"layout", "capture", "scoring"})
         if (!QFileInfo(data.filePath(QLatin1StringView(name) + u".sqlite"_s)).isFile()) {
-            error = Tr("AmcCheck", "pas de données d’AMC dans %1 : faites d’abord les étapes 1 à 3 de README.txt")
+            error = Tr("AmcCheck", "pas de données d’AMC dans %1\u00a0: faites d’abord les étapes 1 à 3 de README.txt")
                         .arg(QDir::cleanPath(data.path()));
             return std::nullopt;
         }
@@ -183,8 +183,8 @@ std::optional<AmcReading> ReadAmcProject(const QString& folder, QString& error)
     for (QSqlQuery q = scoring.Query(u"SELECT name, value FROM scoring_variables"_s); q.next();)
         variables[q.value(0).toString()] = q.value(1).toDouble();
     if (!variables.count(u"darkness_threshold"_s) || !variables.count(u"darkness_threshold_up"_s)) {
-        error = Tr(
-            "AmcCheck", "AMC n’a pas encore noté les copies : lancez d’abord la commande note (étape 3 de README.txt)");
+        error = Tr("AmcCheck",
+            "AMC n’a pas encore noté les copies\u00a0: lancez d’abord la commande note (étape 3 de README.txt)");
         return std::nullopt;
     }
     const double ticked = variables[u"darkness_threshold"_s], cancelled = variables[u"darkness_threshold_up"_s];
@@ -305,7 +305,7 @@ std::optional<AmcReading> ReadAmcProject(const QString& folder, QString& error)
     }
     for (AmcDatabase* db : {&layout, &capture, &scoring})
         if (!db->Failed().isEmpty()) {
-            error = Tr("AmcCheck", "les bases d’AMC dans %1 ne sont pas celles attendues : %2")
+            error = Tr("AmcCheck", "les bases d’AMC dans %1 ne sont pas celles attendues\u00a0: %2")
                         .arg(QDir::cleanPath(data.path()), db->Failed());
             return std::nullopt;
         }
@@ -376,7 +376,8 @@ QString AmcCheckReport(const AmcReading& reading, int& problems)
                     ? Tr("AmcCheck", "%1, colonne %2").arg(label->second, value.id)
                     : Tr("AmcCheck", "colonne %1").arg(value.id);
                 faults << Tr("AmcCheck",
-                    "%1 : plusieurs cases cochées dans une même colonne (%2), AMC ne peut pas lire la valeur (elle "
+                    "%1\u00a0: plusieurs cases cochées dans une même colonne (%2), AMC ne peut pas lire la valeur "
+                    "(elle "
                     "compte 0)")
                               .arg(column, value.TickedTogether());
             }
@@ -386,18 +387,19 @@ QString AmcCheckReport(const AmcReading& reading, int& problems)
                 tied.insert(CleanKey(copy.student));
             } else if (copy.code.Several()) {
                 faults << Tr("AmcCheck",
-                    "numéro d’élève illisible (plusieurs cases cochées dans une colonne) : copie sans élève");
+                    "numéro d’élève illisible (plusieurs cases cochées dans une colonne)\u00a0: copie sans élève");
             } else if (code.contains(u'?')) {
-                faults << Tr("AmcCheck", "numéro d’élève incomplet (%1) : copie sans élève").arg(code);
+                faults << Tr("AmcCheck", "numéro d’élève incomplet (%1)\u00a0: copie sans élève").arg(code);
             } else if (!names.count(CleanKey(code))) {
-                faults << Tr("AmcCheck", "numéro d’élève %1, absent de eleves.csv : copie sans élève").arg(code);
+                faults << Tr("AmcCheck", "numéro d’élève %1, absent de eleves.csv\u00a0: copie sans élève").arg(code);
             } else if (codes[CleanKey(code)].size() > 1) {
                 QStringList others = codes[CleanKey(code)];
                 others.removeAll(QString::number(copy.copy));
-                faults << Tr("AmcCheck", "numéro d’élève %1, coché aussi sur la copie %2 : copie sans élève")
+                faults << Tr("AmcCheck", "numéro d’élève %1, coché aussi sur la copie %2\u00a0: copie sans élève")
                               .arg(code, Joined(others));
             } else {
-                faults << Tr("AmcCheck", "numéro d’élève %1 non associé : lancez association-auto (étape 3)").arg(code);
+                faults << Tr("AmcCheck", "numéro d’élève %1 non associé\u00a0: lancez association-auto (étape 3)")
+                              .arg(code);
             }
         }
         if (faults.isEmpty())
@@ -407,12 +409,12 @@ QString AmcCheckReport(const AmcReading& reading, int& problems)
         if (!copy.student.isEmpty())
             who = Tr("AmcCheck", "%1 (%2)", "a copy and its learner").arg(who, names[CleanKey(copy.student)]);
         //: A copy, then its faults one after the other.
-        report += Tr("AmcCheck", "%1 : %2.").arg(who, faults.join(Tr("AmcCheck", " ; "))) + u'\n';
+        report += Tr("AmcCheck", "%1\u00a0: %2.").arg(who, faults.join(Tr("AmcCheck", "\u00a0; "))) + u'\n';
     }
     if (!reading.unread.isEmpty()) {
         ++problems;
-        report
-            += Tr("AmcCheck", "Scans où AMC n’a reconnu aucune page du sujet : %1.").arg(reading.unread.join(u", "_s))
+        report += Tr("AmcCheck", "Scans où AMC n’a reconnu aucune page du sujet\u00a0: %1.")
+                      .arg(reading.unread.join(u", "_s))
             + u'\n';
     }
     QStringList absent;
@@ -421,7 +423,8 @@ QString AmcCheckReport(const AmcReading& reading, int& problems)
             absent << (s.name.isEmpty() ? s.key
                                         : Tr("AmcCheck", "%1 (%2)", "a learner and their number").arg(s.name, s.key));
     if (!absent.isEmpty())
-        report += Tr("AmcCheck", "Élèves de eleves.csv sans copie lue (absents ?) : %1.").arg(absent.join(u", "_s))
+        report += Tr("AmcCheck", "Élèves de eleves.csv sans copie lue (absents\u00a0?)\u00a0: %1.")
+                      .arg(absent.join(u", "_s))
             + u'\n';
 
     const qsizetype count = qsizetype(reading.copies.size());
@@ -429,13 +432,14 @@ QString AmcCheckReport(const AmcReading& reading, int& problems)
         = SaysSingular(count) ? Tr("AmcCheck", "%1 copie lue").arg(count) : Tr("AmcCheck", "%1 copies lues").arg(count);
     if (problems == 0)
         report += (list ? Tr("AmcCheck",
-                       "Rien à signaler : %1, chacune en entier et avec son élève ; les notes peuvent être "
+                       "Rien à signaler\u00a0: %1, chacune en entier et avec son élève\u00a0; les notes peuvent être "
                        "exportées.")
-                        : Tr("AmcCheck", "Rien à signaler : %1, chacune en entier ; les notes peuvent être exportées."))
+                        : Tr("AmcCheck",
+                            "Rien à signaler\u00a0: %1, chacune en entier\u00a0; les notes peuvent être exportées."))
                       .arg(read)
             + u'\n';
     else
-        report += Tr("AmcCheck", "%1 ; %2 cas à régler avant d’exporter les notes (README.txt, étape 4).")
+        report += Tr("AmcCheck", "%1\u00a0; %2 cas à régler avant d’exporter les notes (README.txt, étape 4).")
                       .arg(read, QString::number(problems))
             + u'\n';
     return report;

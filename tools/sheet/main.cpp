@@ -85,9 +85,19 @@ private:
     sigset_t fPrevious;
 };
 
+// A line of the command's own on standard error, after its name.
+void Say(const QString& message)
+{
+    std::fprintf(stderr, "%s\n",
+        Tr("Sheet", "rivulon2-sheet\u00a0: %1", "a message of the command, after its name")
+            .arg(message)
+            .toLocal8Bit()
+            .constData());
+}
+
 int Fail(int status, const QString& message)
 {
-    std::fprintf(stderr, "rivulon2-sheet: %s\n", message.toLocal8Bit().constData());
+    Say(message);
     return status;
 }
 
@@ -96,7 +106,7 @@ int Fail(int status, const QString& message)
 void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "rivulon2-sheet: %s\n", message.toLocal8Bit().constData());
+        Say(message);
 }
 
 // The options as given and the seed as used, for a file that keeps them.
@@ -114,16 +124,18 @@ QString Settings(const QStringList& arguments, const SheetPlan& plan)
         else if (!a.startsWith(u"--output="))
             options << a;
     }
-    const QString seeds = plan.copies > 1 ? Tr("Sheet", "%1 (copies : germes %2 à %3)")
+    const QString seeds = plan.copies > 1 ? Tr("Sheet", "%1 (copies\u00a0: germes %2 à %3)")
                                                 .arg(QString::number(plan.seed), QString::number(plan.seed),
                                                     QString::number(CopySeed(plan.seed, plan.copies)))
                                           : QString::number(plan.seed);
+    const QString questions = SaysSingular(plan.count) ? Tr("Sheet", "%1 question par exercice").arg(plan.count)
+                                                       : Tr("Sheet", "%1 questions par exercice").arg(plan.count);
     //: The settings a file keeps: the options as given, the seed (of each copy), the exercises, the
     //: questions per exercise, g and the decimal separator.
     return Tr("Sheet",
-        "options « %1 » ; germe %2, exercices %3, %4 question(s) par exercice, g = %5 m/s², séparateur décimal « %6 »")
-        .arg(options.join(u' '), seeds, exercises, QString::number(plan.count),
-            FloatToStrFixed(plan.gravity, 2, plan.separator), QString(plan.separator));
+        "options «\u00a0%1\u00a0»\u00a0; germe %2, exercices %3, %4, g = %5 m/s², séparateur décimal «\u00a0%6\u00a0»")
+        .arg(options.join(u' '), seeds, exercises, questions, FloatToStrFixed(plan.gravity, 2, plan.separator),
+            QString(plan.separator));
 }
 
 // The files the command reads, by name: the window's pictures in `pictures` and their SVG sources,
@@ -223,7 +235,8 @@ int Run(int argc, char* argv[])
     if (unreadable >= 0)
         return Fail(2,
             Tr("Sheet",
-                "l’argument « %1 » n’est pas du texte UTF-8 (� : des octets illisibles) ; nommez les fichiers en "
+                "l’argument «\u00a0%1\u00a0» n’est pas du texte UTF-8 (�\u00a0: des octets illisibles)\u00a0; nommez "
+                "les fichiers en "
                 "UTF-8")
                 .arg(arguments.at(unreadable)));
     const SheetArguments parsed = ParseSheetArguments(arguments);
@@ -231,7 +244,7 @@ int Run(int argc, char* argv[])
         return Fail(2, parsed.error);
     const SheetOptions& options = parsed.options;
     if (options.language && !LanguageAvailable(*options.language, translations))
-        return Fail(2, Tr("SheetOptions", "--lang attend fr ou en, pas « %1 »").arg(*options.language));
+        return Fail(2, Tr("SheetOptions", "--lang attend fr ou en, pas «\u00a0%1\u00a0»").arg(*options.language));
     if (options.help) {
         std::fputs(SheetUsage().toLocal8Bit().constData(), stdout);
         return 0;
@@ -281,7 +294,8 @@ int Run(int argc, char* argv[])
     if ((pdf || amc) && !PdfUndrawable(u"Données"_s).isEmpty())
         return Fail(1,
             Tr("Sheet",
-                "aucune police de caractères n’est disponible (fontconfig n’en trouve aucune) : %1 ; installez par "
+                "aucune police de caractères n’est disponible (fontconfig n’en trouve aucune)\u00a0: %1\u00a0; "
+                "installez par "
                 "exemple le paquet fonts-dejavu-core")
                 .arg(pdf ? Tr("Sheet", "le PDF n’aurait pas de texte")
                          : Tr("Sheet", "les schémas du projet n’auraient pas de légendes")));
@@ -292,7 +306,7 @@ int Run(int argc, char* argv[])
         || (amc && (LatexText(separator, &unknown), !unknown.isEmpty())))
         return Fail(2,
             Tr("Sheet",
-                "le séparateur décimal « %1 » ne s’imprime pas : %2 ; choisissez-en un autre avec "
+                "le séparateur décimal «\u00a0%1\u00a0» ne s’imprime pas\u00a0: %2\u00a0; choisissez-en un autre avec "
                 "--decimal-separator (par exemple , ou .)")
                 .arg(QString(separator),
                     pdf ? Tr("Sheet", "aucune police du PDF n’a ce caractère")
@@ -321,13 +335,14 @@ int Run(int argc, char* argv[])
 
     for (const auto& [file, shown] : {std::pair{output, target}, std::pair{keyOutput, keyTarget}})
         if (const QString input = InputAt(file, pictures); !input.isEmpty())
-            return Fail(
-                1, Tr("Sheet", "refuse d’écrire %1 : c’est %2, un des fichiers que la commande lit").arg(shown, input));
+            return Fail(1,
+                Tr("Sheet", "refuse d’écrire %1\u00a0: c’est %2, un des fichiers que la commande lit")
+                    .arg(shown, input));
     // The teacher's pack written over the students' copies, through a link or a linked folder.
     if (keysApart && IdentityOf(output) == IdentityOf(keyOutput))
         return Fail(1,
             Tr("Sheet",
-                "refuse d’écrire les corrigés dans %1 : c’est le fichier des copies, %2 (donnez à --key-output un "
+                "refuse d’écrire les corrigés dans %1\u00a0: c’est le fichier des copies, %2 (donnez à --key-output un "
                 "autre "
                 "fichier)")
                 .arg(keyTarget, target));
@@ -337,14 +352,14 @@ int Run(int argc, char* argv[])
     if (options.format != SheetFormat::Amc) {
         device = std::make_unique<OutputFile>(output, target);
         if (!device->Open())
-            return Fail(1, Tr("Sheet", "impossible d’écrire %1 : %2").arg(device->Name(), device->Error()));
+            return Fail(1, Tr("Sheet", "impossible d’écrire %1\u00a0: %2").arg(device->Name(), device->Error()));
     }
     // The teacher's pack, when it goes to a file of its own.
     std::unique_ptr<OutputFile> keyDevice;
     if (keysApart) {
         keyDevice = std::make_unique<OutputFile>(keyOutput, keyTarget);
         if (!keyDevice->Open())
-            return Fail(1, Tr("Sheet", "impossible d’écrire %1 : %2").arg(keyDevice->Name(), keyDevice->Error()));
+            return Fail(1, Tr("Sheet", "impossible d’écrire %1\u00a0: %2").arg(keyDevice->Name(), keyDevice->Error()));
     }
     const SheetLook look{options.key, options.duplex, options.points, options.outOf, options.workArea,
         options.workHeight, options.mistakes, options.hideCodes};
@@ -382,19 +397,20 @@ int Run(int argc, char* argv[])
             kept << file->Name();
     const auto interrupted = [&] {
         return Fail(128 + int(gInterrupted),
-            kept.isEmpty() ? Tr("Sheet", "interrompu") : Tr("Sheet", "interrompu ; %1").arg(LeftAsTheyWere(kept)));
+            kept.isEmpty() ? Tr("Sheet", "interrompu") : Tr("Sheet", "interrompu\u00a0; %1").arg(LeftAsTheyWere(kept)));
     };
     // The file that failed, and why: the output's own reason first, then the writer's.
     const auto failed = [&] {
         for (const OutputFile* file : {device.get(), keyDevice.get()})
             if (file && !file->Error().isEmpty())
-                return Fail(1, Tr("Sheet", "impossible d’écrire %1 : %2").arg(file->Name(), file->Error()));
+                return Fail(1, Tr("Sheet", "impossible d’écrire %1\u00a0: %2").arg(file->Name(), file->Error()));
         const QString file = writer->ErrorFile().isEmpty() ? target : writer->ErrorFile();
-        return Fail(1, Tr("Sheet", "impossible d’écrire %1 : %2").arg(file, writer->Error()));
+        return Fail(1, Tr("Sheet", "impossible d’écrire %1\u00a0: %2").arg(file, writer->Error()));
     };
 
     if (result.status == SheetResult::WindowError)
-        return Fail(1, Tr("Sheet", "image illisible : %1 (dossier des images : %2)").arg(result.message, pictures));
+        return Fail(
+            1, Tr("Sheet", "image illisible\u00a0: %1 (dossier des images\u00a0: %2)").arg(result.message, pictures));
     // Also when the signal came while the end of the sheet was being written.
     if (result.status == SheetResult::Interrupted || gInterrupted)
         return interrupted();
@@ -419,7 +435,8 @@ int Run(int argc, char* argv[])
     if (quizSize > MoodleUploadLimit)
         std::fprintf(stderr, "%s\n",
             Tr("Sheet",
-                "rivulon2-sheet : attention, le questionnaire fait %1 Mo ; bien des plateformes refusent un fichier de "
+                "rivulon2-sheet\u00a0: attention, le questionnaire fait %1 Mo\u00a0; bien des plateformes refusent un "
+                "fichier de "
                 "plus de 2 Mo (faites-en plusieurs, de moins de copies ou d’exercices).")
                 .arg(FloatToStrFixed(double(quizSize) / (1024 * 1024), 1, LanguageSeparator(Language())))
                 .toLocal8Bit()
@@ -436,7 +453,7 @@ int main(int argc, char* argv[])
     } catch (const Exception& e) {
         return Fail(1, e.Message());
     } catch (const std::exception& e) {
-        return Fail(1, Tr("Sheet", "erreur inattendue : %1").arg(QString::fromLocal8Bit(e.what())));
+        return Fail(1, Tr("Sheet", "erreur inattendue\u00a0: %1").arg(QString::fromLocal8Bit(e.what())));
     } catch (...) {
         return Fail(1, Tr("Sheet", "erreur inattendue"));
     }

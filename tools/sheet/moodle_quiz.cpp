@@ -343,7 +343,7 @@ bool MoodleQuiz::Start()
     //: The comment at the top of the quiz: the settings, then the command that makes it again.
     return Write(u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- "_s
         + CommentSafe(Tr("Moodle",
-            "rivulon2-sheet : %1\n     La commande qui refait ce fichier, à coller dans un terminal, suivie de "
+            "rivulon2-sheet\u00a0: %1\n     La commande qui refait ce fichier, à coller dans un terminal, suivie de "
             "«\u00A0-o quiz.xml\u00A0» pour l’écrire dans un fichier (un commentaire XML ne pouvant contenir deux "
             "tirets de suite, le second y est écrit «\u00A0\\-\u00A0», que le terminal lit «\u00A0-\u00A0»)\u00A0:")
                           .arg(fSettings))
@@ -404,7 +404,7 @@ bool MoodleQuiz::Question(const QuestionPlace& place, const TQuestion& question,
         + Esc(Tr("Worksheet", "Schéma de l’exercice %1").arg(place.exercise)) + u"\"></p>\n"_s;
     text += u"<p>"_s + Esc(question.Constants()) + u"</p>\n"_s;
     //: Between a caption and its value.
-    const QString colon = Tr("Moodle", " : ");
+    const QString colon = Tr("Moodle", "\u00a0: ");
     text += u"<p><b>"_s + Esc(Tr("Worksheet", "Données")) + u"</b><br>\n"_s + Esc(texts.fluidCaption) + colon
         + Esc(question.fluid.Name) + u"<br>\n"_s + Esc(texts.densityCaption) + colon
         + Esc(FormatValue(question.fluid.Density, question.separator)) + u' ' + Esc(texts.densityUnit);

@@ -21,7 +21,7 @@ QString Resource(const char* name)
     QFile file(u":/practice/"_s + QString::fromLatin1(name));
     if (!file.open(QIODevice::ReadOnly))
         throw Exception(
-            Tr("Practice", "la page d’entraînement est incomplète : %1 manque au programme").arg(file.fileName()));
+            Tr("Practice", "la page d’entraînement est incomplète\u00a0: %1 manque au programme").arg(file.fileName()));
     return QString::fromUtf8(file.readAll());
 }
 
@@ -488,7 +488,7 @@ bool PracticePage::Finish()
         page += QStringView(frame).sliced(at, open - at);
         const auto piece = pieces.find(frame.mid(open + 2, close - open - 2));
         if (piece == pieces.end())
-            throw Exception(Tr("Practice", "la page d’entraînement nomme une pièce inconnue : %1")
+            throw Exception(Tr("Practice", "la page d’entraînement nomme une pièce inconnue\u00a0: %1")
                                 .arg(frame.mid(open, close + 2 - open)));
         page += piece->second;
         at = close + 2;

@@ -103,17 +103,18 @@ std::optional<QString> ActiveContent(const QByteArray& source)
 
 bool ReadVectorSource(const QString& name, QByteArray& source, QString& error)
 {
-    const QString what = Tr("SheetPictures", "l’image vectorielle « %1 »").arg(name);
+    const QString what = Tr("SheetPictures", "l’image vectorielle «\u00a0%1\u00a0»").arg(name);
     // Opened without waiting, so that a pipe cannot hold the sheet, then taken only as a regular file.
     const int fd = open(QFile::encodeName(name).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        error = Tr("SheetPictures", "impossible d’ouvrir %1 : %2").arg(what, QString::fromLocal8Bit(strerror(errno)));
+        error = Tr("SheetPictures", "impossible d’ouvrir %1\u00a0: %2")
+                    .arg(what, QString::fromLocal8Bit(strerror(errno)));
         return false;
     }
     struct stat info { };
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         close(fd);
-        error = Tr("SheetPictures", "impossible d’ouvrir %1 : ce n’est pas un fichier ordinaire").arg(what);
+        error = Tr("SheetPictures", "impossible d’ouvrir %1\u00a0: ce n’est pas un fichier ordinaire").arg(what);
         return false;
     }
     QFile file;
@@ -177,7 +178,7 @@ const SheetPictures::Drawing& SheetPictures::Vector(int exercise)
     if (!ReadVectorSource(name, held->drawing.source, error))
         throw EFOpenError(error);
     if (!held->print.Load(held->drawing.source))
-        throw EInvalidGraphic(Tr("SheetPictures", "l’image vectorielle « %1 » est illisible").arg(name));
+        throw EInvalidGraphic(Tr("SheetPictures", "l’image vectorielle «\u00a0%1\u00a0» est illisible").arg(name));
     held->drawing.print = &held->print;
     held->drawing.viewBox = held->print.ViewBox();
     Held* kept = held.release();

@@ -162,7 +162,8 @@ std::vector<Option> Options()
         {.name = u"--decimal-separator"_s,
             .value = Tr("SheetOptions", "C"),
             .accepts = Tr("SheetOptions",
-                "un seul caractère qui ne soit ni une lettre, ni un chiffre, ni un signe, ni un blanc, ni « : »"),
+                "un seul caractère qui ne soit ni une lettre, ni un chiffre, ni un signe, ni un blanc, ni "
+                "«\u00a0:\u00a0»"),
             .help = Tr("SheetOptions",
                 "Séparateur décimal des nombres\u00a0: un caractère qui n’est ni une lettre, ni un chiffre, "
                 "ni un signe, ni un blanc, ni «\u00a0:\u00a0» (par défaut\u00a0: celui de --lang s’il est donné, sinon "
@@ -350,7 +351,7 @@ std::vector<Option> Options()
 
 QString Quoted(const QString& text)
 {
-    return Tr("SheetOptions", "« %1 »").arg(text);
+    return Tr("SheetOptions", "«\u00a0%1\u00a0»").arg(text);
 }
 
 // The options' names as a list: "--seed, --count et --version".
@@ -371,16 +372,16 @@ QString AmcRefusal(const QStringList& given)
         {u"--key",
             QT_TRANSLATE_NOOP("SheetOptions", "AMC fait lui-même les corrigés (DOC-corrige.pdf, voir README.txt)")},
         {u"--work-area",
-            QT_TRANSLATE_NOOP(
-                "SheetOptions", "une copie d’AMC n’a pas de place pour les calculs ; donnez du papier de brouillon")},
+            QT_TRANSLATE_NOOP("SheetOptions",
+                "une copie d’AMC n’a pas de place pour les calculs\u00a0; donnez du papier de brouillon")},
         {u"--work-height",
-            QT_TRANSLATE_NOOP(
-                "SheetOptions", "une copie d’AMC n’a pas de place pour les calculs ; donnez du papier de brouillon")},
+            QT_TRANSLATE_NOOP("SheetOptions",
+                "une copie d’AMC n’a pas de place pour les calculs\u00a0; donnez du papier de brouillon")},
         {u"--categories", QT_TRANSLATE_NOOP("SheetOptions", "elle range les questions d’un questionnaire moodle")},
     };
     for (const auto& [name, why] : meaningless)
         if (given.contains(QString::fromUtf16(name)))
-            return Tr("SheetOptions", "%1 ne vaut pas pour --format amc : %2")
+            return Tr("SheetOptions", "%1 ne vaut pas pour --format amc\u00a0: %2")
                 .arg(QString::fromUtf16(name), Tr("SheetOptions", why));
     return QString();
 }
@@ -390,7 +391,7 @@ QString AmcRefusal(const QStringList& given)
 QString Inconsistency(const SheetOptions& o, const QStringList& given)
 {
     if (!o.amcCheck.isEmpty() && given.size() > 1)
-        return Tr("SheetOptions", "--amc-check se donne seule : elle lit le projet tel qu’AMC l’a laissé");
+        return Tr("SheetOptions", "--amc-check se donne seule\u00a0: elle lit le projet tel qu’AMC l’a laissé");
     if (!o.amcReport.isEmpty() && given.size() > 1)
         return Tr("SheetOptions",
             "--amc-report se donne seule\u00a0: elle lit le projet tel qu’AMC l’a laissé et écrit dans son dossier "
@@ -400,7 +401,8 @@ QString Inconsistency(const SheetOptions& o, const QStringList& given)
     if (o.format == SheetFormat::Pdf && o.output.isEmpty())
         return Tr("SheetOptions", "--format pdf demande -o FICHIER (ou -o - pour la sortie standard)");
     if (o.format == SheetFormat::Amc && IsStandardOutput(o.output))
-        return Tr("SheetOptions", "--format amc demande -o DOSSIER : un projet Auto Multiple Choice est un dossier");
+        return Tr(
+            "SheetOptions", "--format amc demande -o DOSSIER\u00a0: un projet Auto Multiple Choice est un dossier");
     if (!o.keyOutput.isEmpty()) {
         if (!printed)
             return Tr("SheetOptions", "--key-output ne vaut que pour --format html ou pdf");
@@ -410,30 +412,30 @@ QString Inconsistency(const SheetOptions& o, const QStringList& given)
         if (bothStandard
             || (!IsStandardOutput(o.output)
                 && QFileInfo(o.output).absoluteFilePath() == QFileInfo(o.keyOutput).absoluteFilePath()))
-            return Tr(
-                "SheetOptions", "--key-output nomme le même fichier que -o : les corrigés vont dans un autre fichier");
+            return Tr("SheetOptions",
+                "--key-output nomme le même fichier que -o\u00a0: les corrigés vont dans un autre fichier");
     }
     if (o.format == SheetFormat::Amc)
         if (const QString refusal = AmcRefusal(given); !refusal.isEmpty())
             return refusal;
     if (o.hideCodes && !printed && o.format != SheetFormat::Amc)
         return Tr("SheetOptions",
-            "--hide-codes ne vaut que pour --format html, pdf ou amc : elle garde les codes hors des copies "
+            "--hide-codes ne vaut que pour --format html, pdf ou amc\u00a0: elle garde les codes hors des copies "
             "imprimées des élèves");
     if (o.duplex && o.format != SheetFormat::Pdf && o.format != SheetFormat::Amc)
         return Tr("SheetOptions",
-            "--duplex ne vaut que pour --format pdf ou amc : un navigateur n’ajoute pas de page blanche pour "
+            "--duplex ne vaut que pour --format pdf ou amc\u00a0: un navigateur n’ajoute pas de page blanche pour "
             "faire commencer une copie sur une page impaire");
     if (o.format == SheetFormat::Practice && o.copies > 1)
         return Tr("SheetOptions",
-            "--copies ne vaut pas pour --format practice : la page d’entraînement pose les questions d’une "
-            "seule série ; faites une page par série");
+            "--copies ne vaut pas pour --format practice\u00a0: la page d’entraînement pose les questions d’une "
+            "seule série\u00a0; faites une page par série");
     if (o.format == SheetFormat::Practice) {
         const qint64 questions = qint64(o.exercises.size()) * o.count;
         if (questions > MaxPracticeQuestions)
             return Tr("SheetOptions",
-                "une page d’entraînement compte au plus %1 questions ; --exercises (%2 exercices) et --count %3 "
-                "en demandent %4 : réduisez la liste ou le nombre de questions")
+                "une page d’entraînement compte au plus %1 questions\u00a0; --exercises (%2 exercices) et --count %3 "
+                "en demandent %4\u00a0: réduisez la liste ou le nombre de questions")
                 .arg(MaxPracticeQuestions)
                 .arg(o.exercises.size())
                 .arg(o.count)
@@ -443,8 +445,8 @@ QString Inconsistency(const SheetOptions& o, const QStringList& given)
         const qint64 questions = qint64(o.exercises.size()) * o.count;
         if (questions > MaxPrintedQuestions)
             return Tr("SheetOptions",
-                "une copie imprimée (html, pdf) compte au plus %1 questions ; --exercises (%2 exercices) et "
-                "--count %3 en demandent %4 : réduisez la liste ou le nombre de questions, ou prenez "
+                "une copie imprimée (html, pdf) compte au plus %1 questions\u00a0; --exercises (%2 exercices) et "
+                "--count %3 en demandent %4\u00a0: réduisez la liste ou le nombre de questions, ou prenez "
                 "--format jsonl")
                 .arg(MaxPrintedQuestions)
                 .arg(o.exercises.size())
@@ -512,10 +514,11 @@ SheetArguments ParseSheetArguments(const QStringList& arguments)
             name = option->name;
         if (!option) {
             if (!name.startsWith(u'-') || name == u"-") {
-                result.error = Tr("SheetOptions", "argument inattendu %1 ; chaque valeur suit son option (voir --help)")
-                                   .arg(Quoted(arguments.at(i)));
+                result.error
+                    = Tr("SheetOptions", "argument inattendu %1\u00a0; chaque valeur suit son option (voir --help)")
+                          .arg(Quoted(arguments.at(i)));
             } else {
-                result.error = Tr("SheetOptions", "option inconnue %1 ; les options sont %2")
+                result.error = Tr("SheetOptions", "option inconnue %1\u00a0; les options sont %2")
                                    .arg(Quoted(name), OptionList(options));
             }
             return result;
@@ -536,7 +539,7 @@ SheetArguments ParseSheetArguments(const QStringList& arguments)
         }
         if (!value) {
             if (i + 1 >= arguments.size()) {
-                result.error = Tr("SheetOptions", "%1 attend une valeur : %2").arg(name, option->accepts);
+                result.error = Tr("SheetOptions", "%1 attend une valeur\u00a0: %2").arg(name, option->accepts);
                 return result;
             }
             value = arguments.at(++i);
@@ -547,7 +550,7 @@ SheetArguments ParseSheetArguments(const QStringList& arguments)
             result.error = Tr("SheetOptions", "%1 attend %2, pas %3")
                                .arg(name, option->accepts, Quoted(code ? TypedCodeShown(*value) : *value));
             if (code)
-                result.error = Tr("SheetOptions", "%1 : %2", "a refused code and why")
+                result.error = Tr("SheetOptions", "%1\u00a0: %2", "a refused code and why")
                                    .arg(result.error, ReadQuestionCode(*value).error);
             return result;
         }
@@ -556,8 +559,8 @@ SheetArguments ParseSheetArguments(const QStringList& arguments)
         // The code names its exercise, g and seed: the options that choose them have no say.
         for (const QString& chosen : {u"--seed"_s, u"--exercises"_s, u"--count"_s, u"--gravity"_s, u"--copies"_s})
             if (seen.contains(chosen)) {
-                result.error
-                    = Tr("SheetOptions", "--code désigne son propre exercice, g et série : il va sans %1").arg(chosen);
+                result.error = Tr("SheetOptions", "--code désigne son propre exercice, g et série\u00a0: il va sans %1")
+                                   .arg(chosen);
                 return result;
             }
         o.seed = o.code->seed;

@@ -92,7 +92,7 @@ void AddMistakes(SheetBlock& block, const TQuestion& question, const TPresentedR
         first = false;
         RichText line;
         //: Between a caption and what follows it, and between the items that follow.
-        const QString colon = Tr("Worksheet", " : "), semicolon = Tr("Worksheet", " ; ");
+        const QString colon = Tr("Worksheet", "\u00a0: "), semicolon = Tr("Worksheet", "\u00a0; ");
         line.AddTyped(row.caption).AddTyped(colon);
         for (qsizetype i = 0; i < texts.size(); ++i) {
             if (i > 0)
@@ -152,21 +152,21 @@ bool WorksheetSink::BeginCopy(int copy, std::uint32_t seed)
         heading.items.push_back(Item(SheetItem::Line, RichText().Add(CopyName(true) + u" — "_s + g, RichText::Bold)));
         heading.items.push_back(Item(SheetItem::Line,
             //: The lines a learner writes on: keep the underscores.
-            RichText().Add(
-                Tr("Worksheet", "Nom : ________________________   Classe : ____________   Date : ____________"))));
+            RichText().Add(Tr("Worksheet",
+                "Nom\u00a0: ________________________   Classe\u00a0: ____________   Date\u00a0: ____________"))));
         const int count = fPlan.count;
         for (std::size_t entry = 0; entry < fPlan.exercises.size(); ++entry) {
             const int n = fPlan.exercises[entry];
             heading.items.push_back(Item(SheetItem::Line,
-                Typed(Tr("Worksheet", "Exercice %1 — %2 : %3")
+                Typed(Tr("Worksheet", "Exercice %1 — %2\u00a0: %3")
                           .arg(QString::number(n), ExerciseCaption(n), QuestionsText(int(entry) * count + 1, count)))));
         }
         // The window's own advice on rounding, which the key follows.
         heading.items.push_back(Item(SheetItem::Note, Typed(WindowTexts().roundingNote)));
         heading.items.push_back(Item(SheetItem::Line,
-            Typed(Tr("Worksheet", "Barème : %1 par valeur demandée, %2 en tout.")
+            Typed(Tr("Worksheet", "Barème\u00a0: %1 par valeur demandée, %2 en tout.")
                       .arg(Points(fLook.points), Points(total)))));
-        QString mark = Tr("Worksheet", "Note : ____________ / %1").arg(fLook.outOf > 0 ? fLook.outOf : total);
+        QString mark = Tr("Worksheet", "Note\u00a0: ____________ / %1").arg(fLook.outOf > 0 ? fLook.outOf : total);
         if (fLook.outOf > 0)
             //: The mark and its scale: "Note : ____ / 20 (12 points ramenés sur 20)".
             mark = Tr("Worksheet", "%1 (%2 ramenés sur %3)").arg(mark, Points(total), QString::number(fLook.outOf));
@@ -254,7 +254,7 @@ bool WorksheetSink::Question(const QuestionPlace& place, const TQuestion& questi
     case Pass::Keys: {
         RichText head;
         //: A key's heading: "Question 3 (exercice 2, code 2222-…) : " and the answers.
-        head.AddPattern(Tr("Worksheet", "%1 (exercice %2, code %3) : "),
+        head.AddPattern(Tr("Worksheet", "%1 (exercice %2, code %3)\u00a0: "),
             {RichText().Add(Tr("Worksheet", "Question %1").arg(place.number), RichText::Bold),
                 RichText().AddTyped(QString::number(place.exercise)), RichText().Add(code, RichText::Mono)});
         bool first = true;
@@ -262,7 +262,7 @@ bool WorksheetSink::Question(const QuestionPlace& place, const TQuestion& questi
             if (!row.Asked())
                 continue;
             if (!first)
-                head.AddTyped(Tr("Worksheet", " ; "));
+                head.AddTyped(Tr("Worksheet", "\u00a0; "));
             first = false;
             // The value keeps its symbol and its unit on its line.
             head.AddTyped(row.caption).Add(u"\u00A0=\u00A0"_s);

@@ -196,7 +196,8 @@ bool HtmlWorksheet::BeginPart(const PartIdentity& identity)
     if (grid)
         text += u"<h2>"_s + Esc(identity.name) + u"</h2>\n<p>"_s
             + Esc(Tr("Worksheet",
-                "%1 — par copie, la valeur attendue de chaque grandeur demandée, telle que la fenêtre l’écrit ; sous "
+                "%1 — par copie, la valeur attendue de chaque grandeur demandée, telle que la fenêtre l’écrit\u00a0; "
+                "sous "
                 "chaque question son code.")
                       .arg(identity.details))
             + u"</p>\n"_s;
