@@ -2,6 +2,7 @@
 // The display rule, time texts, the reading of typed values and the score's texts.
 #include "exercises/display.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -9,6 +10,21 @@ namespace {
 bool IsWhole(double x)
 {
     return x == std::trunc(x);
+}
+
+// A value that is a decimal half at `decimals` decimals but for the binary error of its working
+// (0,6325 held as 0,63249999…, 0,5835 as 0,58350000…01): its neighbour away from zero, as an exact
+// half is written (0,633, 0,584). Any other value: itself. "But for the error" is within a relative
+// 10⁻¹², and a millionth of the last decimal at most, where a large value leaves its double few
+// fractional digits.
+double HalfAwayFromZero(double x, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    const double scaled = std::fabs(x) * scale;
+    const double below = std::floor(scaled);
+    if (std::fabs(scaled - below - 0.5) > std::min(1e-12 * scaled, 1e-6))
+        return x;
+    return std::copysign((below + 1) / scale, x);
 }
 
 }  // namespace
@@ -30,12 +46,14 @@ int ValueDecimals(double x)
 
 QString FormatValue(double x)
 {
-    return FloatToStrFixed(x, ValueDecimals(x));
+    const int decimals = ValueDecimals(x);
+    return FloatToStrFixed(HalfAwayFromZero(x, decimals), decimals);
 }
 
 QString FormatValue(double x, QChar separator)
 {
-    return FloatToStrFixed(x, ValueDecimals(x), separator);
+    const int decimals = ValueDecimals(x);
+    return FloatToStrFixed(HalfAwayFromZero(x, decimals), decimals, separator);
 }
 
 double DisplayedValue(double x)

@@ -10,7 +10,8 @@
 // it, is whole; otherwise 5 below 0.0001, 4 below 0.001 and 3 otherwise.
 int ValueDecimals(double x);
 // A value written with ValueDecimals(x) decimals, fixed-point, no grouping: with the regional
-// separator, or with the one given.
+// separator, or with the one given. Halves round away from zero, those that the working of a
+// value leaves a hair off the half too (0,6325 is written 0,633 whichever way its double errs).
 QString FormatValue(double x);
 QString FormatValue(double x, QChar separator);
 

@@ -205,21 +205,23 @@ void OrificeMistakes(
 QString Statement(int variant)
 {
     const QString opening = Tr("Orifice",
-        "Un réservoir cylindrique, ouvert à l’air libre, contient un fluide, supposé parfait, qui s’écoule par un "
-        "petit orifice, situé à sa base.");
+        "Un réservoir cylindrique de diamètre D, ouvert à l’air libre, contient un fluide, supposé parfait, qui "
+        "s’écoule par un petit orifice de diamètre d, situé à sa base.");
     const QString slowly = Tr("Orifice",
         "Comme D est beaucoup plus grand que d, on peut considérer que le niveau dans le réservoir ne varie que très "
         "lentement.");
     const QString timed = Tr("Orifice",
-        "On veut déterminer la vitesse d’écoulement V₂ et le débit volumique Q₂ en sortie de l’orifice, ainsi que le "
-        "temps de vidage du réservoir, en supposant ce débit constant.");
+        "On veut déterminer les pressions P₁, P₂ et les vitesses V₁, V₂ aux points 1 (surface libre) et 2 (jet), le "
+        "débit volumique Q₂ en sortie de l’orifice, ainsi que le temps de vidage du réservoir, en supposant ce débit "
+        "constant.");
     switch (variant) {
     case 0: return opening + u' ' + slowly + u' ' + timed;
     case 1:
         return opening + u' ' + slowly + u' '
             + Tr("Orifice",
-                "Connaissant le débit volumique Q₂ en sortie, on veut déterminer la vitesse d’écoulement V₂ et la "
-                "hauteur H de la surface libre au-dessus de l’orifice.");
+                "Connaissant le débit volumique Q₂ en sortie, on veut déterminer les pressions P₁, P₂ et les vitesses "
+                "V₁, V₂ aux points 1 (surface libre) et 2 (jet), ainsi que la hauteur H de la surface libre "
+                "au-dessus de l’orifice.");
     default:
         return opening + u' ' + Tr("Orifice", "La vitesse V₁ de descente de la surface libre n’est pas négligée.")
             + u' ' + timed;

@@ -160,13 +160,11 @@ void LengthMistakes(TMistakeList& list, bool radii, int k, double v1, double v2,
 
 QString ExitSpeedStatement()
 {
-    return Tr("Pipe",
-               "Un fluide, supposé parfait et à une pression donnée, est acheminé dans une conduite en position "
-               "horizontale.")
-        + u' '
+    return Tr("Pipe", "Un fluide, supposé parfait, est acheminé dans une conduite en position horizontale.") + u' '
         + Tr("Pipe",
             "La vitesse du fluide est augmentée par la présence d’un convergent dont les sections d’entrée et de "
-            "sortie ont des rayons connus. Calculer la vitesse du fluide à l’entrée et à la sortie du convergent.");
+            "sortie ont des rayons connus. Connaissant les pressions P₁ à l’entrée et P₂ à la sortie du convergent, "
+            "calculer la vitesse du fluide à l’entrée et à la sortie du convergent.");
 }
 
 // The statement of the length question, its factor k (2 to 5) written in, asking the exit

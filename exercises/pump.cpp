@@ -19,15 +19,16 @@ QString Statement(int variant)
     const QString opening = Tr("Pump",
         "Un bassin est rempli en pompant de l’eau (fluide supposé parfait) d’un lac à travers une conduite de diamètre "
         "d, qui va de son entrée 1, au niveau de la surface du lac, à sa sortie 2, à l’air libre au-dessus du bassin. "
-        "On suppose que la vitesse d’aspiration est égale à la vitesse de refoulement.");
+        "Les niveaux Z₁ et Z₂ de ces deux points sont repérés à partir de l’axe de la pompe (Z = 0). On suppose que "
+        "la vitesse d’aspiration est égale à la vitesse de refoulement.");
     return opening + u' '
         + (variant == 0
                 ? Tr("Pump",
-                    "On veut déterminer la vitesse d’écoulement V₂ et, en négligeant toutes les pertes de charge, la "
-                    "puissance électrique de la pompe.")
+                    "On veut déterminer les vitesses d’écoulement V₁ et V₂ et, en négligeant toutes les pertes de "
+                    "charge, la puissance électrique de la pompe.")
                 : Tr("Pump",
-                    "On veut déterminer le débit volumique Q₂ et, en négligeant toutes les pertes de charge, la "
-                    "puissance utile de la pompe."));
+                    "On veut déterminer la vitesse d’écoulement V₂, le débit volumique Q₂ et, en négligeant toutes les "
+                    "pertes de charge, la puissance utile de la pompe."));
 }
 
 // How the pump's relations are worked: as they should be, or with one of a learner's mistakes.

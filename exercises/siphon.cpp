@@ -189,12 +189,13 @@ QString Statement(int variant)
         "siphon sont supposés ouverts à l’atmosphère.");
     return opening + u' '
         + (variant == 0 ? Tr("Siphon",
-               "On veut déterminer la vitesse d’écoulement V₂ et le débit volumique Q₂ en sortie du siphon. Quelle est "
-               "la pression P₃ au point B\u00A0?")
+               "La sortie 2 est à la profondeur H sous la surface libre 1, le sommet B du siphon à la hauteur h "
+               "au-dessus d’elle. On veut déterminer les vitesses V₁, V₂, la pression P₂ et le débit volumique Q₂ en "
+               "sortie du siphon. Quelle est la pression P₃ au sommet B\u00A0?")
                         : Tr("Siphon",
-                            "Connaissant le débit volumique Q₂ en sortie, on veut déterminer la profondeur H de la "
-                            "sortie "
-                            "sous la surface libre. Quelle est la hauteur maximale h du point B au-dessus de cette "
+                            "Connaissant le débit volumique Q₂ en sortie, on veut déterminer les pressions P₁, P₂ aux "
+                            "points 1 (surface libre) et 2 (sortie) et la profondeur H de la sortie sous la surface "
+                            "libre. Quelle est la hauteur maximale h du sommet B du siphon au-dessus de cette "
                             "surface\u00A0?"));
 }
 

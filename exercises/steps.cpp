@@ -159,7 +159,7 @@ TWorked TSteps::Line(const QString& law, const QString& relation, const QString&
     line.result = result;
     line.slots = result.slots;
     if (!result.slots.isEmpty() && !result.time) {
-        line.answer = ReadFixed(FloatToStrFixed(result.expected, ValueDecimals(result.expected), u'.'));
+        line.answer = ReadFixed(FormatValue(result.expected, u'.'));
         // Never fewer decimals than the answer has, in the line's own unit and power.
         const int shift = int(std::lround(std::log10(Pow10(result.power) * result.perUnit)));
         line.floor = std::max(0, ValueDecimals(result.expected) + shift);

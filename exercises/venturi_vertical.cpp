@@ -79,17 +79,17 @@ void VerticalMistakes(TMistakeList& list, double ZA, double ZB, double ZA2, doub
     list.Add(1, Mistake::Atmospheric,
         {Tr("VerticalVenturi", "en prenant en A la pression atmosphérique"),
             Tr("VerticalVenturi",
-                "que Patm règne à la surface libre du tube, au-dessus de A, PA = Patm + ρ·g·(ZA' − ZA)"),
+                "que Patm règne à la surface libre du tube, au-dessus de A, PA = Patm + ρ·g·(ZA′ − ZA)"),
             true},
         1);
     list.Add(2, Mistake::Atmospheric,
         {Tr("VerticalVenturi", "en prenant en B la pression atmosphérique"),
             Tr("VerticalVenturi",
-                "que Patm règne à la surface libre du tube, au-dessus de B, PB = Patm + ρ·g·(ZB' − ZB)"),
+                "que Patm règne à la surface libre du tube, au-dessus de B, PB = Patm + ρ·g·(ZB′ − ZB)"),
             true},
         1);
     const TSays throat{Tr("VerticalVenturi", "en oubliant la cote ZB"),
-        Tr("VerticalVenturi", "que la colonne au-dessus de B mesure ZB' − ZB")};
+        Tr("VerticalVenturi", "que la colonne au-dessus de B mesure ZB′ − ZB")};
     const VerticalResults column = with([](VerticalWork& w) { w.throatLevel = false; });
     list.Add(2, Mistake::Level, throat, column.PB / 100000);
     speeds(Mistake::Level, throat, column);
@@ -196,17 +196,17 @@ TQuestion VenturiVerticalQuestion(const TDrawInputs& in)
     q.Slot(6, Asked, Caption::SpeedAt(u"B"_s), rVB);
     q.Slot(7, Given, Caption::Level(u"ZA"_s), Tr("Unit", "m"), rZA).Show();
     q.Slot(8, Given, Caption::Level(u"ZB"_s), Tr("Unit", "m"), rZB).Show();
-    q.Slot(9, Given, Caption::Level(u"ZA'"_s), Tr("Unit", "m"), rZA2).Show();
-    q.Slot(10, Given, Caption::Level(u"ZB'"_s), Tr("Unit", "m"), rZB2).Show();
+    q.Slot(9, Given, Caption::Level(u"ZA′"_s), Tr("Unit", "m"), rZA2).Show();
+    q.Slot(10, Given, Caption::Level(u"ZB′"_s), Tr("Unit", "m"), rZB2).Show();
 
     TSteps s(in.separator);
     const TWork column = [](const double* x) { return 100000 + x[0] * x[1] * (x[2] - x[3]); };
     s.Line(Tr("VerticalVenturi", "Hydrostatique dans le tube au-dessus de A (liquide au repos, surface libre à Patm)"),
-        Tr("VerticalVenturi", "PA = Patm + ρ·g·(ZA' − ZA)"), u"10⁵ + %1 × %2 × (%3 − %4)"_s,
+        Tr("VerticalVenturi", "PA = Patm + ρ·g·(ZA′ − ZA)"), u"10⁵ + %1 × %2 × (%3 − %4)"_s,
         {Known(rho), Known(g), Known(rZA2), Known(rZA)}, column,
         Answer(Tr("Unit", "Pa"), 0, {1}, rPA / 100000, Tr("Unit", "bar"), 1e-5));
     s.Line(Tr("VerticalVenturi", "Hydrostatique dans le tube au-dessus de B"),
-        Tr("VerticalVenturi", "PB = Patm + ρ·g·(ZB' − ZB)"), u"10⁵ + %1 × %2 × (%3 − %4)"_s,
+        Tr("VerticalVenturi", "PB = Patm + ρ·g·(ZB′ − ZB)"), u"10⁵ + %1 × %2 × (%3 − %4)"_s,
         {Known(rho), Known(g), Known(rZB2), Known(rZB)}, column,
         Answer(Tr("Unit", "Pa"), 0, {2}, rPB / 100000, Tr("Unit", "bar"), 1e-5));
     const TTerm ratio
@@ -218,7 +218,7 @@ TQuestion VenturiVerticalQuestion(const TDrawInputs& in)
     // The pressure terms reduce to the difference of the levels in the tubes.
     const TTerm delta = Use(s.Line(
         Tr("VerticalVenturi", "Bernoulli"),
-        Tr("VerticalVenturi", "Δ = (VB² − VA²)/2 = g·(ZA − ZB) + (PA − PB)/ρ = g·(ZA' − ZB')"), u"%1 × (%2 − %3)"_s,
+        Tr("VerticalVenturi", "Δ = (VB² − VA²)/2 = g·(ZA − ZB) + (PA − PB)/ρ = g·(ZA′ − ZB′)"), u"%1 × (%2 − %3)"_s,
         {Known(g), Known(rZA2), Known(rZB2)}, [](const double* x) { return x[0] * (x[1] - x[2]); },
         Worked(Tr("VerticalVenturi", "m²/s²"))));
     s.Text(Tr("VerticalVenturi", "Continuité\u00A0: SA·VA = SB·VB, VB = α·VA"));
@@ -235,8 +235,8 @@ TQuestion VenturiVerticalQuestion(const TDrawInputs& in)
         "Mesure de la vitesse d’écoulement d’un fluide, supposé parfait, dans un tube de Venturi vertical\u00A0: "
         "conduite principale A de diamètre D, étranglement de diamètre d en B. Deux tubes piézométriques gradués "
         "débouchent l’un en A, l’autre en B\u00A0; la pression à leurs surfaces libres est égale à Patm. Le fluide "
-        "circule de bas en haut. À partir des niveaux Z lus dans les tubes, calculer la pression aux points A et "
-        "B, ainsi que la vitesse d’écoulement en A et en B.");
+        "circule de bas en haut. À partir des cotes ZA et ZB des points A et B et des niveaux ZA′ et ZB′ lus dans "
+        "les tubes, calculer la pression aux points A et B, ainsi que la vitesse d’écoulement en A et en B.");
     return CloseQuestion(q, in, statement, s, [&](TMistakeList& mistakes) {
         VerticalMistakes(mistakes, rZA, rZB, rZA2, rZB2, rD, rd, rAlpha, right, in.separator);
     });

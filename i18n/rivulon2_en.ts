@@ -1435,20 +1435,8 @@ Written: %5 (to print), %6 (each value of each copy), %7 (the class, value by va
         <translation>that the question assumes a constant flow rate, t = S·H/Q₂</translation>
     </message>
     <message>
-        <source>Un réservoir cylindrique, ouvert à l’air libre, contient un fluide, supposé parfait, qui s’écoule par un petit orifice, situé à sa base.</source>
-        <translation>A cylindrical tank, open to the air, holds a fluid, assumed ideal, which flows out through a small orifice at its base.</translation>
-    </message>
-    <message>
         <source>Comme D est beaucoup plus grand que d, on peut considérer que le niveau dans le réservoir ne varie que très lentement.</source>
         <translation>As D is much larger than d, the level in the tank can be taken to fall only very slowly.</translation>
-    </message>
-    <message>
-        <source>On veut déterminer la vitesse d’écoulement V₂ et le débit volumique Q₂ en sortie de l’orifice, ainsi que le temps de vidage du réservoir, en supposant ce débit constant.</source>
-        <translation>Find the flow velocity V₂ and the volume flow rate Q₂ at the outlet of the orifice, and the time taken to empty the tank, assuming this flow rate constant.</translation>
-    </message>
-    <message>
-        <source>Connaissant le débit volumique Q₂ en sortie, on veut déterminer la vitesse d’écoulement V₂ et la hauteur H de la surface libre au-dessus de l’orifice.</source>
-        <translation>Knowing the volume flow rate Q₂ at the outlet, find the flow velocity V₂ and the height H of the free surface above the orifice.</translation>
     </message>
     <message>
         <source>La vitesse V₁ de descente de la surface libre n’est pas négligée.</source>
@@ -1517,6 +1505,18 @@ Written: %5 (to print), %6 (each value of each copy), %7 (the class, value by va
     <message>
         <source>Remarque&#xa0;: la contraction du jet à la sortie de l’orifice est négligée. Pour un orifice en mince paroi, la section du jet se réduit à 60 à 65&#xa0;% environ de celle de l’orifice, et le débit réel d’autant.</source>
         <translation>Note: the contraction of the jet at the outlet of the orifice is neglected. For a sharp-edged orifice, the area of the jet shrinks to about 60 to 65&#xa0;% of that of the orifice, and the real flow rate with it.</translation>
+    </message>
+    <message>
+        <source>Un réservoir cylindrique de diamètre D, ouvert à l’air libre, contient un fluide, supposé parfait, qui s’écoule par un petit orifice de diamètre d, situé à sa base.</source>
+        <translation>A cylindrical tank of diameter D, open to the air, holds a fluid, assumed ideal, which flows out through a small orifice of diameter d at its base.</translation>
+    </message>
+    <message>
+        <source>On veut déterminer les pressions P₁, P₂ et les vitesses V₁, V₂ aux points 1 (surface libre) et 2 (jet), le débit volumique Q₂ en sortie de l’orifice, ainsi que le temps de vidage du réservoir, en supposant ce débit constant.</source>
+        <translation>Find the pressures P₁, P₂ and the velocities V₁, V₂ at the points 1 (free surface) and 2 (jet), the volume flow rate Q₂ at the outlet of the orifice, and the time taken to empty the tank, assuming this flow rate constant.</translation>
+    </message>
+    <message>
+        <source>Connaissant le débit volumique Q₂ en sortie, on veut déterminer les pressions P₁, P₂ et les vitesses V₁, V₂ aux points 1 (surface libre) et 2 (jet), ainsi que la hauteur H de la surface libre au-dessus de l’orifice.</source>
+        <translation>Knowing the volume flow rate Q₂ at the outlet, find the pressures P₁, P₂ and the velocities V₁, V₂ at the points 1 (free surface) and 2 (jet), and the height H of the free surface above the orifice.</translation>
     </message>
 </context>
 <context>
@@ -1669,14 +1669,6 @@ Written: %5 (to print), %6 (each value of each copy), %7 (the class, value by va
         <translation>by writing the length in m</translation>
     </message>
     <message>
-        <source>Un fluide, supposé parfait et à une pression donnée, est acheminé dans une conduite en position horizontale.</source>
-        <translation>A fluid, assumed ideal and at a given pressure, is carried through a horizontal pipe.</translation>
-    </message>
-    <message>
-        <source>La vitesse du fluide est augmentée par la présence d’un convergent dont les sections d’entrée et de sortie ont des rayons connus. Calculer la vitesse du fluide à l’entrée et à la sortie du convergent.</source>
-        <translation>The velocity of the fluid is increased by a converging section whose inlet and outlet cross-sections have known radii. Work out the velocity of the fluid at the inlet and at the outlet of the converging section.</translation>
-    </message>
-    <message>
         <source>Un fluide, supposé parfait, est acheminé dans une conduite en position horizontale.</source>
         <translation>A fluid, assumed ideal, is carried through a horizontal pipe.</translation>
     </message>
@@ -1755,6 +1747,10 @@ Written: %5 (to print), %6 (each value of each copy), %7 (the class, value by va
     <message>
         <source>V₁ = V₂/r</source>
         <translation>V₁ = V₂/r</translation>
+    </message>
+    <message>
+        <source>La vitesse du fluide est augmentée par la présence d’un convergent dont les sections d’entrée et de sortie ont des rayons connus. Connaissant les pressions P₁ à l’entrée et P₂ à la sortie du convergent, calculer la vitesse du fluide à l’entrée et à la sortie du convergent.</source>
+        <translation>The velocity of the fluid is increased by a converging section whose inlet and outlet cross-sections have known radii. Knowing the pressures P₁ at the inlet and P₂ at the outlet of the converging section, work out the velocity of the fluid at the inlet and at the outlet of the converging section.</translation>
     </message>
 </context>
 <context>
@@ -1994,18 +1990,6 @@ Written: %5 (to print), %6 (each value of each copy), %7 (the class, value by va
 <context>
     <name>Pump</name>
     <message>
-        <source>Un bassin est rempli en pompant de l’eau (fluide supposé parfait) d’un lac à travers une conduite de diamètre d, qui va de son entrée 1, au niveau de la surface du lac, à sa sortie 2, à l’air libre au-dessus du bassin. On suppose que la vitesse d’aspiration est égale à la vitesse de refoulement.</source>
-        <translation>A pond is filled by pumping water (assumed an ideal fluid) from a lake through a pipe of diameter d, which runs from its inlet 1, at the level of the surface of the lake, to its outlet 2, in the open air above the pond. The suction velocity is assumed equal to the delivery velocity.</translation>
-    </message>
-    <message>
-        <source>On veut déterminer la vitesse d’écoulement V₂ et, en négligeant toutes les pertes de charge, la puissance électrique de la pompe.</source>
-        <translation>Find the flow velocity V₂ and, neglecting all head losses, the electrical power of the pump.</translation>
-    </message>
-    <message>
-        <source>On veut déterminer le débit volumique Q₂ et, en négligeant toutes les pertes de charge, la puissance utile de la pompe.</source>
-        <translation>Find the volume flow rate Q₂ and, neglecting all head losses, the useful power of the pump.</translation>
-    </message>
-    <message>
         <source>en multipliant par le rendement</source>
         <translation>by multiplying by the efficiency</translation>
     </message>
@@ -2096,6 +2080,18 @@ Written: %5 (to print), %6 (each value of each copy), %7 (the class, value by va
     <message>
         <source>Puissance utile</source>
         <translation>Useful power</translation>
+    </message>
+    <message>
+        <source>Un bassin est rempli en pompant de l’eau (fluide supposé parfait) d’un lac à travers une conduite de diamètre d, qui va de son entrée 1, au niveau de la surface du lac, à sa sortie 2, à l’air libre au-dessus du bassin. Les niveaux Z₁ et Z₂ de ces deux points sont repérés à partir de l’axe de la pompe (Z = 0). On suppose que la vitesse d’aspiration est égale à la vitesse de refoulement.</source>
+        <translation>A pond is filled by pumping water (assumed an ideal fluid) from a lake through a pipe of diameter d, which runs from its inlet 1, at the level of the surface of the lake, to its outlet 2, in the open air above the pond. The levels Z₁ and Z₂ of these two points are measured from the axis of the pump (Z = 0). The suction velocity is assumed equal to the delivery velocity.</translation>
+    </message>
+    <message>
+        <source>On veut déterminer les vitesses d’écoulement V₁ et V₂ et, en négligeant toutes les pertes de charge, la puissance électrique de la pompe.</source>
+        <translation>Find the flow velocities V₁ and V₂ and, neglecting all head losses, the electrical power of the pump.</translation>
+    </message>
+    <message>
+        <source>On veut déterminer la vitesse d’écoulement V₂, le débit volumique Q₂ et, en négligeant toutes les pertes de charge, la puissance utile de la pompe.</source>
+        <translation>Find the flow velocity V₂, the volume flow rate Q₂ and, neglecting all head losses, the useful power of the pump.</translation>
     </message>
 </context>
 <context>
@@ -2759,14 +2755,6 @@ Written: %5 (to print), %6 (each value of each copy), %7 (the class, value by va
         <translation>A siphon of diameter d is fed by a tank that is large compared with d (the level of the fluid in the tank falling very slowly) and holds a fluid, assumed ideal. The tank and the siphon are assumed open to the atmosphere.</translation>
     </message>
     <message>
-        <source>On veut déterminer la vitesse d’écoulement V₂ et le débit volumique Q₂ en sortie du siphon. Quelle est la pression P₃ au point B&#xa0;?</source>
-        <translation>Find the flow velocity V₂ and the volume flow rate Q₂ at the outlet of the siphon. What is the pressure P₃ at the point B?</translation>
-    </message>
-    <message>
-        <source>Connaissant le débit volumique Q₂ en sortie, on veut déterminer la profondeur H de la sortie sous la surface libre. Quelle est la hauteur maximale h du point B au-dessus de cette surface&#xa0;?</source>
-        <translation>Knowing the volume flow rate Q₂ at the outlet, find the depth H of the outlet below the free surface. What is the greatest height h of the point B above this surface?</translation>
-    </message>
-    <message>
         <source>Bernoulli entre la surface libre (1) et la sortie (2), fluide parfait, écoulement permanent&#xa0;: P₁ + ½·ρ·V₁² + ρ·g·z₁ = P₂ + ½·ρ·V₂² + ρ·g·z₂, avec z₁ − z₂ = H</source>
         <translation>Bernoulli between the free surface (1) and the outlet (2), ideal fluid, steady flow: P₁ + ½·ρ·V₁² + ρ·g·z₁ = P₂ + ½·ρ·V₂² + ρ·g·z₂, with z₁ − z₂ = H</translation>
     </message>
@@ -2825,6 +2813,14 @@ Written: %5 (to print), %6 (each value of each copy), %7 (the class, value by va
     <message>
         <source>Remarque&#xa0;: le liquide se vaporise en B dès que la pression y atteint sa pression de vapeur saturante (2,3 kPa pour l’eau à 20&#xa0;°C), un peu avant de s’annuler&#xa0;: la hauteur h réellement possible est un peu plus faible.</source>
         <translation>Note: the liquid vaporises at B as soon as the pressure there reaches its saturated vapour pressure (2.3 kPa for water at 20&#xa0;°C), a little before falling to zero: the height h really possible is a little lower.</translation>
+    </message>
+    <message>
+        <source>La sortie 2 est à la profondeur H sous la surface libre 1, le sommet B du siphon à la hauteur h au-dessus d’elle. On veut déterminer les vitesses V₁, V₂, la pression P₂ et le débit volumique Q₂ en sortie du siphon. Quelle est la pression P₃ au sommet B&#xa0;?</source>
+        <translation>The outlet 2 lies at the depth H below the free surface 1, the top B of the siphon at the height h above it. Find the velocities V₁, V₂, the pressure P₂ and the volume flow rate Q₂ at the outlet of the siphon. What is the pressure P₃ at the top B?</translation>
+    </message>
+    <message>
+        <source>Connaissant le débit volumique Q₂ en sortie, on veut déterminer les pressions P₁, P₂ aux points 1 (surface libre) et 2 (sortie) et la profondeur H de la sortie sous la surface libre. Quelle est la hauteur maximale h du sommet B du siphon au-dessus de cette surface&#xa0;?</source>
+        <translation>Knowing the volume flow rate Q₂ at the outlet, find the pressures P₁, P₂ at the points 1 (free surface) and 2 (outlet) and the depth H of the outlet below the free surface. What is the greatest height h of the top B of the siphon above this surface?</translation>
     </message>
 </context>
 <context>
@@ -3188,24 +3184,12 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>by taking the atmospheric pressure at A</translation>
     </message>
     <message>
-        <source>que Patm règne à la surface libre du tube, au-dessus de A, PA = Patm + ρ·g·(ZA&apos; − ZA)</source>
-        <translation>that Patm acts on the free surface of the tube, above A, PA = Patm + ρ·g·(ZA&apos; − ZA)</translation>
-    </message>
-    <message>
         <source>en prenant en B la pression atmosphérique</source>
         <translation>by taking the atmospheric pressure at B</translation>
     </message>
     <message>
-        <source>que Patm règne à la surface libre du tube, au-dessus de B, PB = Patm + ρ·g·(ZB&apos; − ZB)</source>
-        <translation>that Patm acts on the free surface of the tube, above B, PB = Patm + ρ·g·(ZB&apos; − ZB)</translation>
-    </message>
-    <message>
         <source>en oubliant la cote ZB</source>
         <translation>by forgetting the level ZB</translation>
-    </message>
-    <message>
-        <source>que la colonne au-dessus de B mesure ZB&apos; − ZB</source>
-        <translation>that the column above B measures ZB&apos; − ZB</translation>
     </message>
     <message>
         <source>en oubliant les hauteurs dans Bernoulli</source>
@@ -3276,16 +3260,8 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>Hydrostatics in the tube above A (liquid at rest, free surface at Patm)</translation>
     </message>
     <message>
-        <source>PA = Patm + ρ·g·(ZA&apos; − ZA)</source>
-        <translation>PA = Patm + ρ·g·(ZA&apos; − ZA)</translation>
-    </message>
-    <message>
         <source>Hydrostatique dans le tube au-dessus de B</source>
         <translation>Hydrostatics in the tube above B</translation>
-    </message>
-    <message>
-        <source>PB = Patm + ρ·g·(ZB&apos; − ZB)</source>
-        <translation>PB = Patm + ρ·g·(ZB&apos; − ZB)</translation>
     </message>
     <message>
         <source>Rapport des sections</source>
@@ -3302,10 +3278,6 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>Bernoulli</source>
         <translation>Bernoulli</translation>
-    </message>
-    <message>
-        <source>Δ = (VB² − VA²)/2 = g·(ZA − ZB) + (PA − PB)/ρ = g·(ZA&apos; − ZB&apos;)</source>
-        <translation>Δ = (VB² − VA²)/2 = g·(ZA − ZB) + (PA − PB)/ρ = g·(ZA&apos; − ZB&apos;)</translation>
     </message>
     <message>
         <source>m²/s²</source>
@@ -3332,8 +3304,32 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>VA = VB/α</translation>
     </message>
     <message>
-        <source>Mesure de la vitesse d’écoulement d’un fluide, supposé parfait, dans un tube de Venturi vertical&#xa0;: conduite principale A de diamètre D, étranglement de diamètre d en B. Deux tubes piézométriques gradués débouchent l’un en A, l’autre en B&#xa0;; la pression à leurs surfaces libres est égale à Patm. Le fluide circule de bas en haut. À partir des niveaux Z lus dans les tubes, calculer la pression aux points A et B, ainsi que la vitesse d’écoulement en A et en B.</source>
-        <translation>Measuring the flow velocity of a fluid, assumed ideal, in a vertical Venturi meter: a main pipe A of diameter D, a throat of diameter d at B. Two graduated piezometer tubes have their mouths one at A, the other at B; the pressure at their free surfaces equals Patm. The fluid flows upwards. From the levels Z read in the tubes, work out the pressure at the points A and B, and the flow velocity at A and at B.</translation>
+        <source>que Patm règne à la surface libre du tube, au-dessus de A, PA = Patm + ρ·g·(ZA′ − ZA)</source>
+        <translation>that Patm acts on the free surface of the tube, above A, PA = Patm + ρ·g·(ZA′ − ZA)</translation>
+    </message>
+    <message>
+        <source>que Patm règne à la surface libre du tube, au-dessus de B, PB = Patm + ρ·g·(ZB′ − ZB)</source>
+        <translation>that Patm acts on the free surface of the tube, above B, PB = Patm + ρ·g·(ZB′ − ZB)</translation>
+    </message>
+    <message>
+        <source>que la colonne au-dessus de B mesure ZB′ − ZB</source>
+        <translation>that the column above B measures ZB′ − ZB</translation>
+    </message>
+    <message>
+        <source>PA = Patm + ρ·g·(ZA′ − ZA)</source>
+        <translation>PA = Patm + ρ·g·(ZA′ − ZA)</translation>
+    </message>
+    <message>
+        <source>PB = Patm + ρ·g·(ZB′ − ZB)</source>
+        <translation>PB = Patm + ρ·g·(ZB′ − ZB)</translation>
+    </message>
+    <message>
+        <source>Δ = (VB² − VA²)/2 = g·(ZA − ZB) + (PA − PB)/ρ = g·(ZA′ − ZB′)</source>
+        <translation>Δ = (VB² − VA²)/2 = g·(ZA − ZB) + (PA − PB)/ρ = g·(ZA′ − ZB′)</translation>
+    </message>
+    <message>
+        <source>Mesure de la vitesse d’écoulement d’un fluide, supposé parfait, dans un tube de Venturi vertical&#xa0;: conduite principale A de diamètre D, étranglement de diamètre d en B. Deux tubes piézométriques gradués débouchent l’un en A, l’autre en B&#xa0;; la pression à leurs surfaces libres est égale à Patm. Le fluide circule de bas en haut. À partir des cotes ZA et ZB des points A et B et des niveaux ZA′ et ZB′ lus dans les tubes, calculer la pression aux points A et B, ainsi que la vitesse d’écoulement en A et en B.</source>
+        <translation>Measuring the flow velocity of a fluid, assumed ideal, in a vertical Venturi meter: a main pipe A of diameter D, a throat of diameter d at B. Two graduated piezometer tubes have their mouths one at A, the other at B; the pressure at their free surfaces equals Patm. The fluid flows upwards. From the levels ZA and ZB of the points A and B and the levels ZA′ and ZB′ read in the tubes, work out the pressure at the points A and B, and the flow velocity at A and at B.</translation>
     </message>
 </context>
 <context>

@@ -216,7 +216,7 @@ private Q_SLOTS:
         QCOMPARE(g.read(f.edSup4)->text(QAccessible::Name), u"Rendement η"_s);
         g.ask(7, 1u);
         QVERIFY(g.widget(f.laUSup4)->isVisible());
-        QCOMPARE(g.read(f.edSup4)->text(QAccessible::Name), u"Niveau ZB' (m)"_s);
+        QCOMPARE(g.read(f.edSup4)->text(QAccessible::Name), u"Niveau ZB′ (m)"_s);
     }
 
     // The grid lists its eight cells, row by row, and no cell of its hidden headers.

@@ -562,8 +562,11 @@ private Q_SLOTS:
         bool ok = false;
         const double tolerance = answer.tolerance.toDouble(&ok);
         QVERIFY(ok);
-        // A hair inside: the platform widens a tolerance by 10⁻¹⁴ of the value before it compares.
-        const double hair = 3e-14 * std::max(std::abs(expected), nominal) + 1e-9 * nominal;
+        // A hair inside: the platform widens a tolerance by 10⁻¹⁴ of the value before it compares,
+        // and the window rounds a value within a relative 10⁻¹² of a half away from zero, so that
+        // the half above the shown value is a little nearer than half a unit.
+        const double hair
+            = 3e-14 * std::max(std::abs(expected), nominal) + 1e-9 * nominal + 1e-12 * (std::abs(expected) + nominal);
         QVERIFY2(tolerance <= nominal && tolerance >= nominal - hair, qPrintable(answer.tolerance));
     }
 

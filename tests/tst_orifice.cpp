@@ -15,16 +15,17 @@ namespace {
 
 constexpr int Orifice = 2;
 
-const QString Opening = u"Un réservoir cylindrique, ouvert à l’air libre, contient un fluide, supposé parfait, "
-                        u"qui s’écoule par un petit orifice, situé à sa base. "_s;
+const QString Opening = u"Un réservoir cylindrique de diamètre D, ouvert à l’air libre, contient un fluide, "
+                        u"supposé parfait, qui s’écoule par un petit orifice de diamètre d, situé à sa base. "_s;
 const QString SlowLevel = u"Comme D est beaucoup plus grand que d, on peut considérer que le niveau dans le "
                           u"réservoir ne varie que très lentement. "_s;
 const QString SurfaceSpeedKept = u"La vitesse V₁ de descente de la surface libre n’est pas négligée. "_s;
-const QString FlowGiven = u"Connaissant le débit volumique Q₂ en sortie, on veut déterminer la vitesse d’écoulement "
-                          u"V₂ et la hauteur H de la surface libre au-dessus de l’orifice."_s;
-const QString SpeedFlowTimeAsked = u"On veut déterminer la vitesse d’écoulement V₂ et le débit volumique Q₂ en sortie "
-                                   u"de l’orifice, ainsi que le temps de vidage du réservoir, en supposant ce débit "
-                                   u"constant."_s;
+const QString FlowGiven = u"Connaissant le débit volumique Q₂ en sortie, on veut déterminer les pressions P₁, P₂ et "
+                          u"les vitesses V₁, V₂ aux points 1 (surface libre) et 2 (jet), ainsi que la hauteur H de la "
+                          u"surface libre au-dessus de l’orifice."_s;
+const QString SpeedFlowTimeAsked = u"On veut déterminer les pressions P₁, P₂ et les vitesses V₁, V₂ aux points 1 "
+                                   u"(surface libre) et 2 (jet), le débit volumique Q₂ en sortie de l’orifice, ainsi "
+                                   u"que le temps de vidage du réservoir, en supposant ce débit constant."_s;
 
 int VariantOf(const TfRivulon2& f)
 {

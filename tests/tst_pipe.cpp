@@ -9,12 +9,12 @@
 
 namespace {
 
-const QString Intro
-    = u"Un fluide, supposé parfait et à une pression donnée, est acheminé dans une conduite en position horizontale. "_s;
-
-const QString ExitSpeedStatement = Intro
-    + u"La vitesse du fluide est augmentée par la présence d’un convergent dont les sections d’entrée et de sortie ont "
-      u"des rayons connus. Calculer la vitesse du fluide à l’entrée et à la sortie du convergent."_s;
+// The kind that gives the two pressures names both.
+const QString ExitSpeedStatement
+    = u"Un fluide, supposé parfait, est acheminé dans une conduite en position horizontale. La vitesse du fluide est "
+      u"augmentée par la présence d’un convergent dont les sections d’entrée et de sortie ont des rayons connus. "
+      u"Connaissant les pressions P₁ à l’entrée et P₂ à la sortie du convergent, calculer la vitesse du fluide à "
+      u"l’entrée et à la sortie du convergent."_s;
 
 QString LengthStatement(int k, bool radii = true)
 {

@@ -17,13 +17,14 @@ namespace {
 const QString Opening
     = u"Un bassin est rempli en pompant de l’eau (fluide supposé parfait) d’un lac à travers une conduite de diamètre "
       u"d, qui va de son entrée 1, au niveau de la surface du lac, à sa sortie 2, à l’air libre au-dessus du bassin. "
-      u"On suppose que la vitesse d’aspiration est égale à la vitesse de refoulement. "_s;
+      u"Les niveaux Z₁ et Z₂ de ces deux points sont repérés à partir de l’axe de la pompe (Z = 0). On suppose que la "
+      u"vitesse d’aspiration est égale à la vitesse de refoulement. "_s;
 const QString Statement0 = Opening
-    + u"On veut déterminer la vitesse d’écoulement V₂ et, en négligeant toutes les pertes de charge, la puissance "
-      u"électrique de la pompe."_s;
+    + u"On veut déterminer les vitesses d’écoulement V₁ et V₂ et, en négligeant toutes les pertes de charge, la "
+      u"puissance électrique de la pompe."_s;
 const QString Statement1 = Opening
-    + u"On veut déterminer le débit volumique Q₂ et, en négligeant toutes les pertes de charge, la puissance utile de "
-      u"la pompe."_s;
+    + u"On veut déterminer la vitesse d’écoulement V₂, le débit volumique Q₂ et, en négligeant toutes les pertes de "
+      u"charge, la puissance utile de la pompe."_s;
 
 // Draws that give an accepted pair at once: the worked examples' data.
 const std::initializer_list<int> Variant0Draws = {0, 13, 7, 25, 30, 5};

@@ -716,7 +716,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("html");
         const QString nbsp(QChar(0x00A0));
         QTest::newRow("subscripts") << u"VB = α·VA"_s << u"V<sub>B</sub> = α·V<sub>A</sub>"_s;
-        QTest::newRow("primed level") << u"(ZA' − ZA)"_s << u"(Z′<sub>A</sub> − Z<sub>A</sub>)"_s;
+        QTest::newRow("primed level") << u"(ZA′ − ZA)"_s << u"(Z′<sub>A</sub> − Z<sub>A</sub>)"_s;
         QTest::newRow("atmosphere, and a square") << u"Patm + VB²"_s << u"P<sub>atm</sub> + V<sub>B</sub>²"_s;
         QTest::newRow("sections and flows")
             << u"SA/SB, Qv, Qm, Pe, Pu"_s

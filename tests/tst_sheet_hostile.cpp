@@ -23,6 +23,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -427,6 +428,89 @@ shift 2; "$@" > "%2/out" 2> "%2/err"; echo $? > "%2/status"; cat "$0/%3" > "%2/k
         QCOMPARE(Entries(folder.path()), QStringList{u"sheet.jsonl"_s});
     }
 
+    // A file replaced keeps its owner and group as it keeps its permissions: root making a sheet
+    // over a user's file leaves it the user's, still writable by them.
+    void replacedFileKeepsItsOwner()
+    {
+        if (geteuid() != 0)
+            QSKIP("only root may give a file to another user");
+        QTemporaryDir folder;
+        const QString target = folder.filePath(u"sheet.jsonl"_s);
+        QVERIFY(Write(target, Previous));
+        const QByteArray name = QFile::encodeName(target);
+        QCOMPARE(::chown(name.constData(), 65534, 65534), 0);
+        QCOMPARE(::chmod(name.constData(), 0640), 0);
+        const SheetRun run = RunSheet({u"--count"_s, u"1"_s, u"-o"_s, target});
+        QVERIFY2(run.status == 0, qPrintable(run.err));
+        QVERIFY(Read(target) != Previous);
+        struct stat info { };
+        QCOMPARE(::stat(name.constData(), &info), 0);
+        QCOMPARE(info.st_uid, uid_t(65534));
+        QCOMPARE(info.st_gid, gid_t(65534));
+        QCOMPARE(info.st_mode & 07777, mode_t(0640));
+    }
+
+    // An AMC project's folder named as a shell's completion writes it ("projet/"), or as "." from
+    // inside the empty folder made for it, is that folder: the project is made there.
+    void projectFolderNamedAsAFolder_data()
+    {
+        QTest::addColumn<QString>("run");  // where the command runs, inside the test's folder
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("project");  // where it is made, inside the test's folder
+        QTest::newRow("new, with a slash") << QString() << u"projet/"_s << u"projet"_s;
+        QTest::newRow("empty, with slashes") << QString() << u"vide//"_s << u"vide"_s;
+        QTest::newRow("empty, from inside") << u"vide"_s << u"."_s << u"vide"_s;
+        QTest::newRow("empty, from below") << u"vide/sous"_s << u".."_s << QString();
+    }
+    void projectFolderNamedAsAFolder()
+    {
+        QFETCH(QString, run);
+        QFETCH(QString, name);
+        QFETCH(QString, project);
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkpath(run.isEmpty() ? u"vide"_s : run));
+        const SheetRun sheet
+            = RunSheet({u"--count"_s, u"1"_s, u"--format"_s, u"amc"_s, u"-o"_s, name}, folder.filePath(run));
+        if (project.isEmpty()) {
+            // Not empty: the folder below is in it.
+            QCOMPARE(sheet.status, 1);
+            QCOMPARE(Entries(folder.filePath(u"vide"_s)), QStringList{u"sous"_s});
+            return;
+        }
+        QVERIFY2(sheet.status == 0, qPrintable(sheet.err));
+        QVERIFY(QFileInfo(folder.filePath(project + u"/sujet.tex"_s)).isFile());
+        QCOMPARE(
+            Entries(folder.path()), (project == u"vide" ? QStringList{u"vide"_s} : QStringList{project, u"vide"_s}));
+    }
+
+    // A name that the system takes but that leaves no room for the work mark after it is written
+    // all the same: the work's name is cut, and two long names cut alike stay apart. Named temporary
+    // files, as on NFS, where the work beside a file has a name.
+    void longNamesHaveRoomForTheirWork_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("made");
+        const QString stem(236, u'x');
+        QTest::newRow("amc project") << QStringList{u"--format"_s, u"amc"_s, u"-o"_s, QString(240, u'p')}
+                                     << QStringList{QString(240, u'p')};
+        QTest::newRow("jsonl") << QStringList{u"-o"_s, stem + u".jsonl"_s} << QStringList{stem + u".jsonl"_s};
+        QTest::newRow("pdf and its key file, cut alike")
+            << QStringList{u"--format"_s, u"pdf"_s, u"-o"_s, stem + u"-a.pdf"_s, u"--key-output"_s, stem + u"-b.pdf"_s}
+            << QStringList{stem + u"-a.pdf"_s, stem + u"-b.pdf"_s};
+    }
+    void longNamesHaveRoomForTheirWork()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, made);
+        QTemporaryDir folder;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"LD_PRELOAD"_s, QStringLiteral(RIVULON2_NO_UNNAMED_TMPFILE));
+        environment.insert(u"ASAN_OPTIONS"_s, environment.value(u"ASAN_OPTIONS"_s) + u":verify_asan_link_order=0"_s);
+        const SheetRun run = RunSheet(QStringList{u"--count"_s, u"1"_s} + arguments, folder.path(), environment);
+        QVERIFY2(run.status == 0, qPrintable(run.err));
+        QCOMPARE(Entries(folder.path()), made);
+    }
+
     // A ".." after a symbolic link goes where the system takes it, up from the link's folder, for
     // a file as for a project, and the message names that path, not the one cleaned of "..".
     void dotDotAfterALink()
@@ -659,17 +743,22 @@ shift 2; "$@" > "%2/out" 2> "%2/err"; echo $? > "%2/status"; cat "$0/%3" > "%2/k
     {
         QTest::addColumn<QString>("format");
         QTest::addColumn<QList<int>>("signals");
-        QTest::newRow("jsonl, killed") << u"jsonl"_s << QList<int>{SIGKILL};
-        QTest::newRow("jsonl, two Ctrl+C") << u"jsonl"_s << QList<int>{SIGINT, SIGINT};
-        QTest::newRow("amc project, killed") << u"amc"_s << QList<int>{SIGKILL};
+        QTest::addColumn<QString>("target");
+        QTest::newRow("jsonl, killed") << u"jsonl"_s << QList<int>{SIGKILL} << u"sheet.jsonl"_s;
+        QTest::newRow("jsonl, two Ctrl+C") << u"jsonl"_s << QList<int>{SIGINT, SIGINT} << u"sheet.jsonl"_s;
+        QTest::newRow("amc project, killed") << u"amc"_s << QList<int>{SIGKILL} << u"project"_s;
+        // A name that reads as a pattern, and one too long to take the work mark whole.
+        QTest::newRow("jsonl named with brackets, killed") << u"jsonl"_s << QList<int>{SIGKILL} << u"a[1].jsonl"_s;
+        QTest::newRow("jsonl with a long name, killed")
+            << u"jsonl"_s << QList<int>{SIGKILL} << QString(240, u'x') + u".jsonl"_s;
     }
     void leftoversRemovedByTheNextRun()
     {
         QFETCH(QString, format);
         QFETCH(QList<int>, signals);
+        QFETCH(QString, target);
         const bool amc = format == u"amc";
         QTemporaryDir folder;
-        const QString target = amc ? u"project"_s : u"sheet.jsonl"_s;
         // Named temporary files, as on NFS: an unnamed one cannot be left behind.
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(u"LD_PRELOAD"_s, QStringLiteral(RIVULON2_NO_UNNAMED_TMPFILE));
@@ -681,11 +770,17 @@ shift 2; "$@" > "%2/out" 2> "%2/err"; echo $? > "%2/status"; cat "$0/%3" > "%2/k
             {u"--seed"_s, u"2"_s, u"--copies"_s, u"400"_s, u"--count"_s, amc ? u"6"_s : u"1000"_s, u"--format"_s,
                 format, u"-o"_s, target});
         QVERIFY(sheet.waitForStarted());
-        const QString work = target + u".rivulon2-partiel-"_s + QString::number(sheet.processId());
+        // Its work, under the target's name (cut where it is long) and this process's number.
+        const QString mark = u".rivulon2-partiel-"_s + QString::number(sheet.processId());
+        const auto working = [&] {
+            const QStringList entries = Entries(folder.path());
+            return std::any_of(entries.cbegin(), entries.cend(),
+                [&](const QString& entry) { return entry.endsWith(mark) && entry.startsWith(target.left(200)); });
+        };
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!QFileInfo::exists(folder.filePath(work)) && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        QVERIFY2(QFileInfo::exists(folder.filePath(work)), qPrintable(Entries(folder.path()).join(u", "_s)));
+        // A millisecond's wait at a time, which also sees the sheet end if it fails.
+        while (!working() && !sheet.waitForFinished(1) && std::chrono::steady_clock::now() < deadline) { }
+        QVERIFY2(working(), qPrintable(Entries(folder.path()).join(u", "_s) + sheet.readAllStandardError()));
         for (int signal : signals)
             QCOMPARE(::kill(pid_t(sheet.processId()), signal), 0);
         QVERIFY(sheet.waitForFinished(60000));

@@ -24,14 +24,16 @@ QString Mismatch(double actual, double expected)
 
 const QString Opening
     = u"Un siphon de diamètre d est alimenté par un réservoir de grandes dimensions par rapport à d (le niveau du "
-      u"fluide dans le réservoir "
-      u"variant très lentement) et contenant un fluide, supposé parfait. Le réservoir et le siphon sont supposés ouverts à l\u2019atmosphère. "_s;
+      u"fluide dans le réservoir variant très lentement) et contenant un fluide, supposé parfait. Le réservoir et le "
+      u"siphon sont supposés ouverts à l’atmosphère. "_s;
 const QString StatementSpeed = Opening
-    + u"On veut déterminer la vitesse d’écoulement V₂ et le débit volumique Q₂ en sortie du siphon. Quelle est la "
-      u"pression P₃ au point B\u00A0?"_s;
+    + u"La sortie 2 est à la profondeur H sous la surface libre 1, le sommet B du siphon à la hauteur h au-dessus "
+      u"d’elle. On veut déterminer les vitesses V₁, V₂, la pression P₂ et le débit volumique Q₂ en sortie du siphon. "
+      u"Quelle est la pression P₃ au sommet B\u00A0?"_s;
 const QString StatementHeight = Opening
-    + u"Connaissant le débit volumique Q₂ en sortie, on veut déterminer la profondeur H de la sortie sous la surface "
-      u"libre. Quelle est la hauteur maximale h du point B au-dessus de cette surface\u00A0?"_s;
+    + u"Connaissant le débit volumique Q₂ en sortie, on veut déterminer les pressions P₁, P₂ aux points 1 (surface "
+      u"libre) et 2 (sortie) et la profondeur H de la sortie sous la surface libre. Quelle est la hauteur maximale h "
+      u"du sommet B du siphon au-dessus de cette surface\u00A0?"_s;
 
 }  // namespace
 
@@ -90,6 +92,43 @@ private Q_SLOTS:
         QVERIFY2(Near(f.rValues[9], flow, 1e-8, 1e-12), qPrintable(Mismatch(f.rValues[9], flow)));
         QCOMPARE(f.rValues[10], -1.0);
         QCOMPARE(f.rValues[11], -1.0);
+    }
+
+    // A pressure that is a decimal half at its third decimal, however its double errs, is graded
+    // and revealed rounded away from zero, as a learner rounds it: P₃ = 63250 Pa is held a hair
+    // below 0,6325 bar (Qt's rounding of the double alone writes 0,632), 58350 Pa a hair above.
+    void halfwayPressureRoundsAwayFromZero_data()
+    {
+        QTest::addColumn<int>("depthDraw");   // H = (draw + 4) / 2 m
+        QTest::addColumn<int>("heightDraw");  // h = (draw + 20) / 100 m
+        QTest::addColumn<QString>("doubleAlone");
+        QTest::addColumn<QString>("right");
+        QTest::addColumn<QString>("wrong");
+        QTest::newRow("63250 Pa, held below the half") << 3 << 5 << u"0,632"_s << u"0,633"_s << u"0,632"_s;
+        QTest::newRow("58350 Pa, held above the half") << 4 << 5 << u"0,584"_s << u"0,584"_s << u"0,583"_s;
+    }
+    void halfwayPressureRoundsAwayFromZero()
+    {
+        QFETCH(int, depthDraw);
+        QFETCH(int, heightDraw);
+        QFETCH(QString, doubleAlone);
+        QFETCH(QString, right);
+        QFETCH(QString, wrong);
+        for (const QString& typed : {right, wrong}) {
+            WindowFixture w;
+            TfRivulon2& f = w.f();
+            ChooseGravity(f, 9.8);
+            w.Choose(Siphon);
+            ScriptedDraws draws{0, 0, DrawD4, DrawD20, depthDraw, heightDraw};
+            f.btQuestion.Click();
+            QCOMPARE(draws.Remaining(), 0);
+            QCOMPARE(FloatToStrFixed(f.rValues[2], 3), doubleAlone);
+            f.edValues[2]->UserTyped(typed);
+            f.btQuestion.Click();
+            QCOMPARE(f.edValues[2]->Color() == clRed, typed == wrong);
+            f.btShow.Click();
+            QCOMPARE(f.edValues[2]->Text(), right);
+        }
     }
 
     void layoutOfEachVariant_data()

@@ -33,6 +33,17 @@ private Q_SLOTS:
         QTest::newRow("minus half") << -0.5 << u"-0,5"_s;
         QTest::newRow("negative gets five") << -3.14159 << u"-3,14159"_s;
         QTest::newRow("no grouping") << 1234567.891 << u"1234567,891"_s;
+        // Halves away from zero, whichever way the double of a decimal half errs.
+        QTest::newRow("exact binary half") << 0.0625 << u"0,063"_s;
+        QTest::newRow("half held below it") << 0.6325 << u"0,633"_s;
+        QTest::newRow("half held above it") << 0.5835 << u"0,584"_s;
+        QTest::newRow("half worked out below it") << (1e5 - 1000 * 9.8 * (3.5 + 0.25)) / 1e5 << u"0,633"_s;
+        QTest::newRow("half at four decimals") << 0.00065 << u"0,0007"_s;
+        QTest::newRow("negative half") << -0.000025 << u"-0,00003"_s;
+        QTest::newRow("a relative 10^-13 below a half") << 0.6325 * (1 - 1e-13) << u"0,633"_s;
+        QTest::newRow("two billionths below a half") << 0.6325 * (1 - 2e-9) << u"0,632"_s;
+        QTest::newRow("a millionth below a half") << 0.632499 << u"0,632"_s;
+        QTest::newRow("large, its last decimal well off a half") << -5649269.6465145666 << u"-5649269,64651"_s;
     }
     void formatValue()
     {

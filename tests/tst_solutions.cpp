@@ -323,11 +323,14 @@ QString CheckLine(const QString& line, QChar separator, const QString& answer, i
             const QString shown = to.time ? FormatTime(EmptyingTimeCode(value))
                                           : FormatValue(value / (to.perSi > 0 ? to.perSi : 1), separator);
             const QString printed = to.time ? to.typedTime : QString(to.text).replace(u'−', u'-').section(u' ', 0, 0);
-            // A value exactly halfway between two answers (0,2625) rounds either way.
+            // A value halfway between two answers (63250 Pa, 0,6325 bar) is answered away from
+            // zero (0,633), whichever way its double errs.
             const double step = to.resolution / (to.perSi > 0 ? to.perSi : 1);
-            const double over = std::fabs(value / (to.perSi > 0 ? to.perSi : 1) - number(printed));
-            const bool tie = !to.time && std::fabs(over - step / 2) < 1e-9 * step;
-            const bool same = to.time ? shown == printed : tie || number(shown) == number(printed);
+            const double rounded = value / (to.perSi > 0 ? to.perSi : 1);
+            const bool tie = !to.time && std::fabs(std::fabs(rounded - number(printed)) - step / 2) < 1e-9 * step;
+            const bool same = to.time
+                ? shown == printed
+                : number(shown) == number(printed) && (!tie || std::fabs(number(printed)) > std::fabs(rounded));
             if (!same || printed != answer)
                 return u"«\u00A0%1\u00A0» shows «\u00A0%2\u00A0», the display rule «\u00A0%3\u00A0», the answer «\u00A0%4\u00A0»"_s
                     .arg(line, printed, shown, answer);

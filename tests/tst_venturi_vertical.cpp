@@ -13,8 +13,8 @@ const QString Statement
     = u"Mesure de la vitesse d’écoulement d’un fluide, supposé parfait, dans un tube de Venturi vertical\u00A0: "
       u"conduite principale A de diamètre D, étranglement de diamètre d en B. Deux tubes piézométriques gradués "
       u"débouchent l’un en A, l’autre en B\u00A0; la pression à leurs surfaces libres est égale à Patm. Le fluide "
-      u"circule de bas en haut. À partir des niveaux Z lus dans les tubes, calculer la pression aux points A et B, "
-      u"ainsi que la vitesse d’écoulement en A et en B."_s;
+      u"circule de bas en haut. À partir des cotes ZA et ZB des points A et B et des niveaux ZA′ et ZB′ lus dans les "
+      u"tubes, calculer la pression aux points A et B, ainsi que la vitesse d’écoulement en A et en B."_s;
 
 // Asks the next question, grading the pending one (left unanswered) first, as a learner who
 // skips a question does.
@@ -135,8 +135,8 @@ private Q_SLOTS:
             {6, u"Vitesse en B"_s, u"m/s"_s, QString()},
             {7, u"Niveau ZA"_s, u"m"_s, u"0"_s},
             {8, u"Niveau ZB"_s, u"m"_s, u"0,3"_s},
-            {9, u"Niveau ZA'"_s, u"m"_s, u"3,2"_s},
-            {10, u"Niveau ZB'"_s, u"m"_s, u"2,5"_s},
+            {9, u"Niveau ZA′"_s, u"m"_s, u"3,2"_s},
+            {10, u"Niveau ZB′"_s, u"m"_s, u"2,5"_s},
         };
         for (const auto& s : slots) {
             const TfRivulon2::Slot slot = f.SlotControls(s.k);

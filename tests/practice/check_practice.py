@@ -32,9 +32,10 @@ import urllib.parse
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cdp  # noqa: E402
 
-# Seed, g, decimal separator, questions per exercise, language: every exercise each time.
+# Seed, g, decimal separator, questions per exercise, language: every exercise each time. Seed 516
+# asks a siphon pressure of 68150 Pa, 0,6815 bar held a hair below the half: written 0,682.
 CASES = [("101", "9.8", ",", "3", "fr"), ("202", "9.81", ".", "3", "fr"), ("303", "10", ",", "2", "fr"),
-         ("404", "9.8", ".", "1", "en")]
+         ("404", "9.8", ".", "1", "en"), ("516", "9.8", ",", "1", "fr")]
 
 failures = []
 

@@ -28,6 +28,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 
 namespace {
 
@@ -74,6 +76,7 @@ QString Symbol(QChar c)
     case 0x00B5: return u"\\textmu{}"_s;
     case 0x20AC: return u"\\texteuro{}"_s;
     case 0x2212: return u"\\textminus{}"_s;
+    case 0x2032: return u"\\ensuremath{{}^{\\prime}}"_s;
     case 0x00B7: return u"\\ensuremath{\\cdot}"_s;
     case 0x00D7: return u"\\ensuremath{\\times}"_s;
     case 0x00F7: return u"\\ensuremath{\\div}"_s;
@@ -217,8 +220,8 @@ const char* const Preamble = R"(\documentclass[a4paper,10pt]{article}
 \newcommand\rvQuestion[7]{%
   \par\noindent\begin{minipage}{\linewidth}
   \textbf{%QUESTION%} --- #2\nobreak\hfill\penalty50\hskip1em\null\nobreak\hfill\mbox{\small #3}\par\smallskip
-  #5\par\medskip
-  \centerline{\includegraphics[width=.92\linewidth]{#4}}\par\medskip
+  #5\par\smallskip
+  \centerline{\includegraphics[width=.92\linewidth]{#4}}\par\smallskip
   \textbf{%GIVEN%}\par\smallskip
   \begin{tabular}{@{}*{2}{l@{\hspace{.8em}}r@{\,}l@{\hspace{2.5em}}}l@{\hspace{.8em}}r@{\,}l@{}}#6\end{tabular}\par\medskip
   \textbf{%ASKED%}\par\smallskip
@@ -510,9 +513,28 @@ QString LatexText(const QString& text, QSet<QChar>* unknown)
     return out;
 }
 
+namespace {
+
+// The project's folder as the system names it: "projet/" (as a shell's completion writes it) is
+// the folder projet, and a name ending in "." or ".." the folder it leads to, not a name inside it.
+QString ProjectTarget(const QString& folder)
+{
+    QString path = QFileInfo(folder).isRelative() ? QDir::currentPath() + u'/' + folder : folder;
+    while (path.size() > 1 && path.endsWith(u'/'))
+        path.chop(1);
+    const QStringView last = QStringView(path).mid(path.lastIndexOf(u'/') + 1);
+    if (last == u"." || last == u"..") {
+        char real[PATH_MAX];
+        if (realpath(QFile::encodeName(path).constData(), real))
+            return QFile::decodeName(real);
+    }
+    return RealTarget(path);
+}
+
+}  // namespace
+
 AmcProject::AmcProject(const QString& folder, const SheetPlan& plan, const SheetLook& look, const QString& settings)
-    : fTarget(RealTarget(QFileInfo(folder).isRelative() ? QDir::currentPath() + u'/' + folder : folder)), fPlan(plan),
-      fLook(look), fSettings(settings)
+    : fTarget(ProjectTarget(folder)), fPlan(plan), fLook(look), fSettings(settings)
 {
 }
 

@@ -140,18 +140,19 @@ WindowRange AcceptedRange(double expected)
 {
     const double shown = Read(ShownText(expected));
     const auto right = [&](double x) { return SameDisplayedValue(x, expected); };
-    // On each side, the tie half a unit of the decimals that the display rule writes there (a
-    // little beside the shown value, where no value is whole to a tenth or a hundredth), then the
-    // last double graded right, a step or two from the double nearest the tie.
+    // On each side, the last double graded right: the gap between the shown value (right) and a
+    // unit of the decimals that the display rule writes there (a little beside the shown value,
+    // where no value is whole to a tenth or a hundredth; wrong) halved down to two neighbours. The
+    // end lies at the tie, or a hair beyond it where the rule rounds a near half away from zero.
     const auto end = [&](double direction) {
-        const double towards = direction * std::numeric_limits<double>::infinity();
         const int decimals = ValueDecimals(shown + direction * 1e-7);
-        double x = shown + direction * 0.5 * std::pow(10.0, -decimals);
-        for (int step = 0; step < 64 && right(std::nextafter(x, towards)); ++step)
-            x = std::nextafter(x, towards);
-        for (int step = 0; step < 64 && !right(x); ++step)
-            x = std::nextafter(x, -towards);
-        return x;
+        double in = shown, out = shown + direction * std::pow(10.0, -decimals);
+        for (;;) {
+            const double middle = in + (out - in) / 2;
+            if (middle == in || middle == out)
+                return in;
+            (right(middle) ? in : out) = middle;
+        }
     };
     return {end(-1), end(1)};
 }

@@ -7,6 +7,7 @@
 #include "platform/translation.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -161,9 +162,32 @@ QString ShownName(const QString& name)
     return IdentityOf(clean) == IdentityOf(name) ? clean : name;
 }
 
+namespace {
+
+// The start of the work names beside a file named `name`: the name and the work mark. Where the
+// whole would not fit in a name of the folder (255 bytes, with room for the process's number), the
+// name is cut and followed by a digest of it, so that two long names cut alike stay apart.
+QString WorkPrefix(const QString& name)
+{
+    constexpr qsizetype Longest = 255 - 10;
+    const QString mark = QString::fromUtf16(WorkMark);
+    if (QFile::encodeName(name + mark).size() <= Longest)
+        return name + mark;
+    const QString digest
+        = u'~' + QString::fromLatin1(QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex().left(8));
+    QString cut = name;
+    while (!cut.isEmpty() && (QFile::encodeName(cut + digest + mark).size() > Longest || cut.back().isHighSurrogate()))
+        cut.chop(1);
+    return cut + digest + mark;
+}
+
+}  // namespace
+
 QString WorkName(const QString& target)
 {
-    return target + QString::fromUtf16(WorkMark) + QString::number(QCoreApplication::applicationPid());
+    const qsizetype slash = target.lastIndexOf(u'/');
+    return target.left(slash + 1) + WorkPrefix(target.mid(slash + 1))
+        + QString::number(QCoreApplication::applicationPid());
 }
 
 void HoldWork(int fd)
@@ -175,10 +199,13 @@ void HoldWork(int fd)
 void RemoveLeftovers(const QString& target, const std::function<bool(const QString&)>& ownFolder)
 {
     const QFileInfo info(target);
-    const QString prefix = info.fileName() + QString::fromUtf16(WorkMark);
+    const QString prefix = WorkPrefix(info.fileName());
     const QDir folder = info.absoluteDir();
+    // Compared as they are: a name filter would read the target's "[", "*" or "?" as patterns.
     for (const QFileInfo& entry :
-        folder.entryInfoList({prefix + u'*'}, QDir::AllEntries | QDir::Hidden | QDir::System)) {
+        folder.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+        if (!entry.fileName().startsWith(prefix))
+            continue;
         bool number = false;
         const qint64 pid = entry.fileName().mid(prefix.size()).toLongLong(&number);
         if (!number || pid <= 0 || Alive(pid_t(pid)) || entry.isSymLink())
@@ -276,9 +303,14 @@ bool OutputFile::Open()
             fWork = work;
             HoldWork(fFd);
         }
-        // A file replaced keeps its permissions.
-        if (exists)
+        // A file replaced keeps its permissions, and its owner and group where the system lets them
+        // be given (the group to one of its members, the owner by root), so that a file in a shared
+        // folder stays open to those it was open to.
+        if (exists) {
+            const bool kept = fchown(fFd, info.st_uid, info.st_gid) == 0 || fchown(fFd, uid_t(-1), info.st_gid) == 0;
+            Q_UNUSED(kept);  // else the user's own, as a new file is
             fchmod(fFd, info.st_mode & 07777);
+        }
         struct stat written { };
         if (fstat(fFd, &written) == 0) {
             fDevice = written.st_dev;

@@ -39,7 +39,7 @@ bool SymbolAt(const QString& text, qsizetype i, const QString& flat)
     if (end == text.size())
         return true;
     const QChar next = text.at(end);
-    return !next.isLetter() && !IsAsciiDigit(next) && next != u'_' && next != u'\'';
+    return !next.isLetter() && !IsAsciiDigit(next) && next != u'_' && next != u'′';
 }
 
 }  // namespace
@@ -48,8 +48,8 @@ const QList<Subscripted>& SubscriptTable()
 {
     // The primed levels come before the plain ones, which they begin with.
     static const QList<Subscripted> table{
-        {u"ZA'"_s, u"Z′"_s, u"A"_s},
-        {u"ZB'"_s, u"Z′"_s, u"B"_s},
+        {u"ZA′"_s, u"Z′"_s, u"A"_s},
+        {u"ZB′"_s, u"Z′"_s, u"B"_s},
         {u"ZA"_s, u"Z"_s, u"A"_s},
         {u"ZB"_s, u"Z"_s, u"B"_s},
         {u"VA"_s, u"V"_s, u"A"_s},

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The printed sheets' typography: the window's texts written for paper. Symbols the window writes
-// flat (VA, ZA', Patm) get real subscripts, a value keeps its symbol and unit on its line, French
+// flat (VA, ZA′, Patm) get real subscripts, a value keeps its symbol and unit on its line, French
 // punctuation gets its non-breaking space. Only the rendering changes: the questions' texts stay
 // as the window writes them.
 #pragma once
@@ -49,5 +49,5 @@ QString SpelledTime(const QString& windowTime);
 
 // The text as HTML: escaped, with <b>, <i>, <sub> and <span class="code">.
 QString Html(const RichText& text);
-// The text as a reader finds it on paper, subscripts inline ("VA" becomes "VA", "ZA'" "Z′A").
+// The text as a reader finds it on paper, subscripts inline ("VA" becomes "VA", "ZA′" "Z′A").
 QString PrintedText(const QString& windowText);

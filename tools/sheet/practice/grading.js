@@ -36,13 +36,29 @@ const Rivulon2Grading = (() => {
     return separator === "." ? text : text.replace(".", separator);
   }
 
+  // A value that is a decimal half at `digits` decimals but for the binary error of its working
+  // (0.6325 held as 0.63249999…): its neighbour away from zero, as an exact half is written. Any
+  // other value: itself. Within a relative 10⁻¹², a millionth of the last decimal at most.
+  function halfAwayFromZero(x, digits) {
+    const scale = 10 ** digits;
+    const scaled = Math.abs(x) * scale;
+    const below = Math.floor(scaled);
+    if (Math.abs(scaled - below - 0.5) > Math.min(1e-12 * scaled, 1e-6)) return x;
+    return (x < 0 ? -1 : 1) * ((below + 1) / scale);
+  }
+
+  function displayText(x) {
+    const digits = valueDecimals(x);
+    return fixed(halfAwayFromZero(x, digits), digits);
+  }
+
   function formatValue(x, separator) {
-    return withSeparator(fixed(x, valueDecimals(x)), separator);
+    return withSeparator(displayText(x), separator);
   }
 
   // The value that x reads as once written by the display rule.
   function displayedValue(x) {
-    return Number(fixed(x, valueDecimals(x)));
+    return Number(displayText(x));
   }
 
   function sameDisplayedValue(answer, expected) {
