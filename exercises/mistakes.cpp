@@ -606,6 +606,49 @@ TReading ReadWrongAnswer(
     return reading;
 }
 
+TAnswerVerdicts JudgeAnswers(
+    const TQuestion& question, const TPresentedRows& rows, const TTypedTexts& typed, const TRealArray& answers)
+{
+    TAnswerVerdicts verdicts{};
+    for (const TPresentedRow& row : rows) {
+        TAnswerVerdict& v = verdicts[std::size_t(row.slot)];
+        v.asked = row.Asked();
+        v.wrong = v.asked && !SameDisplayedValue(answers[std::size_t(row.slot)], row.value);
+    }
+    ReadWrongAnswers(verdicts, question, rows, typed, answers);
+    return verdicts;
+}
+
+void ReadWrongAnswers(TAnswerVerdicts& verdicts, const TQuestion& question, const TPresentedRows& rows,
+    const TTypedTexts& typed, const TRealArray& answers)
+{
+    TBoolArray wrong{};
+    for (std::size_t k = 1; k <= SlotCount; ++k)
+        wrong[k] = verdicts[k].wrong;
+    for (int k = 1; k <= SlotCount; ++k) {
+        TAnswerVerdict& v = verdicts[std::size_t(k)];
+        v.reading = TReading();
+        v.message.clear();
+        v.carried = false;
+        if (!v.wrong)
+            continue;
+        v.reading = ReadWrongAnswer(question, k, typed[std::size_t(k)], answers, wrong);
+        v.carried = v.reading.kind == TReading::Carried;
+        switch (v.reading.kind) {
+        case TReading::Mistake: v.message = v.reading.mistake->message; break;
+        case TReading::Rounding: v.message = Says::Rounding(); break;
+        case TReading::Carried: {
+            QStringList from;
+            for (int j : v.reading.from)
+                from << rows[std::size_t(j - 1)].caption;
+            v.message = Says::Carried(from);
+            break;
+        }
+        case TReading::Unknown: break;
+        }
+    }
+}
+
 QList<TMistake> FieldMistakes(const TQuestion& question, int k, TField field)
 {
     QList<TMistake> list;

@@ -134,6 +134,26 @@ struct TReading {
 // (decimal hours, seconds) can match.
 TReading ReadWrongAnswer(
     const TQuestion& question, int k, const QString& typed, const TRealArray& answers, const TBoolArray& wrong);
+// The window's verdict on one asked slot of a graded question, and what a wrong answer reads as.
+struct TAnswerVerdict {
+    bool asked = false;    // shown and open, so graded
+    bool wrong = false;    // its answer does not read as its value
+    bool carried = false;  // wrong, but follows from wrong earlier answers
+    TReading reading;      // what a wrong answer reads as
+    QString message;       // the same in words; empty when right or not recognised
+};
+using TAnswerVerdicts = std::array<TAnswerVerdict, SlotCount + 1>;  // slots 1 to 11
+using TTypedTexts = std::array<QString, SlotCount + 1>;
+
+// Grades each asked row as the window does (its answer, as ReadAnswer read `typed` into
+// `answers`, does not read as its value) and reads what each wrong one reads as.
+TAnswerVerdicts JudgeAnswers(
+    const TQuestion& question, const TPresentedRows& rows, const TTypedTexts& typed, const TRealArray& answers);
+// Reads again what each slot that `verdicts` holds wrong reads as, the others left as they are:
+// after a later try, which wrong answers are left to follow from changes.
+void ReadWrongAnswers(TAnswerVerdicts& verdicts, const TQuestion& question, const TPresentedRows& rows,
+    const TTypedTexts& typed, const TRealArray& answers);
+
 // Whether `value` (in the time slot hours + minutes / 100), written as the window writes it, is
 // what a learner who works every relation right but carries rounded results types in slot k.
 bool WithinRounding(const TQuestion& question, int k, double value);

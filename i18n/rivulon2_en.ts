@@ -108,6 +108,61 @@ vCaseAnnulee): it no longer counts and
    each copy will then have an even number of pages.)</translation>
     </message>
     <message>
+        <source>impossible de remplacer le dossier vide&#xa0;: %1</source>
+        <translation>cannot replace the empty folder: %1</translation>
+    </message>
+    <message>
+        <source>impossible de renommer %1&#xa0;: %2</source>
+        <translation>cannot rename %1: %2</translation>
+    </message>
+    <message>
+        <source>le dossier existe et n’est pas vide&#xa0;; choisissez un nouveau dossier pour le projet</source>
+        <translation>the folder exists and is not empty; choose a new folder for the project</translation>
+    </message>
+    <message>
+        <source>schéma illisible&#xa0;: %1</source>
+        <translation>unreadable diagram: %1</translation>
+    </message>
+    <message>
+        <source>Barème&#xa0;: %1 par valeur demandée, %2 en tout, ramenés à une note sur %3.</source>
+        <translation>Marking: %1 per asked value, %2 in all, scaled to a mark out of %3.</translation>
+    </message>
+    <message>
+        <source>Barème&#xa0;: %1 par valeur demandée, %2 en tout.</source>
+        <translation>Marking: %1 per asked value, %2 in all.</translation>
+    </message>
+    <message>
+        <source>Copie %1&#xa0;: la copie %1 de la fiche (germe %2).</source>
+        <translation>Copy %1: copy %1 of the sheet (seed %2).</translation>
+    </message>
+    <message>
+        <source>Les grandeurs du sujet&#xa0;: numéro, colonnes avant la virgule, colonne de signe.</source>
+        <translation>The test&apos;s quantities: number, columns before the decimal point, sign column.</translation>
+    </message>
+    <message>
+        <source>Projet Auto Multiple Choice&#xa0;: les commandes sont dans README.txt. La copie N d’AMC est la</source>
+        <extracomment>Comments at the top of sujet.tex: each line after &quot;% &quot;.</extracomment>
+        <translation>Auto Multiple Choice project: the commands are in README.txt. AMC&apos;s copy N is</translation>
+    </message>
+    <message>
+        <source>Ce projet finit avec la copie %1, pas de copie %2</source>
+        <comment>LaTeX</comment>
+        <translation>This project ends with copy %1, no copy %2</translation>
+    </message>
+    <message>
+        <source>Une ligne par élève&#xa0;: son numéro, celui qu’il code sur sa copie, son nom, son prénom.</source>
+        <translation>One line per learner: their number, the one they code on their copy, their surname, their first name.</translation>
+    </message>
+    <message>
+        <source>rivulon2-sheet&#xa0;: %1</source>
+        <comment>the settings, in a comment at the top of sujet.tex</comment>
+        <translation>rivulon2-sheet: %1</translation>
+    </message>
+    <message>
+        <source>impossible de créer le dossier %1&#xa0;: %2</source>
+        <translation>cannot create the folder %1: %2</translation>
+    </message>
+    <message>
         <source>Projet Auto Multiple Choice fait par rivulon2-sheet
 =================================================
 
@@ -185,6 +240,26 @@ Les commandes se lancent dans ce dossier (cd vers ce dossier d’abord), dans ce
    valeur de la case 5 de la question 3, la même sur toutes les copies (Q3-5b, une autre grandeur
    à cette place)&#xa0;; valeurs.csv dit, copie par copie, de quelle valeur il s’agit et la valeur
    attendue.
+
+6. Voir ce que la classe a fait (après l’étape 4)
+
+   rivulon2-sheet --amc-report .
+
+   Cette commande juge chaque valeur lue comme la fenêtre du programme la juge et dit ce qu’une
+   valeur fausse révèle, comme la fenêtre le dit&#xa0;: une erreur typique (par exemple le facteur 2
+   oublié), le calcul juste avec des valeurs intermédiaires arrondies, ou une erreur en amont
+   (une valeur cohérente avec une réponse fausse plus haut). Elle écrit dans exports/&#xa0;:
+   - erreurs.pdf, à imprimer&#xa0;: pour chaque valeur du sujet, combien de copies l’ont juste,
+     fausse, sans réponse ou non lue, et combien ont fait chaque erreur&#xa0;; puis une page par
+     copie, valeur par valeur, sans la valeur attendue ni les codes (elle peut être rendue à
+     l’élève)&#xa0;;
+   - erreurs-copies.csv, une ligne par copie et par valeur (la valeur lue, la valeur attendue,
+     juste ou fausse, l’erreur et le message de la fenêtre), et erreurs-classe.csv, une ligne
+     par valeur du sujet et par erreur, avec le nombre de copies&#xa0;: pour un tableur (UTF-8,
+     champs séparés par des points-virgules quand les valeurs s’écrivent avec la virgule,
+     comme l’attend un tableur réglé en français, par des virgules sinon).
+   Une valeur qu’AMC n’a pas pu lire (page non scannée, deux cases cochées dans une colonne)
+   y est «&#xa0;non lue&#xa0;», jamais comptée comme une erreur&#xa0;: réglez-la d’abord à l’étape 4.
 
 Le sujet est sujet.tex, avec une copie par fichier dans copies/ et les schémas dans images/.
 Pour l’interface graphique d’AMC, placez ce dossier dans son dossier de projets (celui que
@@ -270,66 +345,30 @@ Run the commands in this folder (cd to it first), in this order.
    the value in slot 5 of question 3, the same on every copy (Q3-5b, another quantity in that
    place); valeurs.csv says, copy by copy, which value it is and the expected value.
 
+6. Seeing what the class did (after step 4)
+
+   rivulon2-sheet --amc-report .
+
+   This command judges each value read as the program&apos;s window judges it and says what a wrong
+   value reveals, as the window says it: a typical mistake (for example the factor 2 forgotten),
+   the right method with rounded intermediate values, or an error upstream (a value consistent
+   with a wrong answer further up). It writes into exports/:
+   - erreurs.pdf, to print: for each value of the test, how many copies have it right, wrong,
+     blank or unread, and how many made each mistake; then one page per copy, value by value,
+     without the expected value or the codes (it can be handed back to the learner);
+   - erreurs-copies.csv, one line per copy and value (the value read, the expected value, right
+     or wrong, the mistake and the window&apos;s message), and erreurs-classe.csv, one line per value
+     of the test and mistake, with the number of copies: for a spreadsheet (UTF-8, fields
+     separated by semicolons when the values are written with a decimal comma, as a spreadsheet
+     set for French expects, by commas otherwise).
+   A value AMC could not read (page not scanned, two boxes crossed in a column) is &quot;unread&quot;
+   there, never counted as a mistake: settle it at step 4 first.
+
 The test is sujet.tex, with one copy per file in copies/ and the diagrams in images/.
 For AMC&apos;s window, put this folder in its folder of projects (the one its Preferences show, for
 example ~/MC-Projects in English, ~/Projets-QCM in French) and open it: options.xml gives it the
 source, the engine (pdflatex), the thresholds of the boxes, the mark and the list of learners.
 </translation>
-    </message>
-    <message>
-        <source>impossible de remplacer le dossier vide&#xa0;: %1</source>
-        <translation>cannot replace the empty folder: %1</translation>
-    </message>
-    <message>
-        <source>impossible de renommer %1&#xa0;: %2</source>
-        <translation>cannot rename %1: %2</translation>
-    </message>
-    <message>
-        <source>le dossier existe et n’est pas vide&#xa0;; choisissez un nouveau dossier pour le projet</source>
-        <translation>the folder exists and is not empty; choose a new folder for the project</translation>
-    </message>
-    <message>
-        <source>schéma illisible&#xa0;: %1</source>
-        <translation>unreadable diagram: %1</translation>
-    </message>
-    <message>
-        <source>Barème&#xa0;: %1 par valeur demandée, %2 en tout, ramenés à une note sur %3.</source>
-        <translation>Marking: %1 per asked value, %2 in all, scaled to a mark out of %3.</translation>
-    </message>
-    <message>
-        <source>Barème&#xa0;: %1 par valeur demandée, %2 en tout.</source>
-        <translation>Marking: %1 per asked value, %2 in all.</translation>
-    </message>
-    <message>
-        <source>Copie %1&#xa0;: la copie %1 de la fiche (germe %2).</source>
-        <translation>Copy %1: copy %1 of the sheet (seed %2).</translation>
-    </message>
-    <message>
-        <source>Les grandeurs du sujet&#xa0;: numéro, colonnes avant la virgule, colonne de signe.</source>
-        <translation>The test&apos;s quantities: number, columns before the decimal point, sign column.</translation>
-    </message>
-    <message>
-        <source>Projet Auto Multiple Choice&#xa0;: les commandes sont dans README.txt. La copie N d’AMC est la</source>
-        <extracomment>Comments at the top of sujet.tex: each line after &quot;% &quot;.</extracomment>
-        <translation>Auto Multiple Choice project: the commands are in README.txt. AMC&apos;s copy N is</translation>
-    </message>
-    <message>
-        <source>Ce projet finit avec la copie %1, pas de copie %2</source>
-        <comment>LaTeX</comment>
-        <translation>This project ends with copy %1, no copy %2</translation>
-    </message>
-    <message>
-        <source>Une ligne par élève&#xa0;: son numéro, celui qu’il code sur sa copie, son nom, son prénom.</source>
-        <translation>One line per learner: their number, the one they code on their copy, their surname, their first name.</translation>
-    </message>
-    <message>
-        <source>rivulon2-sheet&#xa0;: %1</source>
-        <comment>the settings, in a comment at the top of sujet.tex</comment>
-        <translation>rivulon2-sheet: %1</translation>
-    </message>
-    <message>
-        <source>impossible de créer le dossier %1&#xa0;: %2</source>
-        <translation>cannot create the folder %1: %2</translation>
     </message>
 </context>
 <context>
@@ -449,6 +488,298 @@ source, the engine (pdflatex), the thresholds of the boxes, the mark and the lis
     <message>
         <source>%1&#xa0;; %2 cas à régler avant d’exporter les notes (README.txt, étape 4).</source>
         <translation>%1; %2 cases to settle before exporting the marks (README.txt, step 4).</translation>
+    </message>
+</context>
+<context>
+    <name>AmcReport</name>
+    <message>
+        <source>y donne «&#xa0;%1&#xa0;»</source>
+        <translation>gives “%1” there</translation>
+    </message>
+    <message>
+        <source>ne la demande pas</source>
+        <translation>does not ask for it</translation>
+    </message>
+    <message>
+        <source>la question %1 de la copie %2 (code %3) n’est plus celle du projet&#xa0;: valeurs.csv y attend «&#xa0;%4&#xa0;» en case %5, ce programme %6&#xa0;; faites le rapport avec la version du programme qui a fait le projet</source>
+        <translation>question %1 of copy %2 (code %3) is no longer the project’s: valeurs.csv expects “%4” in slot %5, this program %6; make the report with the version of the program that made the project</translation>
+    </message>
+    <message>
+        <source>Sa page n’a pas été scannée&#xa0;: la valeur n’est pas lue.</source>
+        <translation>Its page was not scanned: the value is not read.</translation>
+    </message>
+    <message>
+        <source>Plusieurs cases cochées dans une même colonne (%1)&#xa0;: AMC ne peut pas lire la valeur.</source>
+        <translation>Several boxes ticked in one column (%1): AMC cannot read the value.</translation>
+    </message>
+    <message>
+        <source>1&#xa0;juste</source>
+        <translation>1 right</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;justes</source>
+        <translation>%1 right</translation>
+    </message>
+    <message>
+        <source>1&#xa0;fausse</source>
+        <translation>1 wrong</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;fausses</source>
+        <translation>%1 wrong</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;sans réponse</source>
+        <translation>%1 blank</translation>
+    </message>
+    <message>
+        <source>1&#xa0;non lue</source>
+        <translation>1 unread</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;non lues</source>
+        <translation>%1 unread</translation>
+    </message>
+    <message>
+        <source>1&#xa0;copie</source>
+        <translation>1 copy</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;copies</source>
+        <translation>%1 copies</translation>
+    </message>
+    <message>
+        <source>1&#xa0;valeur demandée</source>
+        <translation>1 value asked</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;valeurs demandées</source>
+        <translation>%1 values asked</translation>
+    </message>
+    <message>
+        <source>juste</source>
+        <comment>a value&apos;s verdict</comment>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>faux</source>
+        <comment>a value&apos;s verdict</comment>
+        <translation>wrong</translation>
+    </message>
+    <message>
+        <source>sans réponse</source>
+        <comment>a value&apos;s verdict</comment>
+        <translation>no answer</translation>
+    </message>
+    <message>
+        <source>non lue</source>
+        <comment>a value&apos;s verdict</comment>
+        <translation>unread</translation>
+    </message>
+    <message>
+        <source>Copie %1</source>
+        <translation>Copy %1</translation>
+    </message>
+    <message>
+        <source>Copie %1 — %2</source>
+        <translation>Copy %1 — %2</translation>
+    </message>
+    <message>
+        <source>Question %1 — exercice %2&#xa0;: %3</source>
+        <translation>Question %1 — exercise %2: %3</translation>
+    </message>
+    <message>
+        <source>la valeur qu’on obtient %1</source>
+        <translation>the value obtained %1</translation>
+    </message>
+    <message>
+        <source>le calcul juste avec des valeurs intermédiaires arrondies</source>
+        <translation>the right working with rounded intermediate values</translation>
+    </message>
+    <message>
+        <source>une erreur en amont (valeur cohérente avec une réponse fausse plus haut)</source>
+        <translation>an error upstream (a value consistent with a wrong answer above)</translation>
+    </message>
+    <message>
+        <source>une erreur non reconnue</source>
+        <translation>an unrecognised error</translation>
+    </message>
+    <message>
+        <source>valeurs intermédiaires arrondies</source>
+        <translation>rounded intermediate values</translation>
+    </message>
+    <message>
+        <source>erreur en amont</source>
+        <translation>error upstream</translation>
+    </message>
+    <message>
+        <source>erreur non reconnue</source>
+        <translation>unrecognised error</translation>
+    </message>
+    <message>
+        <source>page non scannée</source>
+        <translation>page not scanned</translation>
+    </message>
+    <message>
+        <source>plusieurs cases cochées dans une colonne</source>
+        <translation>several boxes ticked in a column</translation>
+    </message>
+    <message>
+        <source>absente des données d’AMC</source>
+        <translation>missing from AMC’s data</translation>
+    </message>
+    <message>
+        <source>valeurs.csv&#xa0;: la question %1 de la copie %2 n’a pas de code lisible (« %3 »)&#xa0;; refaites le projet avec rivulon2-sheet --format amc</source>
+        <translation>valeurs.csv: question %1 of copy %2 has no readable code (“%3”); make the project again with rivulon2-sheet --format amc</translation>
+    </message>
+    <message>
+        <source>copie</source>
+        <extracomment>The column heads of a CSV file, one word each, for a spreadsheet.</extracomment>
+        <translation>copy</translation>
+    </message>
+    <message>
+        <source>élève</source>
+        <translation>student</translation>
+    </message>
+    <message>
+        <source>question</source>
+        <translation>question</translation>
+    </message>
+    <message>
+        <source>exercice</source>
+        <translation>exercise</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>code</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>id</translation>
+    </message>
+    <message>
+        <source>valeur</source>
+        <translation>value</translation>
+    </message>
+    <message>
+        <source>attendu</source>
+        <translation>expected</translation>
+    </message>
+    <message>
+        <source>lu</source>
+        <translation>read</translation>
+    </message>
+    <message>
+        <source>verdict</source>
+        <translation>verdict</translation>
+    </message>
+    <message>
+        <source>lecture</source>
+        <translation>reading</translation>
+    </message>
+    <message>
+        <source>message</source>
+        <translation>message</translation>
+    </message>
+    <message>
+        <source>copies</source>
+        <translation>copies</translation>
+    </message>
+    <message>
+        <source>Erreurs de la classe — dynamique des fluides</source>
+        <translation>The class’s mistakes — fluid dynamics</translation>
+    </message>
+    <message>
+        <source>Projet AMC «&#xa0;%1&#xa0;» — 1&#xa0;copie lue</source>
+        <translation>AMC project “%1” — 1 copy read</translation>
+    </message>
+    <message>
+        <source>Projet AMC «&#xa0;%1&#xa0;» — %2&#xa0;copies lues</source>
+        <translation>AMC project “%1” — %2 copies read</translation>
+    </message>
+    <message>
+        <source>Erreurs de la classe</source>
+        <translation>The class’s mistakes</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;; %2&#xa0;: %3.</source>
+        <translation>%1; %2: %3.</translation>
+    </message>
+    <message>
+        <source>Chaque valeur lue par AMC est jugée comme la fenêtre du programme la juge, et une valeur fausse est lue comme la fenêtre la lit&#xa0;: la valeur d’une erreur typique, le calcul juste avec des valeurs intermédiaires arrondies, ou une erreur en amont. Une valeur qu’AMC n’a pu lire (page non scannée, plusieurs cases cochées dans une colonne) n’est jamais comptée comme une erreur.</source>
+        <translation>Each value AMC read is judged as the program’s window judges it, and a wrong value is read as the window reads it: the value of a typical mistake, the right working with rounded intermediate values, or an error upstream. A value AMC could not read (a page not scanned, several boxes ticked in a column) is never counted as a mistake.</translation>
+    </message>
+    <message>
+        <source> (%1)&#xa0;: %2, %3.</source>
+        <translation> (%1): %2, %3.</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>1&#xa0;copie non lue&#xa0;: %1</source>
+        <translation>1 copy unread: %1</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;copies non lues&#xa0;: %2</source>
+        <translation>%1 copies unread: %2</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>La page de cette question n’a pas été scannée&#xa0;: ses valeurs ne sont pas lues.</source>
+        <translation>The page of this question was not scanned: its values are not read.</translation>
+    </message>
+    <message>
+        <source>pas de valeurs.csv lisible dans %1&#xa0;: le rapport y lit les questions de chaque copie</source>
+        <translation>no readable valeurs.csv in %1: the report reads each copy’s questions from it</translation>
+    </message>
+    <message>
+        <source>AMC n’a lu aucune copie de %1&#xa0;: scannez les copies et lisez-les (étape 2 de README.txt)</source>
+        <translation>AMC has read no copy of %1: scan the copies and read them (step 2 of README.txt)</translation>
+    </message>
+    <message>
+        <source>impossible de créer le dossier %1</source>
+        <translation>cannot create the folder %1</translation>
+    </message>
+    <message>
+        <source>impossible d’écrire %1&#xa0;: %2</source>
+        <translation>cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2&#xa0;: %3&#xa0;; %4.
+Écrit&#xa0;: %5 (à imprimer), %6 (chaque valeur de chaque copie), %7 (la classe, valeur par valeur).
+</source>
+        <translation>%1, %2: %3; %4.
+Written: %5 (to print), %6 (each value of each copy), %7 (the class, value by value).
+</translation>
+    </message>
+    <message>
+        <source>1&#xa0;copie lue</source>
+        <translation>1 copy read</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;copies lues</source>
+        <translation>%1 copies read</translation>
+    </message>
+    <message>
+        <source>aucune valeur fausse reconnue comme une erreur typique</source>
+        <translation>no wrong value recognised as a typical mistake</translation>
+    </message>
+    <message>
+        <source>1&#xa0;valeur fausse reconnue comme une erreur typique</source>
+        <translation>1 wrong value recognised as a typical mistake</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;valeurs fausses reconnues comme des erreurs typiques</source>
+        <translation>%1 wrong values recognised as typical mistakes</translation>
+    </message>
+    <message>
+        <source>aucune police de caractères n’est disponible (fontconfig n’en trouve aucune)&#xa0;: le PDF n’aurait pas de texte&#xa0;; installez par exemple le paquet fonts-dejavu-core</source>
+        <translation>no font is available (fontconfig finds none): the PDF would have no text; install for example the package fonts-dejavu-core</translation>
     </message>
 </context>
 <context>
@@ -2228,6 +2559,14 @@ source, the engine (pdflatex), the thresholds of the boxes, the mark and the lis
     <message>
         <source>--code désigne son propre exercice, g et série&#xa0;: il va sans %1</source>
         <translation>--code names its own exercise, g and series: it goes without %1</translation>
+    </message>
+    <message>
+        <source>Seule&#xa0;: ce que la classe a fait, une fois les copies d’un projet fait par --format amc lues et notées par Auto Multiple Choice. Pour chaque copie et chaque valeur demandée, la valeur lue, juste ou fausse, et ce qu’une valeur fausse révèle (erreur typique, valeurs intermédiaires arrondies, erreur en amont), comme la fenêtre le dit&#xa0;; pour chaque valeur du sujet, combien de copies ont fait chaque erreur. Écrit, dans le dossier exports/ du projet, erreurs.pdf à imprimer (la classe, puis une page par copie), erreurs-copies.csv et erreurs-classe.csv pour un tableur (UTF-8, champs séparés par «&#xa0;;&#xa0;» quand les valeurs ont la virgule décimale, comme l’attend un tableur réglé en français, par «&#xa0;,&#xa0;» sinon). Une valeur qu’AMC n’a pu lire n’est jamais comptée comme une erreur.</source>
+        <translation>Alone: what the class did, once the copies of a project made by --format amc have been read and marked by Auto Multiple Choice. For each copy and each value asked, the value read, right or wrong, and what a wrong value reveals (a typical mistake, rounded intermediate values, an error upstream), as the window says it; for each value of the test, how many copies made each mistake. Writes, into the project’s exports/ folder, erreurs.pdf to print (the class, then a page per copy), and erreurs-copies.csv and erreurs-classe.csv for a spreadsheet (UTF-8, fields separated by “;” where the values have a decimal comma, as a spreadsheet set for French expects, by “,” otherwise). A value AMC could not read is never counted as a mistake.</translation>
+    </message>
+    <message>
+        <source>--amc-report se donne seule&#xa0;: elle lit le projet tel qu’AMC l’a laissé et écrit dans son dossier exports/</source>
+        <translation>--amc-report goes alone: it reads the project as AMC left it and writes into its exports/ folder</translation>
     </message>
 </context>
 <context>

@@ -172,10 +172,11 @@ checks['README.md:rivulon2-sheet --seed 12 --copies 30 --exercises 1,2,5 --count
 checks['rivulon2-sheet.1.in:rivulon2-sheet --seed 12 --copies 30 --count 1 --format amc -o interro']=amc_project
 checks['en/rivulon2-sheet.1.in:rivulon2-sheet --seed 12 --copies 30 --count 1 --format amc -o interro']=amc_project
 
-# The steps, in French: print, read the scans, mark, check, export.
+# The steps, in French: print, read the scans, mark, check, export, the class's mistakes.
 amc_commands() {
     for words in 'auto-multiple-choice prepare' 'auto-multiple-choice analyse' 'auto-multiple-choice note' \
-        'rivulon2-sheet --amc-check' 'auto-multiple-choice export' 'Imprimer' 'scannées' 'recto verso'; do
+        'rivulon2-sheet --amc-check' 'auto-multiple-choice export' 'rivulon2-sheet --amc-report' 'Imprimer' \
+        'scannées' 'recto verso'; do
         grep -q -- "$words" out || fail "$command: the text does not say \"$words\""
     done
 }

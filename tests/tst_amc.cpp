@@ -4,13 +4,17 @@
 // project folder against the jsonl of the same seed; then the real AMC, by the commands of the
 // project's README.txt run as written: it compiles 30 two-sided copies of the seven exercises and
 // builds their marking scale, reads copies filled from its own layout (pen crosses, corrections,
-// the students' numbers, a page not scanned, two ticks in a column), marks them, ties them to the
-// class list, the check lists what is to be seen to, the export names each student; and what AMC
-// read, typed into the window, gets the window's verdict.
+// the students' numbers, typical mistakes, a page not scanned, two ticks in a column, a blank
+// value), marks them, ties them to the class list, the check lists what is to be seen to, the
+// export names each student; what AMC read, typed into the window, gets the window's verdict, and
+// the report on the class's mistakes says of each value what the window says.
+#include "exercises/code.h"
 #include "exercises/display.h"
+#include "exercises/mistakes.h"
 #include "tests/support/fixture.h"
 #include "tests/support/sheet_run.h"
 #include "tools/sheet/amc_project.h"
+#include "ui/diagnosis.h"
 #include "ui/slot_view.h"
 
 #include <QImage>
@@ -53,6 +57,12 @@ Run RunProgram(const QString& program, const QStringList& arguments, const QStri
     run.status = process.exitCode();
     run.out = QString::fromLocal8Bit(process.readAll());
     return run;
+}
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QString ReadText(const QString& path)
@@ -149,6 +159,41 @@ QStringList CsvFields(const QString& line)
         fields << (match.capturedStart(1) >= 0 ? match.captured(1) : match.captured(2));
     }
     return fields;
+}
+
+// The lines of a CSV file as a spreadsheet set for French reads them: UTF-8 after a byte order
+// mark, fields separated by ";", a field in double quotes holding ";", quotes doubled inside.
+QList<QStringList> SemicolonCsv(const QByteArray& bytes)
+{
+    QList<QStringList> lines;
+    if (!bytes.startsWith("\xEF\xBB\xBF"))
+        return lines;
+    const QString text = QString::fromUtf8(bytes.mid(3));
+    QStringList fields;
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (quoted) {
+            if (c == u'"' && i + 1 < text.size() && text.at(i + 1) == u'"')
+                field += text.at(++i);
+            else if (c == u'"')
+                quoted = false;
+            else
+                field += c;
+        } else if (c == u'"') {
+            quoted = true;
+        } else if (c == u';') {
+            fields << std::exchange(field, QString());
+        } else if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') {
+            fields << std::exchange(field, QString());
+            lines << std::exchange(fields, QStringList());
+            ++i;
+        } else {
+            field += c;
+        }
+    }
+    return lines;
 }
 
 // A database of the project, opened under its own connection name.
@@ -619,11 +664,12 @@ private Q_SLOTS:
                  u"noircit entièrement"_s, u"numero,nom,prenom"_s, u"~/MC-Projects"_s})
             QVERIFY2(readme.contains(words), qPrintable(words));
         const auto steps = ReadmeSteps(readme);
-        QCOMPARE(steps.size(), std::size_t(5));
+        QCOMPARE(steps.size(), std::size_t(6));
         // The total as it is, without --out-of; a box cancelled beyond AMC's upper threshold.
         QVERIFY2(steps.at(3).first().contains(u"--notemax 0 "_s), qPrintable(steps.at(3).first()));
         QVERIFY(steps.at(3).first().contains(u"--seuil-up 0.7"_s));
         QCOMPARE(steps.at(4), QStringList{u"rivulon2-sheet --amc-check ."_s});
+        QCOMPARE(steps.at(6), QStringList{u"rivulon2-sheet --amc-report ."_s});
         const QString settings = ReadText(folder + u"/options.xml"_s);
         for (const QString& setting : {u"<texsrc>%PROJET/sujet.tex</texsrc>"_s, u"<seuil_up>0.7</seuil_up>"_s,
                  u"<note_max>0</note_max>"_s, u"<liste_key>numero</liste_key>"_s, u"<assoc_code>etu</assoc_code>"_s})
@@ -692,6 +738,10 @@ private Q_SLOTS:
             << QStringList{u"--amc-check"_s, u"projet"_s, u"--seed"_s, u"1"_s} << 2 << u"--amc-check se donne seule"_s;
         QTest::newRow("check of no project")
             << QStringList{u"--amc-check"_s, u"projet"_s} << 1 << u"pas de données d’AMC dans "_s;
+        QTest::newRow("report with options") << QStringList{u"--amc-report"_s, u"projet"_s, u"-o"_s, u"r.pdf"_s} << 2
+                                             << u"--amc-report se donne seule"_s;
+        QTest::newRow("report of no project")
+            << QStringList{u"--amc-report"_s, u"projet"_s} << 1 << u"pas de données d’AMC dans "_s;
     }
     void optionRefusals()
     {
@@ -877,14 +927,16 @@ private Q_SLOTS:
     }
 
     // Copies filled from AMC's own layout, scanned, read, marked, checked and exported by the
-    // README's steps 2 to 5 as written. Eight copies, each with its student's number: copy 8 all
-    // right, copy k (1 to 7) with one digit wrong in its question of exercise k; on copies 1 to 4
-    // every value corrected (a wrong digit ticked, then blackened out, the right one ticked); copy
-    // 5 with a page of boxes not scanned, copy 6 with two digits ticked in a column of a value,
-    // copy 8 with a number absent from the class list. The check lists those three and the student
-    // without a copy; the README's association gives copy 8 its student; the export names each
-    // copy's student and gives each value its points but the wrong, unscanned or unreadable ones,
-    // and the mark out of 20. What AMC read, typed into the window, gets the window's verdict.
+    // README's steps 2 to 5 as written. Eight copies, each with its student's number: copy 8 right
+    // but for a value left blank, copy k (1 to 7) with one digit wrong in its question of exercise
+    // k; typical mistakes in copies 1 to 4 and 7; on copies 1 to 4 every value corrected (a wrong
+    // digit ticked, then blackened out, the right one ticked); copy 5 with a page of boxes not
+    // scanned, copy 6 with two digits ticked in a column of a value, copy 8 with a number absent
+    // from the class list. The check lists those three and the student without a copy; the
+    // README's association gives copy 8 its student; the export names each copy's student and
+    // gives each value its points but the wrong, blank, unscanned or unreadable ones, and the mark
+    // out of 20. What AMC read, typed into the window, gets the window's verdict; the report of
+    // step 6 says of each value what the window says.
     void amcRoundTrip()
     {
         if (AmcProgram().isEmpty())
@@ -906,6 +958,78 @@ private Q_SLOTS:
             if (a.copy == DoubleTicked && doubled.isEmpty())
                 doubled = Id(a);
         QVERIFY(doubled != wrong[DoubleTicked]);
+        // Copy 8's question 8 leaves its first value without any box ticked: no answer.
+        QString blank;
+        for (const Asked& a : asked)
+            if (a.copy == Unlisted && a.number == 8 && blank.isEmpty())
+                blank = Id(a);
+
+        // Typical mistakes planted in question 8 (exercise 1 again) of copies 1 to 4 and 7: a value
+        // of the question's own list of mistakes, written as the window writes it; where the
+        // question works one asked value out from another, the value that follows from the
+        // mistaken one too, which the window reads as an error upstream.
+        const SeparatorScope separators(u',', u' ');
+        struct Planted {
+            QString text, name, message;  // the value written; the mistake's name and message
+            bool carried = false;         // follows from the mistaken value of another slot
+        };
+        std::map<std::pair<int, QString>, Planted> planted;  // (copy, AMC question)
+        // The text of x as the window writes it, when the boxes of s code it and read it back.
+        auto coded = [](const ScaleQuestion& s, double x) {
+            if (!std::isfinite(x) || x < 0)
+                return QString();
+            const QString text = FormatValue(x, u',');
+            const QString digits = CodedDigits(text, u',', s.decimals);
+            if (digits.size() > s.Columns())
+                return QString();
+            const QString written = WrittenNumber(digits.rightJustified(s.Columns(), u'0'), s.decimals, u',', false);
+            return SameDisplayedValue(StrToFloat(written), x) ? text : QString();
+        };
+        for (int copy : {1, 2, 3, 4, 7}) {
+            QList<const Asked*> here;
+            for (const Asked& a : asked)
+                if (a.copy == copy && a.number == 8 && !a.time)
+                    here << &a;
+            QVERIFY(!here.isEmpty());
+            const TQuestion q = DrawCodedQuestion(*ReadQuestionCode(here.first()->code).origin, u',');
+            auto at = [&](int k) -> const Asked* {
+                for (const Asked* a : here)
+                    if (a->slot == k)
+                        return a;
+                return nullptr;
+            };
+            auto plant = [&](const Asked& a, const TMistake& m) {
+                const QString text = coded(scale.at(copy).at(Id(a)), m.value);
+                if (!m.number && !text.isEmpty())
+                    planted[{copy, Id(a)}] = {text, MistakeName(m), m.message};
+                return planted.count({copy, Id(a)}) > 0;
+            };
+            bool done = false;
+            for (const TCarriedSlot& c : q.carried) {
+                const Asked *from = c.from.size() == 1 ? at(c.from.first()) : nullptr, *to = at(c.slot);
+                for (const TMistake& m : q.mistakes) {
+                    if (done || !from || !to || m.slot != from->slot || !plant(*from, m))
+                        continue;
+                    TRealArray typed;
+                    typed.fill(-1.0);
+                    typed[std::size_t(from->slot)] = StrToFloat(planted[{copy, Id(*from)}].text);
+                    const double worked = c.value(typed);
+                    const QString follows = coded(scale.at(copy).at(Id(*to)), worked);
+                    if (follows.isEmpty() || SameDisplayedValue(worked, to->value)) {
+                        planted.erase({copy, Id(*from)});
+                        continue;
+                    }
+                    planted[{copy, Id(*to)}] = {follows, QString(), QString(), true};
+                    done = true;
+                }
+            }
+            for (const Asked* a : here)
+                for (const TMistake& m : q.mistakes)
+                    if (!done && m.slot == a->slot)
+                        done = plant(*a, m);
+            QVERIFY2(done, qPrintable(u"copy %1: no mistake to plant"_s.arg(copy)));
+        }
+        QVERIFY(std::any_of(planted.begin(), planted.end(), [](const auto& p) { return p.second.carried; }));
 
         // What to draw in each box: a pen's cross, or a box blackened out.
         enum class Mark { Cross, Blackened };
@@ -913,9 +1037,13 @@ private Q_SLOTS:
         for (const Asked& a : asked) {
             if (a.copy > Filled)
                 continue;
+            if (a.copy == Unlisted && Id(a) == blank)
+                continue;
             const ScaleQuestion& s = scale.at(a.copy).at(Id(a));
+            const auto plantedHere = planted.find({a.copy, Id(a)});
+            const QString written = plantedHere != planted.end() ? plantedHere->second.text : a.text;
             const QString digits
-                = CodedDigits(a.text, a.time ? u':' : u',', s.decimals).rightJustified(s.Columns(), u'0');
+                = CodedDigits(written, a.time ? u':' : u',', s.decimals).rightJustified(s.Columns(), u'0');
             for (int c = 0; c < s.Columns(); ++c) {
                 const bool last = c == s.Columns() - 1;
                 int digit = digits.at(c).digitValue();
@@ -1148,6 +1276,11 @@ private Q_SLOTS:
         }
         QCOMPARE(int(rowOf.size()), Filled);
         int compared = 0;
+        // The window's diagnosis of each value typed: wrong, what it reads as, and its name.
+        struct Told {
+            QString typed, verdict, reading, message;
+        };
+        std::map<std::pair<int, QString>, Told> told;
         for (int copy = 1; copy <= Filled; ++copy) {
             const QStringList& fields = rowOf.at(copy);
             QCOMPARE(fields.at(nameColumn), nameOf(copy));
@@ -1161,9 +1294,11 @@ private Q_SLOTS:
                 const ScaleQuestion& s = scale.at(copy).at(Id(a));
                 const double score = fields.at(header.indexOf(Id(a))).toDouble();
                 total += score;
-                const bool wrongHere = wrong[copy] == Id(a);
-                const bool unread
-                    = (copy == Unscanned && lost.count(s.number)) || (copy == DoubleTicked && Id(a) == doubled);
+                const auto plantedHere = planted.find({copy, Id(a)});
+                const bool wrongHere = wrong[copy] == Id(a) || plantedHere != planted.end();
+                const bool blankHere = copy == Unlisted && Id(a) == blank;
+                const bool unread = (copy == Unscanned && lost.count(s.number))
+                    || (copy == DoubleTicked && Id(a) == doubled) || blankHere;
                 const double expected = wrongHere || unread ? 0.0 : double(Points);
                 expectedTotal += expected;
                 QVERIFY2(score == expected,
@@ -1183,10 +1318,11 @@ private Q_SLOTS:
                     ++answer;
                 }
                 const QString text = WrittenNumber(digits, s.decimals, a.time ? u':' : u',', false);
-                if (!wrongHere)
+                if (!wrongHere || plantedHere != planted.end())
                     QCOMPARE(text,
-                        WrittenNumber(CodedDigits(a.text, a.time ? u':' : u',', s.decimals), s.decimals,
-                            a.time ? u':' : u',', false));
+                        WrittenNumber(CodedDigits(plantedHere != planted.end() ? plantedHere->second.text : a.text,
+                                          a.time ? u':' : u',', s.decimals),
+                            s.decimals, a.time ? u':' : u',', false));
                 read[a.code + u'/' + QString::number(a.slot)] = {text, score};
             }
             QCOMPARE(total, expectedTotal);
@@ -1215,6 +1351,7 @@ private Q_SLOTS:
                 }
                 f.btQuestion.Click();
                 QVERIFY2(w.reports.errors.isEmpty(), qPrintable(w.reports.errors.join(u'\n')));
+                const TQuestion q = DrawCodedQuestion(*ReadQuestionCode(line[u"code"].toString()).origin, u',');
                 for (const auto& [k, score] : scores) {
                     QVERIFY2((f.edValues[k]->Color() != clRed) == (score == Points),
                         qPrintable(u"copy %1, %2, slot %3: typed %4"_s.arg(copy)
@@ -1222,10 +1359,98 @@ private Q_SLOTS:
                                        .arg(k)
                                        .arg(f.edValues[k]->Text())));
                     ++compared;
+                    const TSlotDiagnosis& d = f.Diagnosis()[std::size_t(k)];
+                    QString reading;
+                    if (d.carried)
+                        reading = u"erreur en amont"_s;
+                    else if (d.wrong && d.message.isEmpty())
+                        reading = u"erreur non reconnue"_s;
+                    else if (d.wrong && d.message == Says::Rounding())
+                        reading = u"valeurs intermédiaires arrondies"_s;
+                    else if (d.wrong)
+                        for (const TMistake& m : q.mistakes)
+                            if (m.slot == k && m.message == d.message)
+                                reading = MistakeName(m);
+                    QVERIFY(!d.wrong || !reading.isEmpty());
+                    told[{copy, fIds.at({copy, line[u"code"].toString(), k})}]
+                        = {d.typed, d.wrong ? u"faux"_s : u"juste"_s, reading, d.message};
                 }
             }
         }
         QVERIFY(compared > 100);
+
+        // The report on what the class got wrong, by the README's step 6 as written: per copy and
+        // value, what the window tells of the same typed value, the planted mistakes named as
+        // such, the values AMC could not read as unread, never as mistakes; per value of the test,
+        // the copies of each reading counted.
+        QCOMPARE(steps.at(6).size(), 1);
+        const Run report = RunStep(steps.at(6).first());
+        QVERIFY2(report.status == 0 && report.out.startsWith(u"8\u00a0copies lues, "_s), qPrintable(report.out));
+        const QList<QStringList> verdicts = SemicolonCsv(ReadBytes(fProject + u"/exports/erreurs-copies.csv"_s));
+        QVERIFY(!verdicts.isEmpty());
+        QCOMPARE(verdicts.first(),
+            (QStringList{u"copie"_s, u"élève"_s, u"question"_s, u"exercice"_s, u"code"_s, u"id"_s, u"valeur"_s,
+                u"attendu"_s, u"lu"_s, u"verdict"_s, u"lecture"_s, u"message"_s}));
+        std::map<std::pair<int, QString>, QStringList> reported;
+        for (const QStringList& row : verdicts.mid(1)) {
+            QCOMPARE(row.size(), verdicts.first().size());
+            reported[{row.at(0).toInt(), row.at(5)}] = row;
+        }
+        std::map<std::tuple<QString, QString, QString>, int> counted;  // id, verdict, reading: copies
+        int values = 0, named = 0;
+        for (const Asked& a : asked) {
+            if (a.copy > Filled)
+                continue;
+            ++values;
+            const QString where = u"copy %1, %2"_s.arg(a.copy).arg(Id(a));
+            QVERIFY2(reported.count({a.copy, Id(a)}), qPrintable(where));
+            const QStringList& row = reported.at({a.copy, Id(a)});
+            QCOMPARE(row.at(1), nameOf(a.copy));
+            QCOMPARE(row.at(4), a.code);
+            QCOMPARE(row.at(7), a.text);
+            const bool lostHere = a.copy == Unscanned && lost.count(scale.at(a.copy).at(Id(a)).number);
+            if (a.copy == Unlisted && Id(a) == blank) {
+                QCOMPARE(row.mid(8), (QStringList{QString(), u"sans réponse"_s, QString(), QString()}));
+            } else if (lostHere || (a.copy == DoubleTicked && Id(a) == doubled)) {
+                QCOMPARE(row.at(9), u"non lue"_s);
+                QCOMPARE(row.at(10), lostHere ? u"page non scannée"_s : u"plusieurs cases cochées dans une colonne"_s);
+                QVERIFY(row.at(8).isEmpty());
+            } else {
+                const Told& t = told.at({a.copy, Id(a)});
+                const QStringList window{t.typed, t.verdict, t.reading, t.message};
+                QVERIFY2(row.mid(8) == window,
+                    qPrintable(where + u": "_s + row.mid(8).join(u" | "_s) + u" ≠ "_s + window.join(u" | "_s)));
+                if (const auto p = planted.find({a.copy, Id(a)}); p != planted.end()) {
+                    QCOMPARE(row.at(10), p->second.carried ? u"erreur en amont"_s : p->second.name);
+                    if (!p->second.carried)
+                        QCOMPARE(row.at(11), p->second.message);
+                    ++named;
+                }
+            }
+            ++counted[{Id(a), row.at(9), row.at(10)}];
+        }
+        QCOMPARE(int(reported.size()), values);
+        QCOMPARE(named, int(planted.size()));
+        const QList<QStringList> summary = SemicolonCsv(ReadBytes(fProject + u"/exports/erreurs-classe.csv"_s));
+        QVERIFY(!summary.isEmpty());
+        QCOMPARE(summary.first(),
+            (QStringList{u"question"_s, u"exercice"_s, u"id"_s, u"valeur"_s, u"verdict"_s, u"lecture"_s, u"copies"_s}));
+        std::map<std::tuple<QString, QString, QString>, int> summed;
+        for (const QStringList& row : summary.mid(1)) {
+            QCOMPARE(row.size(), 7);
+            if (row.at(6).toInt() > 0)
+                summed[{row.at(2), row.at(4), row.at(5)}] = row.at(6).toInt();
+        }
+        QCOMPARE(summed, counted);
+
+        // The printable report: the class, then a page or more per copy, each named with its student.
+        const QString pdf = fProject + u"/exports/erreurs.pdf"_s;
+        const Run text = RunProgram(u"pdftotext"_s, {pdf, u"-"_s}, fProject);
+        QCOMPARE(text.status, 0);
+        QVERIFY(text.out.contains(u"Erreurs de la classe"_s));
+        for (int copy = 1; copy <= Filled; ++copy)
+            QVERIFY2(
+                text.out.contains(u"Copie %1 — %2"_s.arg(copy).arg(nameOf(copy))), qPrintable(text.out.left(3000)));
     }
 };
 

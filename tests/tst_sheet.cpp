@@ -48,6 +48,7 @@ namespace {
 QString Normalised(QString text)
 {
     text.replace(QChar(0x00A0), u' ');
+    text.remove(QChar(0x2060));  // the word joiner inside a unit
     text = text.simplified();
     // Where a line breaks after "/" or inside "au-dessus", pdftotext gives "V₁²/ (2·g)" and
     // "audessus": both sides are compared without them.
@@ -724,7 +725,11 @@ private Q_SLOTS:
         QTest::newRow("no subscript inside a word or a unit") << u"VAL Pa PAS"_s << u"VAL Pa PAS"_s;
         QTest::newRow("a value keeps its symbol and unit") << u"Torricelli : V₂ = √(2 × 9,81 × 4) = 8,859 m/s"_s
                                                            << u"Torricelli"_s + nbsp + u": V₂ = √(2 × 9,81 × 4)"_s
-                + nbsp + u"="_s + nbsp + u"8,859"_s + nbsp + u"m/s"_s;
+                + nbsp + u"="_s + nbsp + u"8,859"_s + nbsp + u"m/\u2060s"_s;
+        QTest::newRow("a unit keeps its slash, a formula need not")
+            << u"Q₂ = V₂²/(2·g) = 3,8·10⁻³ m³/s = 3,8 L/s, kg/m³"_s
+            << u"Q₂ = V₂²/(2·g)"_s + nbsp + u"="_s + nbsp + u"3,8·10⁻³"_s + nbsp + u"m³/\u2060s"_s + nbsp + u"="_s
+                + nbsp + u"3,8"_s + nbsp + u"L/\u2060s, kg/m³"_s;
         QTest::newRow("before a semicolon, after a guillemet")
             << u"a ; « b »"_s << u"a"_s + nbsp + u"; «"_s + nbsp + u"b"_s + nbsp + u"»"_s;
         QTest::newRow("a power of ten and its unit") << u"1,279·10⁵ Pa"_s << u"1,279·10⁵"_s + nbsp + u"Pa"_s;

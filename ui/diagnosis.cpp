@@ -7,43 +7,31 @@
 
 namespace {
 
-// What the text of wrong slot k reads as.
-QString Message(const TQuestion& question, const TPresentedRows& rows, int k, const QString& typed,
-    const TRealArray& rAnswers, const TBoolArray& wrong, bool& carried)
+// The texts of the fields, as graded.
+TTypedTexts TypedTexts(const TDiagnosis& diagnosis)
 {
-    const TReading reading = ReadWrongAnswer(question, k, typed, rAnswers, wrong);
-    carried = reading.kind == TReading::Carried;
-    switch (reading.kind) {
-    case TReading::Mistake: return reading.mistake->message;
-    case TReading::Rounding: return Says::Rounding();
-    case TReading::Carried: {
-        QStringList from;
-        for (int j : reading.from)
-            from << rows[std::size_t(j - 1)].caption;
-        return Says::Carried(from);
-    }
-    default: return QString();
-    }
-}
-
-TBoolArray WrongSlots(const TDiagnosis& diagnosis)
-{
-    TBoolArray wrong{};
+    TTypedTexts typed;
     for (std::size_t k = 1; k <= SlotCount; ++k)
-        wrong[k] = diagnosis[k].wrong;
-    return wrong;
+        typed[k] = diagnosis[k].typed;
+    return typed;
 }
 
-// What each slot still wrong reads as, once all are judged.
+// What each slot still wrong reads as, once all are judged: the library's reading, which the
+// sheet's report of a class's scanned copies makes too.
 void ReadWrongSlots(
     TDiagnosis& diagnosis, const TQuestion& question, const TPresentedRows& rows, const TRealArray& rAnswers)
 {
-    const TBoolArray wrong = WrongSlots(diagnosis);
-    for (int k = 1; k <= SlotCount; ++k) {
-        TSlotDiagnosis& slot = diagnosis[std::size_t(k)];
-        if (slot.wrong)
-            slot.message = Message(question, rows, k, slot.typed, rAnswers, wrong, slot.carried);
+    TAnswerVerdicts verdicts{};
+    for (std::size_t k = 1; k <= SlotCount; ++k) {
+        verdicts[k].asked = diagnosis[k].asked;
+        verdicts[k].wrong = diagnosis[k].wrong;
     }
+    ReadWrongAnswers(verdicts, question, rows, TypedTexts(diagnosis), rAnswers);
+    for (std::size_t k = 1; k <= SlotCount; ++k)
+        if (diagnosis[k].wrong) {
+            diagnosis[k].message = verdicts[k].message;
+            diagnosis[k].carried = verdicts[k].carried;
+        }
 }
 
 }  // namespace
@@ -51,17 +39,23 @@ void ReadWrongSlots(
 TDiagnosis DiagnoseAnswers(
     const TQuestion& question, const TPresentedRows& rows, const TEditArray& edValues, const TRealArray& rAnswers)
 {
+    TTypedTexts typed;
+    for (const TPresentedRow& row : rows)
+        if (row.Asked())
+            typed[std::size_t(row.slot)] = edValues[std::size_t(row.slot)]->Text();
+    const TAnswerVerdicts verdicts = JudgeAnswers(question, rows, typed, rAnswers);
     TDiagnosis diagnosis{};
-    for (const TPresentedRow& row : rows) {
-        const std::size_t k = std::size_t(row.slot);
+    for (std::size_t k = 1; k <= SlotCount; ++k) {
         TSlotDiagnosis& slot = diagnosis[k];
-        slot.asked = row.Asked();
+        const TAnswerVerdict& v = verdicts[k];
+        slot.asked = v.asked;
         if (!slot.asked)
             continue;
-        slot.typed = slot.firstTyped = edValues[k]->Text();
-        slot.wrong = slot.wrongFirst = !SameDisplayedValue(rAnswers[k], row.value);
+        slot.typed = slot.firstTyped = typed[k];
+        slot.wrong = slot.wrongFirst = v.wrong;
+        slot.carried = v.carried;
+        slot.message = v.message;
     }
-    ReadWrongSlots(diagnosis, question, rows, rAnswers);
     return diagnosis;
 }
 

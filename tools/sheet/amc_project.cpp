@@ -389,6 +389,26 @@ Les commandes se lancent dans ce dossier (cd vers ce dossier d’abord), dans ce
    à cette place) ; valeurs.csv dit, copie par copie, de quelle valeur il s’agit et la valeur
    attendue.
 
+6. Voir ce que la classe a fait (après l’étape 4)
+
+   rivulon2-sheet --amc-report .
+
+   Cette commande juge chaque valeur lue comme la fenêtre du programme la juge et dit ce qu’une
+   valeur fausse révèle, comme la fenêtre le dit : une erreur typique (par exemple le facteur 2
+   oublié), le calcul juste avec des valeurs intermédiaires arrondies, ou une erreur en amont
+   (une valeur cohérente avec une réponse fausse plus haut). Elle écrit dans exports/ :
+   - erreurs.pdf, à imprimer : pour chaque valeur du sujet, combien de copies l’ont juste,
+     fausse, sans réponse ou non lue, et combien ont fait chaque erreur ; puis une page par
+     copie, valeur par valeur, sans la valeur attendue ni les codes (elle peut être rendue à
+     l’élève) ;
+   - erreurs-copies.csv, une ligne par copie et par valeur (la valeur lue, la valeur attendue,
+     juste ou fausse, l’erreur et le message de la fenêtre), et erreurs-classe.csv, une ligne
+     par valeur du sujet et par erreur, avec le nombre de copies : pour un tableur (UTF-8,
+     champs séparés par des points-virgules quand les valeurs s’écrivent avec la virgule,
+     comme l’attend un tableur réglé en français, par des virgules sinon).
+   Une valeur qu’AMC n’a pas pu lire (page non scannée, deux cases cochées dans une colonne)
+   y est « non lue », jamais comptée comme une erreur : réglez-la d’abord à l’étape 4.
+
 Le sujet est sujet.tex, avec une copie par fichier dans copies/ et les schémas dans images/.
 Pour l’interface graphique d’AMC, placez ce dossier dans son dossier de projets (celui que
 montrent ses Préférences, par exemple ~/Projets-QCM en français, ~/MC-Projects en anglais) et

@@ -129,19 +129,6 @@ QString Joined(const QStringList& items)
         .arg(QStringList(items.mid(0, items.size() - 1)).join(u", "_s), items.last());
 }
 
-// The digits ticked in each column of a value, as "4 et 7".
-QString SeveralText(const AmcReadValue& value)
-{
-    for (const QList<int>& column : value.columns)
-        if (column.size() > 1) {
-            QStringList digits;
-            for (int d : column)
-                digits << QString::number(d);
-            return Joined(digits);
-        }
-    return QString();
-}
-
 QString CodeText(const AmcReadValue& code)
 {
     QString text;
@@ -155,6 +142,18 @@ QString CodeText(const AmcReadValue& code)
 bool AmcReadValue::Several() const
 {
     return std::any_of(columns.begin(), columns.end(), [](const QList<int>& c) { return c.size() > 1; });
+}
+
+QString AmcReadValue::TickedTogether() const
+{
+    for (const QList<int>& column : columns)
+        if (column.size() > 1) {
+            QStringList digits;
+            for (int d : column)
+                digits << QString::number(d);
+            return Joined(digits);
+        }
+    return QString();
 }
 
 std::optional<AmcReading> ReadAmcProject(const QString& folder, QString& error)
@@ -238,12 +237,12 @@ std::optional<AmcReading> ReadAmcProject(const QString& folder, QString& error)
     // The pages of each copy, and those that hold boxes.
     std::map<int, int> pagesOf;
     std::map<int, std::set<int>> boxPages;
-    std::map<int, std::set<int>> questionsOf;
+    std::map<int, std::map<int, std::set<int>>> questionsOf;  // copy: question: its pages
     for (QSqlQuery q = layout.Query(u"SELECT student, page FROM layout_page"_s); q.next();)
         pagesOf[q.value(0).toInt()] = std::max(pagesOf[q.value(0).toInt()], q.value(1).toInt());
     for (QSqlQuery q = layout.Query(u"SELECT student, page, question FROM layout_box WHERE role = 1"_s); q.next();) {
         boxPages[q.value(0).toInt()].insert(q.value(1).toInt());
-        questionsOf[q.value(0).toInt()].insert(q.value(2).toInt());
+        questionsOf[q.value(0).toInt()][q.value(2).toInt()].insert(q.value(1).toInt());
     }
 
     AmcReading reading;
@@ -286,11 +285,12 @@ std::optional<AmcReading> ReadAmcProject(const QString& folder, QString& error)
                 read.missing.push_back(page);
         read.code.id = QString::fromUtf16(AmcStudentCode);
         read.code.columns.resize(std::size_t(codeDigits));
-        for (int question : questionsOf[copy]) {
+        for (const auto& [question, onPages] : questionsOf[copy]) {
             const QString& title = titles[question];
             const bool isCode = codeDigit.match(title).hasMatch();
             AmcReadValue value;
             value.id = title;
+            value.unscanned = std::any_of(onPages.begin(), onPages.end(), [&](int page) { return !pages.count(page); });
             value.columns.resize(std::size_t(isCode ? 1 : columnsOf[copy][question]));
             AmcReadValue& into = isCode ? read.code : value;
             for (const auto& [column, d] : marks[copy][question])
@@ -322,10 +322,25 @@ std::optional<AmcReading> ReadAmcProject(const QString& folder, QString& error)
     }
     for (const auto& row : CsvRows(project.filePath(u"valeurs.csv"_s))) {
         const auto id = row.find(u"id"_s), question = row.find(u"question"_s), label = row.find(u"valeur"_s);
-        if (id != row.end() && question != row.end() && label != row.end())
-            reading.labels[id->second] = Tr("AmcCheck", "question %1, %2").arg(question->second, label->second);
+        if (id == row.end() || question == row.end() || label == row.end())
+            continue;
+        reading.labels[id->second] = Tr("AmcCheck", "question %1, %2").arg(question->second, label->second);
+        auto field = [&](const QString& name) {
+            const auto found = row.find(name);
+            return found == row.end() ? QString() : found->second;
+        };
+        reading.asked.push_back({field(u"copie"_s).toInt(), question->second.toInt(), field(u"exercice"_s).toInt(),
+            field(u"code"_s), id->second, field(u"case"_s).toInt(), label->second, field(u"attendu"_s)});
     }
     return reading;
+}
+
+QString AmcStudentName(const AmcReading& reading, const QString& key)
+{
+    for (const AmcStudent& s : reading.students)
+        if (CleanKey(s.key) == CleanKey(key))
+            return s.name.isEmpty() ? s.key : s.name;
+    return key;
 }
 
 QString AmcCheckReport(const AmcReading& reading, int& problems)
@@ -364,7 +379,7 @@ QString AmcCheckReport(const AmcReading& reading, int& problems)
                     "%1\u00a0: plusieurs cases cochées dans une même colonne (%2), AMC ne peut pas lire la valeur "
                     "(elle "
                     "compte 0)")
-                              .arg(column, SeveralText(value));
+                              .arg(column, value.TickedTogether());
             }
         if (list) {
             const QString code = CodeText(copy.code);

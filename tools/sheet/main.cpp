@@ -8,6 +8,7 @@
 #include "platform/version.h"
 #include "tools/sheet/amc_project.h"
 #include "tools/sheet/amc_reading.h"
+#include "tools/sheet/amc_report.h"
 #include "tools/sheet/jsonl_sheet.h"
 #include "tools/sheet/moodle_quiz.h"
 #include "tools/sheet/output_file.h"
@@ -262,6 +263,21 @@ int Run(int argc, char* argv[])
         int problems = 0;
         std::fputs(AmcCheckReport(*reading, problems).toLocal8Bit().constData(), stdout);
         return problems == 0 ? 0 : 1;
+    }
+
+    // The report on what the class got wrong reads the project and prints a PDF.
+    if (!options.amcReport.isEmpty()) {
+        InitFormatSettings();
+        if (!PdfUndrawable(u"Données"_s).isEmpty())
+            return Fail(1,
+                Tr("AmcReport",
+                    "aucune police de caractères n’est disponible (fontconfig n’en trouve aucune)\u00a0: le PDF "
+                    "n’aurait pas de texte\u00a0; installez par exemple le paquet fonts-dejavu-core"));
+        QString said, error;
+        if (!WriteAmcReport(options.amcReport, said, error))
+            return Fail(1, error);
+        std::fputs(said.toLocal8Bit().constData(), stdout);
+        return 0;
     }
 
     InitFormatSettings();

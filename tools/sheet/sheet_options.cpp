@@ -325,6 +325,20 @@ std::vector<Option> Options()
                 "n’est associée à aucun élève de eleves.csv, puis les élèves sans copie. Code de sortie 0 "
                 "s’il n’y a rien à signaler, 1 sinon."),
             .store = file(&SheetOptions::amcCheck)},
+        {.name = u"--amc-report"_s,
+            .value = Tr("SheetOptions", "DOSSIER"),
+            .accepts = Tr("SheetOptions", "le dossier d’un projet fait par --format amc"),
+            .help = Tr("SheetOptions",
+                "Seule\u00a0: ce que la classe a fait, une fois les copies d’un projet fait par --format amc lues et "
+                "notées par Auto Multiple Choice. Pour chaque copie et chaque valeur demandée, la valeur lue, juste "
+                "ou fausse, et ce qu’une valeur fausse révèle (erreur typique, valeurs intermédiaires arrondies, "
+                "erreur en amont), comme la fenêtre le dit\u00a0; pour chaque valeur du sujet, combien de copies "
+                "ont fait chaque erreur. Écrit, dans le dossier exports/ du projet, erreurs.pdf à imprimer (la "
+                "classe, puis une page par copie), erreurs-copies.csv et erreurs-classe.csv pour un tableur (UTF-8, "
+                "champs séparés par «\u00a0;\u00a0» quand les valeurs ont la virgule décimale, comme l’attend un "
+                "tableur réglé en français, par «\u00a0,\u00a0» sinon). Une valeur qu’AMC n’a pu lire n’est jamais "
+                "comptée comme une erreur."),
+            .store = file(&SheetOptions::amcReport)},
         {.name = u"--help"_s,
             .alias = u"-h"_s,
             .help = Tr("SheetOptions", "Affiche cette aide et quitte."),
@@ -378,6 +392,10 @@ QString Inconsistency(const SheetOptions& o, const QStringList& given)
 {
     if (!o.amcCheck.isEmpty() && given.size() > 1)
         return Tr("SheetOptions", "--amc-check se donne seule\u00a0: elle lit le projet tel qu’AMC l’a laissé");
+    if (!o.amcReport.isEmpty() && given.size() > 1)
+        return Tr("SheetOptions",
+            "--amc-report se donne seule\u00a0: elle lit le projet tel qu’AMC l’a laissé et écrit dans son dossier "
+            "exports/");
     const bool printed = o.format == SheetFormat::Html || o.format == SheetFormat::Pdf;
     // A pdf goes to standard output only when asked by name (-o -), not into a terminal by default.
     if (o.format == SheetFormat::Pdf && o.output.isEmpty())

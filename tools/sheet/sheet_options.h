@@ -49,6 +49,8 @@ struct SheetOptions {
     double workHeight = 88;  // mm: a third of an A4 page's text
     // --amc-check: the AMC project whose reading of the scans is to be checked.
     QString amcCheck;
+    // --amc-report: the AMC project whose marked copies the report on the class's mistakes reads.
+    QString amcReport;
     // --code: the one question it names, with its own exercise, g and seed.
     std::optional<TQuestionOrigin> code;
     bool help = false;

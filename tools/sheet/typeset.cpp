@@ -11,6 +11,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr QChar Nbsp(0x00A0);
+constexpr QChar WordJoiner(0x2060);
 
 bool IsAsciiDigit(QChar c)
 {
@@ -83,6 +84,17 @@ QString WithNonBreakingSpaces(const QString& windowText)
         glue = glue || (before == u'=' && NumberAt(text, i + 1));
         if (glue)
             text[i] = Nbsp;
+    }
+    // A unit after its number keeps its "/" on the line: "m³/s", "kg/m³", "L/s" (a word joiner
+    // after the slash, which the typesetters draw as nothing).
+    for (qsizetype i = text.size() - 2; i > 0; --i) {
+        if (text.at(i) != u'/' || !text.at(i + 1).isLetter())
+            continue;
+        qsizetype start = i;
+        while (start > 0 && text.at(start - 1) != u' ' && text.at(start - 1) != Nbsp)
+            --start;
+        if (start >= 2 && text.at(start - 1) == Nbsp && text.at(start - 2).isNumber())
+            text.insert(i + 1, WordJoiner);
     }
     return text;
 }

@@ -39,7 +39,8 @@ struct Subscripted {
 const QList<Subscripted>& SubscriptTable();
 
 // The text of `windowText` with its non-breaking spaces: before ":", ";", "!", "?" and "»" and
-// after "«", between a number and its unit, and around the "=" that gives a value.
+// after "«", between a number and its unit, and around the "=" that gives a value; and a word
+// joiner (U+2060) after the "/" of a unit that follows its number ("m³/s"), which no line breaks.
 QString WithNonBreakingSpaces(const QString& windowText);
 // A title that does not break before its last word.
 QString UnbrokenTitle(const QString& title);

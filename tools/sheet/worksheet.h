@@ -149,6 +149,24 @@ class PdfPages;
 // those the system puts in their place: printed, each would be an empty box.
 QString PdfUndrawable(const QString& text);
 
+// A PDF of parts made of blocks, laid out, cut into pages and headed as the worksheets' parts
+// are: for another printed document of the command (the report on a class's AMC copies).
+class PdfDocument {
+public:
+    PdfDocument(QIODevice& out, const QString& title);
+    ~PdfDocument();
+    void BeginPart(const PartIdentity& identity);
+    void Add(const SheetBlock& block);
+    void EndPart();
+    // False, with Error(), when the PDF could not be painted.
+    bool Finish();
+    const QString& Error() const;
+
+private:
+    std::unique_ptr<SheetPictures> fPictures;
+    std::unique_ptr<PdfPages> fPages;
+};
+
 class PdfWorksheet : public WorksheetSink {
 public:
     PdfWorksheet(const SheetPlan& plan, SheetPictures& pictures, QIODevice& out, const SheetLook& look = {},

@@ -808,3 +808,38 @@ bool PdfWorksheet::Finish()
             return Check(*pages);
     return true;
 }
+
+// ---- Another document ---------------------------------------------------------------------
+
+PdfDocument::PdfDocument(QIODevice& out, const QString& title)
+    : fPictures(std::make_unique<SheetPictures>()),
+      fPages(std::make_unique<PdfPages>(out, title, *fPictures, SheetLook()))
+{
+}
+
+PdfDocument::~PdfDocument() = default;
+
+void PdfDocument::BeginPart(const PartIdentity& identity)
+{
+    fPages->BeginPart(identity);
+}
+
+void PdfDocument::Add(const SheetBlock& block)
+{
+    fPages->Add(block);
+}
+
+void PdfDocument::EndPart()
+{
+    fPages->EndPart();
+}
+
+bool PdfDocument::Finish()
+{
+    return fPages->Finish();
+}
+
+const QString& PdfDocument::Error() const
+{
+    return fPages->Error();
+}
