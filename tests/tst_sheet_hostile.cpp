@@ -179,9 +179,10 @@ private Q_SLOTS:
         QCOMPARE(::kill(pid_t(sheet.processId()), signal), 0);
         QVERIFY(sheet.waitForFinished(60000));
 
-        QCOMPARE(sheet.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(sheet.exitCode(), 128 + signal);
+        // What the sheet said goes with a failure: under the sanitizers a crash here is their report.
         const QString err = QString::fromUtf8(sheet.readAllStandardError());
+        QVERIFY2(sheet.exitStatus() == QProcess::NormalExit, qPrintable(err));
+        QVERIFY2(sheet.exitCode() == 128 + signal, qPrintable(u"status %1: "_s.arg(sheet.exitCode()) + err));
         QVERIFY2(err.startsWith(u"rivulon2-sheet\u00a0: interrompu\u00a0; "_s + target), qPrintable(err));
         QCOMPARE(Entries(folder.path()), QStringList{u"sheet.jsonl"_s});
         QFile kept(target);
