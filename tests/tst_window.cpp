@@ -49,6 +49,13 @@ struct Gui : ShownWindow {
         QTest::keyClicks(e, text);
     }
     bool verdictShown() { return !widget<QLabel>(f().imEval)->pixmap().isNull(); }
+    // Every field to fill typed with its expected value, as the window writes it.
+    void typeExpected(int exercise)
+    {
+        for (int k = 1; k <= SlotCount; ++k)
+            if (edit(k)->isVisible() && !edit(k)->isReadOnly())
+                type(k, ExpectedText(exercise, k, f().rValues[k]));
+    }
 };
 
 }  // namespace
@@ -206,9 +213,7 @@ private Q_SLOTS:
         g.click(g.f().btQuestion);
         const int time = g.f().Question().timeSlot;
         QVERIFY(time > 0 && !g.f().edValues[time]->ReadOnly());
-        for (int k = 1; k <= SlotCount; ++k)
-            if (g.edit(k)->isVisible() && !g.edit(k)->isReadOnly())
-                g.type(k, ExpectedText(2, k, g.f().rValues[k]));
+        g.typeExpected(2);
         g.type(time, u"1:5x"_s);
         g.click(g.f().btQuestion);
         QCOMPARE(g.w.reports.errors.size(), 1);
@@ -473,9 +478,7 @@ private Q_SLOTS:
             }
             QVERIFY2(firstOpen > 0, "a question asks something");
             // The first question answered right, the second with one wrong slot.
-            for (int k = 1; k <= SlotCount; ++k)
-                if (g.edit(k)->isVisible() && !g.edit(k)->isReadOnly())
-                    g.type(k, ExpectedText(exercise, k, f.rValues[k]));
+            g.typeExpected(exercise);
             const bool wrong = seed == 2u;
             if (wrong)
                 g.type(firstOpen, u"123456"_s);
@@ -619,9 +622,7 @@ private Q_SLOTS:
         g.trigger(f.ExerciseItem(5));
         RandSeed(3);
         g.click(f.btQuestion);
-        for (int k = 1; k <= SlotCount; ++k)
-            if (g.edit(k)->isVisible() && !g.edit(k)->isReadOnly())
-                g.type(k, ExpectedText(5, k, f.rValues[k]));
+        g.typeExpected(5);
         g.type(8, u"123456"_s);
         g.click(f.btQuestion);
         QTest::keyClick(g.set.Window(), Qt::Key_F2);
@@ -738,9 +739,7 @@ private Q_SLOTS:
         g.trigger(f.ExerciseItem(5));
         RandSeed(3);
         g.click(f.btQuestion);
-        for (int k = 1; k <= SlotCount; ++k)
-            if (g.edit(k)->isVisible() && !g.edit(k)->isReadOnly())
-                g.type(k, ExpectedText(5, k, f.rValues[k]));
+        g.typeExpected(5);
         // V a tenth too large, and the volume flow worked out from it.
         const double speed = StrToFloat(FormatValue(f.rValues[5] * 1.1));
         const double d = f.rValues[3] * 0.001;
@@ -780,9 +779,7 @@ private Q_SLOTS:
         }
         const QString expected = FormatTime(f.rValues[9]);
         QVERIFY(expected.contains(u':'));
-        for (int k = 1; k <= SlotCount; ++k)
-            if (g.edit(k)->isVisible() && !g.edit(k)->isReadOnly())
-                g.type(k, ExpectedText(2, k, f.rValues[k]));
+        g.typeExpected(2);
         g.type(9, expected == u"9:59"_s ? u"9:58"_s : u"9:59"_s);
         g.click(f.btQuestion);
         QCOMPARE(g.background(9), QColor(255, 0, 0));
@@ -793,9 +790,7 @@ private Q_SLOTS:
 
         RandSeed(seed);
         g.click(f.btQuestion);
-        for (int k = 1; k <= SlotCount; ++k)
-            if (g.edit(k)->isVisible() && !g.edit(k)->isReadOnly())
-                g.type(k, ExpectedText(2, k, f.rValues[k]));
+        g.typeExpected(2);
         QCOMPARE(g.edit(9)->text(), expected);
         g.click(f.btQuestion);
         QCOMPARE(f.iCorrect, 1);
@@ -821,9 +816,7 @@ private Q_SLOTS:
         QCOMPARE(g.w.reports.LastMessage(), u"Impossible d’ouvrir le fichier «\u00A0fluides3.jpg\u00A0»."_s);
         QCOMPARE(f.iExercise, 3);
         QCOMPARE(f.btQuestion.Caption(), u"Réponse"_s);
-        for (int k = 1; k <= SlotCount; ++k)
-            if (g.edit(k)->isVisible() && !g.edit(k)->isReadOnly())
-                g.type(k, ExpectedText(2, k, f.rValues[k]));
+        g.typeExpected(2);
         QVERIFY(g.edit(9)->text().contains(u':'));
         g.click(f.btQuestion);
         QCOMPARE(g.w.reports.errors.size(), 1);
